@@ -1,0 +1,72 @@
+#include "engine/App.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Tween.h"
+
+namespace engine {
+namespace {
+
+ComponentRegistry WithEngineComponents(ComponentRegistry registry) {
+    // On the floor.
+
+    // Rigs, paths and triggers.
+
+    // Widgets.
+
+    return registry;
+}
+
+}  // namespace
+
+/// In the order in which they are made. The world comes last, so that its components can use the rest to the end.
+struct App::Services {
+    Services(const AppConfig& config, ComponentRegistry gameComponents)
+        : registry(WithEngineComponents(std::move(gameComponents))),
+          device(config.device),
+          assets(config.assetsFolder),
+          clock(config.simulatedStart),
+          random(config.seed) {}
+
+    ComponentRegistry registry;
+    Device device;
+    Assets assets;
+    Clock clock;
+    Random random;
+    Scheduler scheduler;
+    Tweens tweens;
+    World world{registry};
+};
+
+App::App(const AppConfig& config, ComponentRegistry gameComponents)
+    : services_(std::make_unique<Services>(config, std::move(gameComponents))) {}
+
+App::~App() = default;
+
+void App::Tick() {
+    Services& s = *services_;
+    s.clock.Tick();
+    s.world.AdvanceLoad();
+    s.scheduler.RunPosted();
+    s.world.RunStarts();
+
+    s.world.RunStarts();
+
+    s.world.RunUpdates();
+    s.scheduler.RunTimedCalls();
+    s.scheduler.RunRoutines(Routine::Phase::Update);
+
+    s.tweens.Advance();
+    s.world.RunStarts();
+
+    s.world.RunLateUpdates();
+    s.scheduler.RunRoutines(Routine::Phase::EndOfFrame);
+    s.world.RunStarts();
+
+    s.world.FreeDestroyed();
+}
+
+}  // namespace engine

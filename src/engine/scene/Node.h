@@ -1,0 +1,168 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Component;
+
+/// A named place in the scene tree. It has a transform and children, and leaves everything else to its components.
+/// The pointers that it hands out last for the frame; keep a `Ref` for longer.
+class Node final : public Owner {
+public:
+    explicit Node(std::string name);
+    ~Node() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    /// The names from the top of the scene down to this node, joined by slashes.
+    std::string Path() const;
+
+    std::string tag;
+
+    // The tree.
+
+    Node* Parent() const { return parent_; }
+    /// Makes this the last child of `parent`. The local position, rotation and scale stay as they are.
+    void SetParent(Node& parent);
+    Node& AddChild(std::string name);
+    size_t ChildCount() const { return children_.size(); }
+    Node& Child(size_t index) const { return *children_.at(index); }
+    /// A copy, so that the children may be moved or destroyed while it is walked.
+    std::vector<Node*> Children() const;
+    size_t SiblingIndex() const;
+    void SetSiblingIndex(size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
+
+    /// The node at "Child/Grandchild", active or not, or null. "" and "." are this node and ".." is its parent.
+    Node* Find(std::string_view path) const;
+
+    /// Switches off, runs `OnDestroy`, leaves the tree and kills every handle at once. The memory lasts for the frame.
+    void Destroy();
+    void DestroyChildren();
+
+    // Being switched on.
+
+    void SetActive(bool active);
+    bool IsActiveSelf() const { return activeSelf_; }
+    /// On, as is every ancestor.
+    bool IsActive() const { return active_; }
+
+    // The transform. "World" is floor units on the floor and canvas pixels under the canvas; y is up in both.
+
+    Vec2 Position() const;
+    void SetPosition(Vec2 position);
+    Vec2 LocalPosition() const { return position_; }
+    void SetLocalPosition(Vec2 position);
+    /// Degrees, counter-clockwise, relative to the parent.
+    float Rotation() const { return rotation_; }
+    void SetRotation(float degrees);
+    Vec2 Scale() const { return scale_; }
+    void SetScale(Vec2 scale);
+    void SetScale(float scale) { SetScale(Vec2(scale)); }
+    /// Depth, added to the parent's. Among things that can be tapped, the lowest comes first.
+    float Z() const { return parent_ ? parent_->Z() + z_ : z_; }
+    void SetZ(float z) { z_ = parent_ ? z - parent_->Z() : z; }
+    /// Layout's say: the point of the parent from which the local position counts.
+    void SetAnchorPoint(Vec2 point);
+    const Affine& ToParent() const { return toParent_; }
+    Affine ToWorld() const { return parent_ ? parent_->ToWorld() * toParent_ : toParent_; }
+
+    // Components.
+
+    /// Adds a component, which wakes at once if the node is active.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    Component& Attach(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    /// The first component that is a `T` (for `Node`, the node itself), or null.
+    template <class T>
+    T* Get() const {
+        if constexpr (std::is_same_v<T, Node>) {
+            return const_cast<Node*>(this);
+        } else {
+            for (const auto& component : components_) {
+                if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            }
+            return nullptr;
+        }
+    }
+
+    /// The `T` of the node at `path`, or null.
+    template <class T>
+    T* Find(std::string_view path) const {
+        const Node* found = Find(path);
+        return found ? found->Get<T>() : nullptr;
+    }
+
+    /// The `T` of the node at `path`; throws, naming the path, when there is none.
+    template <class T = Node>
+    T& Require(std::string_view path = {}) const {
+        T* found = Find<T>(path);
+        if (!found) ThrowMissing(path, typeid(T));
+        return *found;
+    }
+
+    /// The `T` of this node or of its nearest ancestor that has one, or null.
+    template <class T>
+    T* GetInParents() const {
+        T* own = Get<T>();
+        return own || !parent_ ? own : parent_->GetInParents<T>();
+    }
+
+    /// The `T` of every active node from this one down, in tree order.
+    template <class T>
+    std::vector<T*> GetAll() const {
+        std::vector<T*> all;
+        ForEachActive([&](const Node& node) {
+            if (T* found = node.Get<T>()) all.push_back(found);
+        });
+        return all;
+    }
+
+    /// Visits the active nodes from this one down, in tree order. `visit` must not change the tree.
+    template <class F>
+    void ForEachActive(F&& visit) const {
+        if (!active_) return;
+        visit(const_cast<Node&>(*this));
+        for (const auto& child : children_) child->ForEachActive(visit);
+    }
+
+    /// Offers a message to every component; see `Component::OnMessage`. Nobody has to answer.
+    void SendMessage(std::string_view name, std::string_view text = {});
+
+private:
+    friend class World;
+
+    [[noreturn]] void ThrowMissing(std::string_view path, const std::type_info& type) const;
+    void Adopt(std::unique_ptr<Node> child);
+    std::unique_ptr<Node> Detach();
+    void RefreshActive();
+    void SpreadActive(bool parentActive, std::vector<Component*>& affected);
+    void Collect(std::vector<Node*>& nodes);
+    void Notify(void (Component::*hook)());
+
+    Node* parent_ = nullptr;
+    Affine toParent_;
+    bool activeSelf_ = true;
+    bool active_ = false;
+    bool isDying_ = false;
+    Vec2 position_{}, anchorPoint_{}, scale_{1, 1};
+    float rotation_ = 0, z_ = 0;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::string name_;
+};
+
+}  // namespace engine

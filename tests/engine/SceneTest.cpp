@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Fields.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Mood { Calm, Cross };
+
+std::vector<std::string> calls;
+
+/// Notes each hook that it gets.
+struct Probe : Component {
+    void Describe(Fields& fields) override {
+        fields("size", size);
+        fields("mood", mood);
+        fields("friends", friends);
+    }
+    void Note(const char* hook) { calls.push_back(node().Name() + hook); }
+    void Awake() override { Note(".Awake"); }
+    void Start() override { Note(".Start"); }
+    void Update() override {
+        Note(".Update");
+        onUpdate();
+    }
+    void OnDestroy() override { Note(".Destroy"); }
+
+    int size = 0;
+    Mood mood = Mood::Calm;
+    std::vector<Ref<Probe>> friends;
+    Action onUpdate;
+};
+
+struct SceneTest : testing::EngineTest {
+    SceneTest() : EngineTest(Components()) { calls.clear(); }
+
+    static ComponentRegistry Components() {
+        ComponentRegistry registry;
+        registry.Add<Probe>();
+        return registry;
+    }
+};
+
+TEST_F(SceneTest, EveryAwakeComesBeforeAnyStartAndSleepersWaitUntilSwitchedOn) {
+    Load(
+        R"(<Node name="A"><Probe/><Node name="B"><Probe/></Node></Node><Node name="C" active="false"><Probe/></Node>)");
+    EXPECT_THAT(std::exchange(calls, {}),
+                ElementsAre("A.Awake", "B.Awake", "A.Start", "B.Start", "A.Update", "B.Update"));
+
+    Scene().Require("A").SetActive(false);
+    Scene().Require("C").SetActive(true);
+    Frames(1);
+    EXPECT_THAT(calls, ElementsAre("C.Awake", "C.Start", "C.Update"));
+}
+
+TEST_F(SceneTest, ADestroyedNodeGetsNoMoreCallsAndItsHandlesStayDead) {
+    Load(R"(<Node name="A"><Probe/></Node><Node name="B"><Probe/></Node>)");
+    Probe& a = Scene().Require<Probe>("A");
+    const Ref<Probe> b = Scene().Require<Probe>("B");
+    a.onUpdate = {&a, [&] {
+                      b->node().Destroy();
+                      a.node().Destroy();
+                  }};
+    calls.clear();
+    Frames(2);
+    EXPECT_THAT(calls, ElementsAre("A.Update", "B.Destroy", "A.Destroy"));
+
+    for (int i = 0; i < 4; ++i) Scene().AddChild("Successor").Add<Probe>();
+    EXPECT_FALSE(b);
+    EXPECT_THROW(b->node(), std::logic_error);
+}
+
+TEST_F(SceneTest, AFaultEndsOneCallAndIsLoggedWithItsNode) {
+    Load(R"(<Node name="A"><Node name="B"><Probe/></Node></Node><Node name="C"><Probe/></Node>)");
+    Probe& b = Scene().Require<Probe>("A/B");
+    b.onUpdate = {&b, [] { throw std::runtime_error("oops"); }};
+    Frames(1);
+    EXPECT_EQ(calls.back(), "C.Update");
+    EXPECT_EQ(log.Take().back().text, "A/B (Probe): oops");
+}
+
+TEST_F(SceneTest, TemplatesTakeParametersAndOverrides) {
+    folder.Write("Card.xml", R"(<Node pos="1 2"><Param name="big" default="1"/>
+        <Probe size="${big}0" friends="Face"/><Node name="Face"><Probe size="$big"/></Node></Node>)");
+    folder.Write("More.xml", R"(<Scene><Node template="Card"/></Scene>)");
+    Load(R"(<Node template="Card" name="Mine" big="7" scale="2">
+              <Node name="Face" pos="1 1"><Probe mood="Cross" friends="/Card .."/></Node>
+            </Node><Include file="More"/>)");
+
+    const Probe& face = Scene().Require<Probe>("Mine/Face");
+    EXPECT_EQ(face.size, 7);
+    EXPECT_EQ(face.mood, Mood::Cross);
+    EXPECT_EQ(face.node().Position(), Vec2(3, 4));
+    EXPECT_EQ(face.friends.at(0)->size, 10);
+    EXPECT_EQ(face.friends.at(1)->size, 70);
+    EXPECT_EQ(Prefab("Card").Instantiate<Probe>().friends.at(0)->size, 1);
+}
+
+TEST_F(SceneTest, ABadFileNamesItselfAndTheLine) {
+    folder.Write("Loop.xml", "\n<Node><Node template='Loop'/></Node>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\n<Node><Nonsense/></Node>", ".xml:2: there is no component <Nonsense>"},
+        {"\n<Node><Probe colour='1'/></Node>", ".xml:2: <Probe> has no attribute 'colour'"},
+        {"\n<Node><Probe size='big'/></Node>", ".xml:2: size: 'big' is not"},
+        {"\n<Node><Probe friends='Nobody'/></Node>", ".xml:2: friends: there is no node 'Nobody'"},
+        {"\n<Node template='Absent'/>", ".xml:2: there is no file"},
+        {"\n<Node template='Loop'/>", "Loop.xml:2: nested too deeply"},
+        {"\n<Node>\n", ".xml:3: "},
+    };
+    for (const auto& badCase : cases) {
+        EXPECT_THAT([&] { Load(badCase.first); }, testing::ThrowsMessage<FatalError>(HasSubstr(badCase.second)));
+    }
+}
+
+TEST_F(SceneTest, AHeldSceneWaitsAndSurvivorsOutliveTheOldOne) {
+    Load(R"(<Node name="Old"/><Node name="Keeper"/>)");
+    const Ref<Node> old = Scene().Require("Old"), keeper = Scene().Require("Keeper");
+    World::Get().KeepAcrossScenes(*keeper);
+    folder.Write("Scenes/Next.xml", R"(<Scene><Node name="New"><Probe friends="/New"/></Node></Scene>)");
+
+    const Ref<SceneLoad> load = World::Get().LoadSceneAsync("Next");
+    load->allowSceneActivation = false;
+    Wait(1);
+    EXPECT_EQ(load->progress, SceneLoad::kReady);
+    EXPECT_TRUE(old && calls.empty());
+
+    load->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(keeper && !old && Scene().Find("New"));
+}
+
+}  // namespace
+}  // namespace engine
