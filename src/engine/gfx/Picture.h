@@ -15,8 +15,12 @@ struct Picture {
     Box box;
     /// The nine-slice borders: left, top, right, bottom.
     Vec4 slice{};
+    /// Its edges join, so that it can be repeated.
+    bool tiles = false;
     /// Its grey twin, if one was baked.
     const Picture* grey = nullptr;
+    /// The part of `box` that is not blank, and where its bottom left and top right corners are in the atlas.
+    Box ink, uv;
 
     /// "Wig_2"
     std::string_view Name() const { return std::string_view(path).substr(path.rfind('/') + 1); }
