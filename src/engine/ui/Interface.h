@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Canvas;
+class DrawList;
+class Layout;
+
+/// All the canvases together: lays them out, draws them and finds the widget at a point.
+class Interface : public Service<Interface> {
+public:
+    /// Follows the screen's size and arranges the layouts that have changed.
+    void Settle();
+    void Draw(DrawList& list) const;
+    /// The node of the top-most widget that takes a press at the point, or null.
+    Node* WidgetAt(Vec2 canvasPoint) const;
+
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+    void Queue(Layout& layout);
+
+private:
+    std::vector<Canvas*> canvases_;  // Back to front.
+    std::vector<Ref<Layout>> unsettled_;
+};
+
+}  // namespace engine
