@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Roster.h"
+#include "engine/core/Service.h"
+#include "engine/floor/NavGrid.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A box that shapes the walkable floor while its node is on, in the node's own space. A node may carry several.
+/// It is about feet: keep it a little clear of whatever people should not brush against.
+///
+///   <Walkable box="-9 0 9 12"/>                  left bottom right top
+///   <Obstacle size="1.4 0.7" offset="0 0.3"/>    the other way to give it
+class NavArea : public Component {
+public:
+    Box Bounds() const { return node().ToWorld() * box_; }
+    virtual bool Blocks() const = 0;
+
+private:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Box box_;
+};
+
+class Walkable : public NavArea {
+    bool Blocks() const override { return false; }
+};
+
+class Obstacle : public NavArea {
+    bool Blocks() const override { return true; }
+};
+
+/// Finds paths over the floor that the scene's areas describe.
+class Navigation : public Service<Navigation> {
+public:
+    using Path = std::vector<Vec2>;
+
+    /// `answer` gets the path (see `NavGrid::FindPath`) at the start of the next frame, in the order asked.
+    void RequestPath(Vec2 start, Vec2 goal, Callback<const Path&> answer);
+
+    NavGrid& Grid();
+
+private:
+    friend class NavArea;
+
+    Roster<NavArea> areas_;
+    std::optional<NavGrid> grid_;  // Made again after any area has come or gone.
+};
+
+}  // namespace engine

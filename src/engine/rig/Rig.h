@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/floor/FloorGraphic.h"
+#include "engine/rig/Puppet.h"
+
+namespace engine {
+
+/// A puppet on the floor; Animator.h has the calls that play its clips. A `Sprite` with a `slot` on a child node rides
+/// in that (empty) slot: it moves, turns, flips and is masked with it, but keeps its own colour and alpha.
+///
+///   <Rig data="Rigs/People/Student" skin="default" clip="daiji" flipX="false" order="1"/>
+class Rig : public FloorGraphic, public Puppet {
+public:
+    Rig() : Puppet(static_cast<const Component&>(*this)) {}
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    Box Bounds() const override { return data_ ? data_->reach : Box{}; }
+    void Draw(DrawList& list, const Affine& toCanvas) const override;
+
+    /// Draws only the slots from position `first` in the drawing order up to, but not including, `end`.
+    void DrawSlots(DrawList& list, const Affine& toCanvas, size_t first, size_t end) const;
+
+    bool flipX = false;
+    /// Where in the drawing order the rig itself stops; a `RigSplit` draws the rest.
+    size_t splitAt = SIZE_MAX;
+
+private:
+    void DrawRiders(DrawList& list, const Affine& toCanvas, const Piece& piece) const;
+};
+
+}  // namespace engine
