@@ -2,6 +2,9 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/floor/Collider.h"
+#include "engine/floor/Navigation.h"
+#include "engine/rig/Rigs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Scheduler.h"
@@ -14,6 +17,9 @@ ComponentRegistry WithEngineComponents(ComponentRegistry registry) {
     // On the floor.
 
     // Rigs, paths and triggers.
+    registry.Add<Collider>();
+    registry.Add<Obstacle>();
+    registry.Add<Walkable>();
 
     // Widgets.
 
@@ -38,6 +44,9 @@ struct App::Services {
     Random random;
     Scheduler scheduler;
     Tweens tweens;
+    Rigs rigs;
+    Colliders colliders;
+    Navigation navigation;
     World world{registry};
 };
 
@@ -60,6 +69,8 @@ void App::Tick() {
     s.scheduler.RunRoutines(Routine::Phase::Update);
 
     s.tweens.Advance();
+    s.rigs.Advance();
+    s.colliders.ReportOverlaps();
     s.world.RunStarts();
 
     s.world.RunLateUpdates();
