@@ -19,8 +19,8 @@ struct PressTarget {
 /// In the interface a press goes to the nearest `Control` at or above the widget hit, or else to that widget's node.
 class Pointer : public Service<Pointer> {
 public:
-    /// Whether the interface would take a press where the mouse or first finger is, or has taken the one under way.
-    static bool IsPointerOverUI();
+    /// Whether the interface lay under the mouse or first finger when that last did anything, or has its press.
+    static bool IsPointerOverUI() { return Get().isOverUI_; }
     static PressTarget TargetAt(Vec2 canvasPoint);
 
     /// The frame loop's step.
@@ -30,10 +30,12 @@ private:
     void Press(Vec2 point);
     void Drag(Vec2 point);
     void Release(Vec2 point);
+    bool IsClick(Vec2 point) const;
 
     Ref<Node> pressed_;
     Ref<ScrollView> list_;  // The list that the press is in.
-    Vec2 pressPoint_{};
+    Vec2 pressPoint_{}, lastPoint_{};
+    bool isOverUI_ = false;
     bool beganOverUI_ = false;
     bool isScrolling_ = false;
 };

@@ -27,6 +27,7 @@ public:
 private:
     std::vector<Canvas*> canvases_;  // Back to front.
     std::vector<Ref<Layout>> unsettled_;
+    Vec2 screenSize_{};
 };
 
 }  // namespace engine

@@ -21,7 +21,13 @@ public:
     /// Arranges every layout that has asked, for code that needs places and sizes in the frame of a change.
     static void Settle();
 
+    /// The rectangle within the padding.
+    Box InnerBox() const;
+    /// `size` with the measures that `fit` names taken from `content`.
+    static Vec2 Fitted(Fit fit, Vec2 size, Vec2 content);
+
     void Describe(Fields& fields) override;
+    void OnResized() override { Invalidate(); }
 
 protected:
     explicit Layout(Vec2 align) : align_(align) {}

@@ -12,6 +12,7 @@ namespace engine {
 ///   pivot   one of the nine names or "x y"; Center by default, whatever the anchor
 ///   size    "width height"; ignored along a stretched axis. An `Image` without one takes its picture's.
 ///   margin  "left top right bottom" or one number; counts only along a stretched axis
+///   loose   true: the parent's layout leaves it alone
 ///
 /// Anchors lie in the nearest `Rect` above. Widgets add a `Rect` to a node that has none.
 class Rect final : public Component {
@@ -19,10 +20,14 @@ public:
     /// The node's rectangle, which is added if need be.
     static Rect& Of(Node& node);
 
+    /// Reads an attribute that holds one of the nine names, or "x y".
+    static void ReadPoint(Fields& fields, std::string_view name, Vec2& point);
+
     /// The size as laid out.
     Vec2 Size() const { return size_; }
     void SetSize(Vec2 size);
     bool HasOwnSize() const { return hasOwnSize_; }
+    bool IsLoose() const { return isLoose_; }
     void SetAnchors(Box anchors);
     /// Stretches over the parent.
     void Fill() { SetAnchors({{0, 0}, {1, 1}}); }
@@ -52,6 +57,7 @@ private:
     Vec4 margin_{};
     Box resolvedBox_;
     bool hasOwnSize_ = false;
+    bool isLoose_ = false;
 };
 
 }  // namespace engine

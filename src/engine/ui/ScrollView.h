@@ -21,7 +21,8 @@ public:
     bool TakesPress(Vec2) const override { return true; }
 
     // For the pointer; points are canvas pixels.
-    void Hold();
+    /// Stops the list under a finger; true if it was flying, so that the press is not meant for an entry.
+    bool Hold();
     void BeginDrag(Vec2 point);
     void Drag(Vec2 point);
     void LetGo() { isHeld_ = false; }

@@ -18,6 +18,8 @@ public:
     virtual bool TakesPress(Vec2 /*canvasPoint*/) const { return false; }
     /// Multiplies the colours of this node and of all below it.
     virtual Color BranchTint() const { return {}; }
+    /// The rectangle has a new size.
+    virtual void OnResized() {}
 
 protected:
     /// Overrides call this.
