@@ -1,28 +1,24 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/floor/Camera.h"
+#include "engine/floor/FloorGraphic.h"
 #include "engine/gfx/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
-namespace {
-
-constexpr float kFloorPixel = 1.0f / 64;
-
-}  // namespace
 
 Affine Canvas::ToCanvas(const Node& node) {
     const Canvas* canvas = node.GetInParents<Canvas>();
     if (canvas && canvas->space_ == Space::Screen) return node.ToWorld();
-    return (Camera::Main ? Camera::Main->FloorToCanvas() : Affine::From({}, 0, Vec2(1 / kFloorPixel))) * node.ToWorld();
+    return (Camera::Main ? Camera::Main->FloorToCanvas() : Affine::From({}, 0, Vec2(kPixelsPerUnit))) * node.ToWorld();
 }
 
 void Canvas::Describe(Fields& fields) {
     fields("space", space_);
     fields("order", order_);
-    if (space_ == Space::Floor) node().SetScale(kFloorPixel);
+    if (space_ == Space::Floor) node().SetScale(1 / kPixelsPerUnit);
     FitScreen();
 }
 
