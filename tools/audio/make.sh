@@ -40,7 +40,7 @@ publish() {
 
 # The music. What still rings after the last bar is folded into the first, so the join cannot be heard.
 play BGM.abc 1 tune.wav
-sox -V1 tune.wav whole.wav highpass 35 pad 0 4 reverb 28 50 60
+sox -V1 tune.wav whole.wav highpass 35 treble -4 7000 pad 0 4 reverb 28 50 60
 sox whole.wav body.wav trim 0 $loop_seconds
 sox whole.wav tail.wav trim $loop_seconds
 sox -m -v 1 body.wav -v 1 tail.wav BGM.wav
