@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "shell/IconFlyControl.h"
+#include "shell/widgets/Phrase.h"
+
+namespace engine {
+class Graphic;
+}
+
+namespace Varnik {
+
+/// Runs the main canvas: registers its windows, opens and ends the tutorial, shows the new-day banner and flies
+/// rewards to the HUD.
+class CanvasM : public engine::Component {
+public:
+    static inline engine::Ref<CanvasM> Instance;
+
+    /// Flies `count` icons between two canvas points; unless `num` is empty, the amount rises where they start.
+    void FlyIcon(IconFlyControl::ResType type, engine::Vec2 startPos, engine::Vec2 endPos, const std::string& num,
+                 int count);
+    /// `FlyIcon` from any node to the HUD counter of a currency code.
+    void FlyReward(int currency, const engine::Node& from, int64_t amount, int count = 10);
+    /// A text that waits at a canvas point, rises over `seconds` and is gone.
+    void ShowRisingText(Phrase text, engine::Vec2 at, float seconds);
+
+    /// A button of the HUD for the guide to point at, such as "BottomMenu/HairIcon".
+    engine::Graphic* HudTarget(std::string_view path) const;
+
+    /// The HUD's icons of silver, gold and prestige.
+    std::vector<engine::Ref<engine::Node>> Currency;
+
+private:
+    void Describe(engine::Fields& fields) override;
+    void Awake() override { Instance = this; }
+    void Start() override;
+    void Update() override;
+
+    void OpenTutorial();
+    engine::Routine GreetTheDay();
+    engine::Routine HintAtSecondChair();
+    engine::Routine PutFingerAway();
+
+    /// Seconds spent at the tutorial's last step.
+    float deltay = 0;
+    engine::Ref<engine::Node> FloatBar;
+};
+
+}  // namespace Varnik

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/GameEvents.h"
+#include "engine/scene/Component.h"
+
+struct Adorn;
+
+namespace Varnik {
+
+/// Hears every game event and turns it into progress, sounds, comments, camera moves and the guide's explanations.
+class DataExchangeCenter : public engine::Component {
+public:
+    void DataNotify(Notify notify, const NotifyBody& value);
+
+private:
+    void Start() override;
+
+    void OnAdornUnlocked(const Adorn& row);
+    void ExplainFacility(int group);
+    void PointAtFacility(const char* rootName, const char* introduction, const char* instruction, bool isMachine);
+};
+
+}  // namespace Varnik

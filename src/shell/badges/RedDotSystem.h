@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Varnik {
+class RedDotNode;
+}
+
+/// Knows the badges on list entries, and the rule that decides each kind.
+class RedDotSystem : public engine::Component {
+public:
+    enum class RedDot { Hair, Adorn, Employee, Task, Achieve, DailyTasks, MainTask, Customer, advertise };
+
+    static inline engine::Ref<RedDotSystem> Instance;
+
+    void AddRedDot(Varnik::RedDotNode& badge);
+    const std::vector<engine::Ref<Varnik::RedDotNode>>& GetRedDots() const { return redDots; }
+    /// Lets go of a badge that is being destroyed.
+    void Forget(const Varnik::RedDotNode& badge);
+
+    static void ShowHair(Varnik::RedDotNode& badge, int hairGroup);
+    static void ShowAdron(Varnik::RedDotNode& badge, int adornGroup);
+    static void ShowEmployee(Varnik::RedDotNode& badge, int employeeGroup);
+    static void ShowCustomer(Varnik::RedDotNode& badge, int group);
+    /// `witch` is 0 for the daily tasks and 1 for the achievements.
+    static void ShowTask(Varnik::RedDotNode& badge, int witch);
+
+    static bool CanClaimDailyTask();
+    static bool CanClaimAchievement();
+
+private:
+    void Awake() override { Instance = this; }
+
+    std::vector<engine::Ref<Varnik::RedDotNode>> redDots;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "shell/guide/GuidePanel.h"
+
+namespace engine {
+struct Picture;
+}
+
+/// Keeps the tutorial's step, shows its prompts and the single dialogs of the weak guide, and holds the hint finger.
+/// The steps are advanced by whatever the player is asked to use; docs/glossary.md lists them.
+class GuideManager : public engine::Owner {
+public:
+    static inline engine::Ref<GuideManager> Instance;
+
+    /// The last step that is stored; a game that was left before it starts over.
+    static constexpr int kLastStoredStep = 18;
+    static constexpr int kCompletedStep = 19;
+
+    /// Wipes the save unless its tutorial was finished.
+    GuideManager();
+
+    int GuideStep() const { return guidStep; }
+    /// Saves at once.
+    void SetGuideStep(int step);
+    /// The tutorial runs and is at that step.
+    bool IsAtStep(int step) const { return RunGuide && guidStep == step; }
+
+    void InitGuide(::GuidePanel& panel, engine::Node& finger);
+
+    /// A prompt of the tutorial: `DoGuide({.target = &icon, .text = "..."})`. Outside it, only hides the overlay.
+    void DoGuide(const GuidePrompt& prompt);
+    void StopGuide();
+    void CompleteGuide();
+    void SetClickNum(int number);
+
+    /// A dialog of the weak guide, spoken by the receptionist unless another head is given.
+    void ShowDialog(const GuidePrompt& prompt, const engine::Picture* head = nullptr);
+    void HideDialog();
+    /// Closes the dialog if it waits for a tap on `subject`, which is leaving. Destruction is noticed unasked.
+    void ForgetSubject(const engine::Node& subject);
+
+    /// Whether closing that window would leave the guide with no way on.
+    bool KeepsOpen(const engine::Node& window) const;
+
+    /// The hint finger follows any node, on the floor or on the screen.
+    void ShowFinger(engine::Node& target);
+    void HideFigner();
+    void SetFignerPos();
+
+    engine::Ref<::GuidePanel> GuidePanel;
+    engine::Ref<engine::Node> Finger, fingerTarget;
+    bool RunGuide = false;
+    bool RunWeakGuide = false;
+
+private:
+    void Present(const GuidePrompt& prompt);
+
+    int guidStep = 0;
+};

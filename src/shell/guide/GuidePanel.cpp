@@ -1,0 +1,105 @@
+#include "shell/guide/GuidePanel.h"
+
+#include "engine/floor/Camera.h"
+#include "engine/gfx/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/WidgetGroup.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/widgets/Multilingual.h"
+#include "shell/widgets/SmallWidgets.h"
+
+using engine::Vec2;
+using Varnik::Multilingual;
+
+namespace {
+
+constexpr float kDialogPopSeconds = 0.2f;
+
+}  // namespace
+
+void GuidePanel::Initialize() {
+    markPanel = node().Require<EventPenetrate>("MaskPanel");
+    dim_ = node().Require("MaskPanel/Dim");
+    mark = node().Require<engine::Image>("Mask");
+    header = node().Require<engine::Image>("Dialog/Head");
+    dialogGo = node().Require("Dialog");
+    finger = node().Require("Finger");
+    finger2 = node().Require("FingerDown");
+    HideNumTxt();
+    node().Require<engine::Button>("Dialog/DialogBg").onClick += {this, [this] { clickDialog(); }};
+}
+
+void GuidePanel::ShowDialog(const GuidePrompt& prompt) {
+    markPanel->target = prompt.target;
+    hasTarget_ = prompt.target != nullptr;
+    fingerStyle_ = prompt.finger;
+    node().SetAsLastSibling();
+    mark->node().SetActive(hasTarget_);
+    FollowTarget();
+
+    clickDialog = prompt.action;
+    node().Require("Dialog/Image").SetActive(static_cast<bool>(clickDialog));
+    node().Require<Multilingual>("Dialog/Txt").SetKey(prompt.text);
+    // A dialog with nothing to do must not stand between the player and the target.
+    using Presses = engine::WidgetGroup::Presses;
+    engine::WidgetGroup::Of(*dialogGo).presses = clickDialog ? Presses::Act : Presses::Ignore;
+
+    PlaceDialog(prompt.position);
+    dialogGo->SetActive(prompt.showDialog);
+    if (!prompt.showDialog) return;
+    engine::tween::Kill(*dialogGo);
+    dialogGo->SetScale(0);
+    engine::tween::Scale(*dialogGo, 1, kDialogPopSeconds);
+}
+
+void GuidePanel::PlaceDialog(DialogPos position) {
+    const float height = engine::Screen::Canvas().Size().y;
+    const float y = position == DialogPos::Upper ? height / 5 : position == DialogPos::Lower ? -height / 3 : 0;
+    dialogGo->SetLocalPosition({0, y});
+}
+
+engine::Graphic* GuidePanel::MarkOn(engine::Node& subject, Vec2 size, Vec2 offset) {
+    floorSubject_ = subject;
+    floorBox_ = engine::Box::Around(offset, size / engine::kPixelsPerUnit);
+    return mark.Get();
+}
+
+bool GuidePanel::MarksTheFloor() const { return markPanel->target.Get() == mark.Get(); }
+
+engine::Node* GuidePanel::Subject() const {
+    if (MarksTheFloor()) return floorSubject_.Get();
+    return markPanel->target ? &markPanel->target->node() : nullptr;
+}
+
+void GuidePanel::LateUpdate() {
+    if (MarksTheFloor() && !floorSubject_) return GuideManager::Instance->HideDialog();
+    FollowTarget();
+}
+
+void GuidePanel::FollowTarget() {
+    const engine::Node* subject = Subject();
+    const bool isPointing = subject && subject->IsActive();
+    mark->node().SetActive(isPointing);
+    finger->SetActive(isPointing && fingerStyle_ == GuideFinger::Tap);
+    finger2->SetActive(isPointing && fingerStyle_ == GuideFinger::Down);
+    // Between a target's going and the next prompt the overlay still blocks, but has nothing to say.
+    dim_->SetActive(!hasTarget_);
+    if (hasTarget_ && !isPointing) dialogGo->SetActive(false);
+    if (!isPointing) return;
+
+    const engine::Box spot =
+        MarksTheFloor() ? engine::Camera::Main->FloorToCanvas() * engine::Affine::From(subject->Position()) * floorBox_
+                        : markPanel->target->rect().CanvasBox();
+    mark->rect().SetSize(spot.Size());
+    mark->node().SetPosition(spot.Center());
+    finger->SetPosition(spot.Center());
+    finger2->SetPosition({spot.Center().x, spot.max.y});
+}
+
+void GuidePanel::SetClickNum(int number) {
+    auto& text = node().Require<Multilingual>("Num");
+    text.node().SetActive(true);
+    text.SetKey(number);
+}
+
+void GuidePanel::HideNumTxt() { node().Require("Num").SetActive(false); }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "shell/widgets/Phrase.h"
+
+class EventPenetrate;
+
+namespace engine {
+class Graphic;
+class Image;
+}  // namespace engine
+
+/// Where the guide's dialog sits on the screen.
+enum class DialogPos { Upper, Center, Lower };
+
+/// Which finger points at the guide's target: one on its middle, or one from above.
+enum class GuideFinger { Tap, Down };
+
+/// One thing that the guide says or points at.
+struct GuidePrompt {
+    /// What stays clear and can be tapped; with none, only the dialog can.
+    engine::Graphic* target = nullptr;
+    Varnik::Phrase text;
+    DialogPos position = DialogPos::Center;
+    GuideFinger finger = GuideFinger::Tap;
+    bool showDialog = true;
+    /// Runs when the dialog is tapped.
+    engine::Action action;
+};
+
+/// The guide's overlay: a dimmed screen with one clear spot, a finger, and a dialog with the speaker's head.
+class GuidePanel : public engine::Component {
+public:
+    void Initialize();
+    void ShowDialog(const GuidePrompt& prompt);
+    void SetClickNum(int number);
+    void HideNumTxt();
+
+    /// Hangs the mark on something on the floor, which it then follows through movement and zoom. `size` is in
+    /// pixels at view size 10 and `offset` in floor units. Answers the mark, to be the target of the next prompt.
+    engine::Graphic* MarkOn(engine::Node& subject, engine::Vec2 size, engine::Vec2 offset = {});
+    /// The node that the current prompt is about, or null.
+    engine::Node* Subject() const;
+
+    engine::Ref<EventPenetrate> markPanel;
+    engine::Ref<engine::Image> mark, header;
+
+private:
+    void LateUpdate() override;
+    void FollowTarget();
+    void PlaceDialog(DialogPos position);
+    bool MarksTheFloor() const;
+
+    engine::Ref<engine::Node> dialogGo, finger, finger2, dim_;
+    engine::Action clickDialog;
+    bool hasTarget_ = false;
+    GuideFinger fingerStyle_ = GuideFinger::Tap;
+    engine::Ref<engine::Node> floorSubject_;
+    engine::Box floorBox_;  // Around the subject, in floor units.
+};

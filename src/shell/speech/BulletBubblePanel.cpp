@@ -1,0 +1,53 @@
+#include "shell/speech/BulletBubblePanel.h"
+
+#include <algorithm>
+
+#include "data/DataManager.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Prefab.h"
+#include "engine/time/Tween.h"
+#include "shell/widgets/Multilingual.h"
+#include "shell/windows/UIManagers.h"
+
+using namespace Varnik;
+using engine::Random;
+
+namespace {
+
+/// The middle of the band in which comments start.
+constexpr engine::Vec2 startV3{600, 400};
+constexpr float kEndX = -500;
+
+ptrdiff_t CountCharacters(std::string_view utf8) {
+    return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
+}
+
+}  // namespace
+
+void BulletBubbleItem::SetInfo(const std::string& text) {
+    node().Require<Multilingual>("BulletBubbleTxt").SetKey(text);
+}
+
+void BulletBubblePanel::Awake() { UIManagers::Instance->BulletBubblePanel = this; }
+
+void BulletBubblePanel::SpawnBubbleAdron(int group) {
+    const int odds = DataManager::Instance->GetBulletBubbleOdds(group);
+    if (odds == -1) return;
+    const std::string line = DataManager::Instance->GetBulletBubbleStr(odds);
+    if (CountCharacters(line) < 2) return;
+    for (int count = Random::Int(1, 2); count > 0; --count) SpawnBubble(line);
+}
+
+void BulletBubblePanel::SpawnBubble(const std::string& info) {
+    auto& item = engine::Prefab("Prefabs/UI/BulletBubbleItem").Instantiate<BulletBubbleItem>(node());
+    item.SetInfo(info);
+
+    engine::Node& comment = item.node();
+    const engine::Vec2 start{Random::Float(startV3.x - 200, startV3.x + 200), Random::Float(0, startV3.y - 50)};
+    const float seconds = static_cast<float>(Random::Int(100, 499)) * 0.1f;
+    comment.SetLocalPosition(start);
+    using namespace engine::tween;
+    Sequence(comment,
+             {MoveLocal(comment, {kEndX, start.y}, seconds).SetEase(engine::Ease::Linear), Delay(comment, 0.1f)})
+        .OnComplete({&comment, &engine::Node::Destroy});
+}

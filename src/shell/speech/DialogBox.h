@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Varnik {
+class Multilingual;
+}
+
+/// A speech bubble that follows its speaker for a few seconds.
+class DialogBox : public engine::Component {
+public:
+    void InitDialog(engine::Node& speaker, const std::string& content, float duration);
+
+    engine::Ref<engine::Node> follow;
+
+private:
+    void Describe(engine::Fields& fields) override;
+    void LateUpdate() override;
+    void close();
+
+    engine::Ref<Varnik::Multilingual> dialogText;
+    engine::Vec2 offset{};
+};

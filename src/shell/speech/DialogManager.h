@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Prefab.h"
+
+class DialogBox;
+class Tourist;
+
+/// The situations of the customers' speech table.
+enum class GuestSpeech { Queueing, BeingCut, CutFinished, NearGarbage = 7, NearThief, DrivenOff, NearBillionaire };
+
+/// The situations of the staff's speech table.
+enum class StaffSpeech { AwaitingChoice, Idle, CutFinished, Working };
+
+/// Gives customers and staff their speech bubbles, with lines drawn from the speech tables.
+class DialogManager : public engine::Component {
+public:
+    static inline engine::Ref<DialogManager> Instance;
+    /// The group of the lines that any customer, or any stylist, may say.
+    static constexpr int kAnyone = -1;
+
+    /// Shows a line over `speaker`, in place of the one that it may still be saying.
+    void Create(engine::Node& speaker, const std::string& content, float duration);
+    static void RemoveDialogBox(DialogBox& box);
+
+    /// A line for the situation, if it passes its draw.
+    static std::optional<std::string> TryGuestDialog(int characterId, GuestSpeech condition);
+    static std::optional<std::string> TryEmployeeDialog(int groupId, StaffSpeech condition);
+    /// A line without the draw; the table must have one.
+    static std::string GetGuestDialog(int characterId, GuestSpeech condition);
+
+    void BarberServiceCompleteTrigger(Tourist& tourist);
+    /// Lets up to `max` customers around `origin` speak, until one has nothing to say or is busy.
+    void UniversialVicinalDialogTrigger(engine::Node& origin, float radius, int max, GuestSpeech condition);
+    void EmployeeDialogTrigger(engine::Node& employee, int groupId, StaffSpeech condition);
+    void ExactDialogTrigger(engine::Node& origin, GuestSpeech condition);
+
+private:
+    void Describe(engine::Fields& fields) override;
+    void Awake() override { Instance = this; }
+    void Start() override;
+    engine::Routine QueueChatter();
+    engine::Routine ServiceChatter();
+
+    engine::Prefab dialogPrfab;
+    float barberQueueDialogMinInterval = 1;
+    float barberQueueDialogMaxInterval = 5;
+    std::vector<engine::Ref<DialogBox>> aliveDialogBox;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "shell/widgets/Phrase.h"
+
+namespace engine {
+struct Picture;
+}
+
+namespace Varnik {
+
+class Multilingual;
+
+/// A localised text ("MultilingualTxt") with an optional picture ("Image"), such as a price with its coin.
+class ImageText : public engine::Component {
+public:
+    void SetInfo(Phrase text, const engine::Picture* sprite, bool isSetNSize = false);
+    void SetString(Phrase text);
+    void SetColor(engine::Color color);
+
+private:
+    Multilingual& Label() const;
+};
+
+}  // namespace Varnik

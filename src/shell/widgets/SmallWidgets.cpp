@@ -1,0 +1,54 @@
+#include "shell/widgets/SmallWidgets.h"
+
+#include "engine/gfx/Screen.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Text.h"
+
+namespace Varnik {
+namespace {
+
+constexpr float kHeldScale = 0.92f;
+constexpr float kScaleSeconds = 0.2f;
+
+}  // namespace
+
+void OutLine::Describe(engine::Fields& fields) {
+    fields("effectColor", effectColor);
+    fields("effectDistance", effectDistance);
+}
+
+void OutLine::SetEffectColor(engine::Color color) {
+    effectColor = color;
+    node().Require<engine::Text>().SetOutline(std::max(effectDistance.x, effectDistance.y), color);
+}
+
+void ButtonScale::OnPointerDown() { ScaleTo(kHeldScale); }
+void ButtonScale::OnPointerUp() { ScaleTo(1); }
+
+void ButtonScale::OnDisable() {
+    scaling_.Kill();
+    node().SetScale(1);
+}
+
+void ButtonScale::ScaleTo(float scale) {
+    scaling_.Kill();
+    scaling_ = engine::tween::Scale(node(), scale, kScaleSeconds);
+}
+
+}  // namespace Varnik
+
+void EventPenetrate::Awake() {
+    node().Require<engine::Image>().pressFilter = [this](engine::Vec2 point) { return IsRaycastLocationValid(point); };
+}
+
+bool EventPenetrate::IsRaycastLocationValid(engine::Vec2 point) const {
+    return !target || !target->node().IsActive() || !target->rect().CanvasBox().Contains(point);
+}
+
+void ClickAble::Describe(engine::Fields& fields) { fields("clickEvent", clickEvent); }
+
+void SafeSceen::Start() {
+    const float half = 0.5f * (engine::Screen::SafeArea().min.y - engine::Screen::Canvas().min.y);
+    engine::Rect& rect = engine::Rect::Of(node());
+    rect.SetMargin({rect.Margin().x, half, rect.Margin().z, half});
+}
