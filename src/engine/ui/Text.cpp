@@ -25,6 +25,7 @@ void Text::Describe(Fields& fields) {
     fields("verticalAlign", style.verticalAlign);
     fields("outline", style.outline);
     fields("outlineColor", style.outlineColor);
+    fields("padding", padding_);
     fields("fit", fit_);
     fields("maxWidth", maxWidth_);
     if (!node().Get<Rect>() && fit_ == Layout::Fit::None) rect().Fill();
@@ -33,15 +34,21 @@ void Text::Describe(Fields& fields) {
 
 void Text::Draw(DrawList& list, const Affine& toCanvas, Color tint) const {
     const Color shade = color * tint;
-    if (shade.a > 0) block_.Draw(list, rect().LocalBox(), toCanvas, shade);
+    if (shade.a > 0) block_.Draw(list, InnerBox(), toCanvas, shade);
+}
+
+Box Text::InnerBox() const {
+    const Box box = rect().LocalBox();
+    return {box.min + Vec2{padding_.x, padding_.w}, box.max - Vec2{padding_.z, padding_.y}};
 }
 
 void Text::FitRect() {
     if (fit_ == Layout::Fit::None) return;
     const Vec2 size = rect().Size();
-    const float room = fit_ == Layout::Fit::Height ? size.x : maxWidth_;
+    const Vec2 padding{padding_.x + padding_.z, padding_.y + padding_.w};
+    const float room = fit_ == Layout::Fit::Height ? size.x - padding.x : maxWidth_;
     const Vec2 words = block_.PreferredSize(room);
-    rect().SetSize(Layout::Fitted(fit_, size, {std::min(std::ceil(words.x), room), std::ceil(words.y)}));
+    rect().SetSize(Layout::Fitted(fit_, size, padding + Vec2{std::min(std::ceil(words.x), room), std::ceil(words.y)}));
 }
 
 }  // namespace engine
