@@ -1,0 +1,56 @@
+#pragma once
+
+// The numbers by which the tables name things that the code knows about.
+
+/// The meaning of every `CurrencyType`, `RewardType`, `UnlockCostType` and `type`.
+struct CurrencyCode {
+    enum : int { Silver, Gold, Prestige };
+};
+
+/// What a daily task counts: its `TargetType`.
+struct DailyTarget {
+    enum : int {
+        TaskClaimed,
+        Garbage,
+        Video,
+        Gangster,
+        Thief,
+        Silver,
+        PromotionTap,
+        Haircut,
+        HaircutOfGroup,
+        Prayer,
+        Production,
+    };
+};
+
+/// The achievement groups that count events.
+struct AchieveGroup {
+    enum : int {
+        Silver = 100,
+        Prestige = 200,
+        Decorations = 300,
+        Customers = 400,
+        HairStyles = 500,
+        Thieves = 600,
+        Garbage = 700,
+        Gangsters = 900,
+        Videos = 1000,
+        PromotionTaps = 1100,
+        Haircuts = 1200,
+        Products = 1400,
+        Prayers = 1500,
+    };
+};
+
+/// The kinds of main task, known to the windows as `MainTaskPanel::TaskType`.
+enum class MainTaskType {
+    MIN,
+    A,  // A decoration's level.
+    B,  // A hair style's level.
+    C,  // Taps on the promotion.
+    D,  // An employee's level.
+    E,  // Promotion videos.
+    F,  // Reward videos.
+    G,  // Unlocking the back yard.
+};

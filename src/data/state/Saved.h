@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/Bean.h"
+#include "engine/core/Reflect.h"
+#include "engine/time/Clock.h"
+
+/// The forms in which single values are kept in the preference store. An absent or empty value reads as the fallback;
+/// an unreadable one comes from the last good save if it can.
+namespace saved {
+
+/// A key of the store: the name of a `Bean`, or a literal.
+struct Key : std::string_view {
+    constexpr Key(Bean bean) : std::string_view(engine::EnumName(bean)) {}
+    constexpr Key(const char* name) : std::string_view(name) {}
+};
+
+inline constexpr Key kAchievements = "AchieveBeanList";
+
+/// "True" or "False".
+inline std::string FlagText(bool flag) { return flag ? "True" : "False"; }
+
+int ReadInt(Key key, int fallback = 0);
+int64_t ReadLong(Key key, int64_t fallback = 0);
+bool ReadFlag(Key key);
+engine::DateTime ReadTime(Key key, engine::DateTime fallback = {});
+
+void WriteInt(Key key, int value);
+void WriteLong(Key key, int64_t value);
+void WriteFlag(Key key, bool value);
+void WriteTime(Key key, engine::DateTime value);
+
+/// The nearest value from `low` to `high`. One outside them is reported as damage to `key`.
+int64_t Within(Key key, std::string_view what, int64_t value, int64_t low, int64_t high);
+
+}  // namespace saved

@@ -1,0 +1,143 @@
+#include "engine/store/SaveFile.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+std::string TextColumn(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+bool SyncFile(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool synced = fsync(file) == 0;
+    close(file);
+    return synced;
+}
+
+}  // namespace
+
+void SaveFile::Release::operator()(sqlite3* database) const { sqlite3_close(database); }
+void SaveFile::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+SaveFile::SaveFile(const std::string& path, int openFlags) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &database, openFlags, nullptr);
+    database_.reset(database);
+    Check(result);
+}
+
+SaveFile::SaveFile(const std::string& path, Mode mode)
+    : SaveFile(path, mode == Mode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) {
+    // Closing would fold the log into the file, which must not happen to a damaged one.
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    {
+        const Statement check = Prepare("PRAGMA integrity_check(1)");
+        Check(sqlite3_step(check.get()));
+        if (const std::string verdict = TextColumn(check.get(), 0); verdict != "ok") throw SaveFileError(verdict, true);
+    }
+    PrepareWrites();
+    if (mode == Mode::Read) return;
+
+    if (sqlite3_db_readonly(database_.get(), "main")) throw SaveFileError("the file is read-only", false);
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+void SaveFile::Create(const std::string& path, const PreferenceValues& values) {
+    const std::string draftPath = path + ".new";
+    std::remove(draftPath.c_str());
+    {
+        SaveFile draft(draftPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        draft.Execute(
+            "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF;"
+            "CREATE TABLE preferences (key TEXT PRIMARY KEY, value)");
+        draft.PrepareWrites();
+        PreferenceKeys keys;
+        for (const auto& [key, value] : values) keys.insert(key);
+        draft.Write(values, keys);
+    }
+    if (!SyncFile(draftPath)) throw SaveFileError(std::strerror(errno), false);
+    // A log that an earlier file left behind would be played into this one.
+    for (const char* suffix : {"-wal", "-shm"}) std::remove((path + suffix).c_str());
+    if (std::rename(draftPath.c_str(), path.c_str()) != 0) throw SaveFileError(std::strerror(errno), false);
+}
+
+PreferenceValues SaveFile::ReadAll() const {
+    PreferenceValues values;
+    const Statement rows = Prepare("SELECT key, value FROM preferences");
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        PreferenceValue& value = values[TextColumn(rows.get(), 0)];
+        if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER) {
+            value = int64_t{sqlite3_column_int64(rows.get(), 1)};
+        } else {
+            value = TextColumn(rows.get(), 1);
+        }
+    }
+    Check(result);
+    return values;
+}
+
+void SaveFile::Write(const PreferenceValues& values, const PreferenceKeys& changed) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        for (const std::string& key : changed) {
+            const auto found = values.find(key);
+            WriteRow(key, found == values.end() ? nullptr : &found->second);
+        }
+        Execute("COMMIT");
+    } catch (const SaveFileError&) {
+        // Some failures have rolled back already, so this one's result says nothing.
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SaveFile::WriteRow(const std::string& key, const PreferenceValue* value) {
+    sqlite3_stmt* statement = value ? put_.get() : erase_.get();
+    BindText(statement, 1, key);
+    if (const auto* number = std::get_if<int64_t>(value)) sqlite3_bind_int64(statement, 2, *number);
+    if (const auto* text = std::get_if<std::string>(value)) BindText(statement, 2, *text);
+    sqlite3_step(statement);
+    Check(sqlite3_reset(statement));  // Gives the step's result.
+}
+
+bool SaveFile::SyncLog(const std::string& path) {
+    return SyncFile(path + "-wal") || errno == ENOENT;  // There is no log before the first write.
+}
+
+void SaveFile::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    // Our statements are fixed, so a plain error means that the table is not there.
+    const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    throw SaveFileError(sqlite3_errmsg(database_.get()), isDamage);
+}
+
+void SaveFile::Execute(const char* sql) { Check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
+
+SaveFile::Statement SaveFile::Prepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
+    return Statement(statement);
+}
+
+void SaveFile::PrepareWrites() {
+    put_ = Prepare("INSERT INTO preferences (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
+    erase_ = Prepare("DELETE FROM preferences WHERE key = ?1");
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+using PreferenceValue = std::variant<int64_t, std::string>;
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+using PreferenceKeys = std::set<std::string, std::less<>>;
+
+struct SaveFileError : std::runtime_error {
+    SaveFileError(const std::string& message, bool isDamage) : std::runtime_error(message), isDamage(isDamage) {}
+
+    /// The content is at fault, not the disk or the permissions.
+    bool isDamage;
+};
+
+/// One SQLite file with a row for each key. Every failure is a `SaveFileError`.
+class SaveFile {
+public:
+    enum class Mode { Read, Write };
+
+    /// Opens a file that must be a whole, sound save. One that is not is left exactly as it was.
+    SaveFile(const std::string& path, Mode mode);
+
+    /// Puts a save holding `values` at `path`, on disk before it returns. A kill leaves the old file or the new one.
+    static void Create(const std::string& path, const PreferenceValues& values);
+
+    PreferenceValues ReadAll() const;
+
+    /// Stores the `changed` keys in one transaction, deleting those that `values` lacks.
+    void Write(const PreferenceValues& values, const PreferenceKeys& changed);
+
+    /// Waits until what was written to the save at `path` is on disk. Safe from any thread.
+    static bool SyncLog(const std::string& path);
+
+private:
+    struct Release {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+    SaveFile(const std::string& path, int openFlags);
+
+    void Check(int result) const;
+    void Execute(const char* sql);
+    Statement Prepare(const char* sql) const;
+    void PrepareWrites();
+    void WriteRow(const std::string& key, const PreferenceValue* value);
+
+    std::unique_ptr<sqlite3, Release> database_;
+    Statement put_;
+    Statement erase_;
+};
+
+}  // namespace engine
