@@ -16,6 +16,10 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(UNIBREAK REQUIRED IMPORTED_TARGET libunibreak)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 
+set(font_folders /usr/share/fonts /usr/local/share/fonts)
+find_file(MAIN_FONT Comfortaa-Bold.ttf PATHS ${font_folders} PATH_SUFFIXES truetype/comfortaa TTF REQUIRED)
+find_file(FALLBACK_FONT wqy-microhei.ttc PATHS ${font_folders} PATH_SUFFIXES truetype/wqy wenquanyi/wqy-microhei REQUIRED)
+
 if(BARBERSHOP_TESTS)
   find_package(benchmark REQUIRED)
   find_package(GTest REQUIRED)

@@ -1,12 +1,23 @@
 #include "engine/App.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/floor/Camera.h"
 #include "engine/floor/Collider.h"
+#include "engine/floor/Floor.h"
 #include "engine/floor/Navigation.h"
+#include "engine/floor/SortingGroup.h"
+#include "engine/floor/Sprite.h"
+#include "engine/floor/SpriteMask.h"
+#include "engine/gfx/Atlas.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/platform/Folders.h"
 #include "engine/rig/Rigs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tween.h"
 
@@ -15,6 +26,7 @@ namespace {
 
 ComponentRegistry WithEngineComponents(ComponentRegistry registry) {
     // On the floor.
+    registry.Add<Camera, SortingGroup, Sprite, SpriteMask>();
 
     // Rigs, paths and triggers.
     registry.Add<Collider>();
@@ -34,12 +46,17 @@ struct App::Services {
         : registry(WithEngineComponents(std::move(gameComponents))),
           device(config.device),
           assets(config.assetsFolder),
+          atlas(config.bakedFolder.empty() ? ShippedFolder("baked") : config.bakedFolder),
           clock(config.simulatedStart),
           random(config.seed) {}
 
     ComponentRegistry registry;
     Device device;
     Assets assets;
+    Atlas atlas;
+    Fonts fonts;
+    Audio audio;
+    Floor floor;
     Clock clock;
     Random random;
     Scheduler scheduler;
@@ -58,6 +75,7 @@ App::~App() = default;
 void App::Tick() {
     Services& s = *services_;
     s.clock.Tick();
+    s.audio.Advance();
     s.world.AdvanceLoad();
     s.scheduler.RunPosted();
     s.world.RunStarts();
@@ -78,6 +96,17 @@ void App::Tick() {
     s.world.RunStarts();
 
     s.world.FreeDestroyed();
+}
+
+void App::Draw(DrawList& list) {
+    Services& s = *services_;
+    // When the glyphs run out of room the frame is drawn afresh with only its own, and failing that with smaller ones.
+    for (bool isRetry = false;; isRetry = true) {
+        list.Begin();
+        s.floor.Draw(list);
+        list.End();
+        if (!list.Glyphs().IsFull() || !list.Glyphs().Clear(/*coarser=*/isRetry)) return;
+    }
 }
 
 }  // namespace engine

@@ -11,9 +11,12 @@
 namespace engine {
 
 class ComponentRegistry;
+class DrawList;
 
 struct AppConfig {
     std::string assetsFolder;
+    /// The atlas; when empty, the one that ships with the program.
+    std::string bakedFolder;
     std::string saveFolder;
     DeviceInfo device;
     uint64_t seed = 1;
@@ -30,6 +33,8 @@ public:
 
     /// Plays one frame of 1/60 s, without drawing it.
     void Tick();
+    /// Fills the list with the frame as it stands. Changes nothing in the game.
+    void Draw(DrawList& list);
 
     /// Asks whoever runs the frames to stop.
     void Quit() { wantsToQuit_ = true; }

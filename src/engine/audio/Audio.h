@@ -31,7 +31,7 @@ public:
 
     const AudioClip* FindClip(std::string_view path);
 
-    /// Plays the clip once, over whatever else sounds. A burst of one clip takes only a few voices, each softer.
+    /// Plays the clip once, over whatever else sounds. A burst of one clip takes only a few voices.
     void PlayOneShot(const AudioClip& clip, float volume = 1);
     void Play(const AudioSource& source);
     void Stop(const AudioSource& source);

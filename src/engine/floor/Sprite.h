@@ -25,6 +25,10 @@ public:
     std::optional<Vec2> size;
     /// When set, the floor leaves the sprite to the rig on the parent node, which draws it in that slot.
     std::string slot;
+
+private:
+    Box UnflippedBox() const;
+    Affine Flip() const { return {{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}}; }
 };
 
 }  // namespace engine

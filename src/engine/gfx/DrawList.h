@@ -46,7 +46,7 @@ public:
     void DrawPie(const Picture& picture, const Box& box, float amount, const Affine& toCanvas, Color color = {});
     /// A plain rectangle.
     void Fill(const Box& box, const Affine& toCanvas, Color color);
-    /// A rectangle of the texture, whose corners `uv.min` and `uv.max` go to those of `box`.
+    /// A rectangle of the texture, whose texels `uv.min` and `uv.max` go to those of `box`.
     void DrawQuad(const Box& box, const Box& uv, const Affine& toCanvas, Color color);
 
     /// Until the matching pop, nothing shows outside this box of the canvas, nor outside those pushed before.
@@ -73,6 +73,7 @@ private:
     size_t quadCount_ = 0;
     std::vector<Box> clips_;
     Affine toWindow_;
+    Vec2 texelSize_{};
     std::unique_ptr<GlyphCache> glyphs_;
 };
 

@@ -9,7 +9,6 @@
 namespace engine {
 
 class DrawList;
-class TextLayout;
 
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
@@ -58,7 +57,7 @@ private:
     struct Cache;
 
     Cache& Shaped() const;
-    const TextLayout& Fitted(Vec2 boxSize) const;
+    const Cache& Fitted(Vec2 boxSize) const;
 
     std::string text_;
     mutable bool isStale_ = true;

@@ -1,0 +1,19 @@
+#include "engine/floor/FloorGraphic.h"
+
+#include "engine/floor/Floor.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+void FloorGraphic::Describe(Fields& fields) {
+    fields("order", order);
+    fields("color", color);
+    fields("alpha", color.a);
+    fields("visible", visible);
+}
+
+void FloorGraphic::OnEnable() { Floor::Get().graphics.Add(*this); }
+
+void FloorGraphic::OnDisable() { Floor::Get().graphics.Remove(*this); }
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/gfx/DrawList.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class App;
+
+/// Paints the game's frames into a window, with OpenGL where there is some and in software otherwise.
+class Renderer {
+public:
+    explicit Renderer(SDL_Window* window);
+    ~Renderer();
+
+    /// Draws the game as it stands, and answers the number of draw calls.
+    int Render(App& app);
+    /// Hands over the triangles of the last `Render` again, as they are.
+    int Submit();
+    /// Waits until what was rendered has been painted.
+    void Finish();
+    void Present();
+    void SavePng(const std::string& file);
+
+    /// In pixels, which on a dense display are smaller than the window's own units.
+    Vec2 Size() const;
+
+private:
+    struct Backend;
+
+    void LoadAtlas();
+    void UploadGlyphs();
+
+    std::unique_ptr<Backend> backend_;
+    DrawList list_;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/text/TextBlock.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/gfx/DrawList.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+namespace {
+
+/// Canvas pixels by which a text may exceed its box, so that it fits one of exactly its preferred size.
+constexpr float kTolerance = 0.5f;
+constexpr float kShrinkStep = 0.96f;
+
+/// The share of the spare room that goes before the text, for either kind of alignment.
+template <class Align>
+float ShareBefore(Align align) {
+    return static_cast<int>(align) * 0.5f;
+}
+
+}  // namespace
+
+struct TextBlock::Cache {
+    /// Breaks the lines for `size` and `maxWidth`; false when that split a word.
+    bool Break(float maxWidth) {
+        return layout.Break(style.wrap ? (maxWidth + kTolerance) / size : std::numeric_limits<float>::infinity());
+    }
+    Vec2 Extent() const { return layout.Size(style.lineSpacing) * size; }
+
+    TextStyle style;
+    TextLayout layout;
+    float size = 0;
+    /// The box that `layout`, `size` and `overflows` are for.
+    std::optional<Vec2> fittedTo;
+    bool overflows = false;
+};
+
+TextBlock::TextBlock() = default;
+
+TextBlock::~TextBlock() = default;
+
+void TextBlock::SetText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    isStale_ = true;
+}
+
+TextBlock::Cache& TextBlock::Shaped() const {
+    if (!cache_) cache_ = std::make_unique<Cache>();
+    if (isStale_ || cache_->style != style) {
+        cache_->layout.Shape(text_, style.bold);
+        cache_->style = style;
+        cache_->fittedTo.reset();
+        isStale_ = false;
+    }
+    return *cache_;
+}
+
+const TextBlock::Cache& TextBlock::Fitted(Vec2 boxSize) const {
+    Cache& cache = Shaped();
+    if (cache.fittedTo == boxSize) return cache;
+    cache.fittedTo = boxSize;
+    const float least = std::max(style.minSize, 1.0f);
+    for (cache.size = style.size;; cache.size = std::max(cache.size * kShrinkStep, least)) {
+        const bool wordsAreWhole = cache.Break(boxSize.x);
+        const Vec2 excess = cache.Extent() - boxSize;
+        cache.overflows = !wordsAreWhole || std::max(excess.x, excess.y) > kTolerance;
+        if (!cache.overflows || cache.size <= least) return cache;
+    }
+}
+
+Vec2 TextBlock::PreferredSize(float maxWidth) const {
+    Cache& cache = Shaped();
+    cache.fittedTo.reset();
+    cache.size = style.size;
+    cache.Break(maxWidth);
+    return cache.Extent();
+}
+
+bool TextBlock::Overflows(Vec2 boxSize) const { return Fitted(boxSize).overflows; }
+
+int TextBlock::MissingGlyphs() const {
+    const auto isMissing = [](const TextLayout::Letter& letter) { return !letter.isBlank && letter.glyph.index == 0; };
+    return static_cast<int>(std::ranges::count_if(Shaped().layout.Letters(), isMissing));
+}
+
+void TextBlock::Draw(DrawList& list, const Box& box, const Affine& toCanvas, Color color) const {
+    if (text_.empty() || color.a <= 0) return;
+    const Cache& fitted = Fitted(box.Size());
+    const float size = fitted.size;
+    const Vec2 spare = box.Size() - fitted.Extent();
+    const Vec2 corner =
+        Vec2(box.min.x, box.max.y) + spare * Vec2(ShareBefore(style.align), -ShareBefore(style.verticalAlign));
+    const Vec2 reach = fitted.Extent() * Vec2(0.5f, -0.5f);
+    if (!list.CanShow(toCanvas * Box::Around(corner + reach, fitted.Extent() + size))) return;
+
+    const Affine emsToCanvas = toCanvas * Affine{{size, 0}, {0, size}, corner};
+    GlyphCache& glyphs = list.Glyphs();
+    const int rasterSize =
+        glyphs.RasterSize(std::max(Length(emsToCanvas.x), Length(emsToCanvas.y)) * list.PixelScale());
+    const float widest = fitted.Extent().x / size;
+    const auto& lines = fitted.layout.Lines();
+    const auto paint = [&](float outline, auto colorOf) {
+        for (size_t row = 0; row < lines.size(); ++row) {
+            Vec2 pen{(widest - lines[row].width) * ShareBefore(style.align),
+                     -TextLayout::Baseline(row, style.lineSpacing)};
+            for (size_t i = lines[row].begin; i < lines[row].end; ++i) {
+                const TextLayout::Letter& letter = fitted.layout.Letters()[i];
+                if (!letter.isBlank) {
+                    const GlyphCache::Glyph glyph = glyphs.Get(letter.glyph, rasterSize, outline);
+                    list.DrawQuad({pen + glyph.box.min, pen + glyph.box.max}, glyph.uv, emsToCanvas, colorOf(letter));
+                }
+                pen.x += letter.advance;
+            }
+        }
+    };
+
+    // The outline shows through fading letters, so it fades faster than they do.
+    const Color outlineColor = style.outlineColor * Color{1, 1, 1, color.a * color.a};
+    if (style.outline > 0) paint(style.outline / style.size, [&](const auto&) { return outlineColor; });
+    paint(0, [&](const auto& letter) { return letter.color ? *letter.color * Color{1, 1, 1, color.a} : color; });
+}
+
+}  // namespace engine

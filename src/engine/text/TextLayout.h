@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/text/Fonts.h"
+
+namespace engine {
+
+/// A text as glyphs, broken into lines. Lengths are in ems, so trying another size only takes breaking it again.
+class TextLayout {
+public:
+    struct Letter {
+        GlyphId glyph;
+        float advance = 0;
+        std::optional<Color> color;
+        bool isBlank = false;
+        bool mayBreakAfter = false;
+        bool endsLine = false;
+    };
+
+    /// `end` and `width` leave out the blanks that the line ends with.
+    struct Line {
+        size_t begin, end;
+        float width;
+    };
+
+    void Shape(std::string_view text, bool bold);
+    /// False when a word had to be split.
+    bool Break(float maxWidth);
+
+    const std::vector<Letter>& Letters() const { return letters_; }
+    const std::vector<Line>& Lines() const { return lines_; }
+    Vec2 Size(float lineSpacing) const;
+    /// How far below the top of the text a line's baseline lies.
+    static float Baseline(size_t line, float lineSpacing);
+
+private:
+    void AddLine(size_t begin, size_t end);
+
+    std::vector<Letter> letters_;
+    std::vector<Line> lines_;
+};
+
+}  // namespace engine
