@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Image.h"
+
+class Drop;
+class DropCoin;
+class DropPrestige;
+class DropRareCoin;
+
+/// Throws drops, knows the silver that lies on the floor, and pays what is collected into the player's purse.
+class CoinThrower : public engine::Component {
+public:
+    static inline engine::Ref<CoinThrower> Instance;
+
+    // The coin groups that belong to no seat.
+    static constexpr std::string_view kBillionaireGroup = "billionaire", kWaiterGroup = "fuwuyuanxiaofei";
+
+    void ThrowCoin(int64_t price, std::string_view group, engine::Vec2 spawnPosition, bool toRigh);
+    void ThrowPrestige(int v, engine::Vec2 spawnPosition, bool toRight);
+    void ThrowRareCurrency(int v, engine::Vec2 spawnPosition, bool toRight);
+
+    // Null when no silver lies on the floor.
+    DropCoin* FindNearbyCoin(const engine::Node& origin) const;
+    DropCoin* FindRandomCoin() const;
+    bool IsCoinGroupExist(std::string_view groupId) const { return FirstOf(groupId) != nullptr; }
+
+    /// Takes the coin's whole group off the floor, unless that has happened already. Stolen coins pay nothing.
+    void RecycleCoin(DropCoin& dropCoin, bool isStolen);
+    void CollectCoinGroup(std::string_view groupId);
+    void RecylePrestige(DropPrestige& drop);
+    void RecyleRareCoin(DropRareCoin& drop);
+    /// Pays silver that never lay on the floor, with the same show.
+    void CollectDirectFromObject(int64_t income, const engine::Node& objectTran);
+
+    void ShowIncomeText(const engine::Node& tran, int64_t totalPrice);
+    void ShowTimeText(const engine::Node& tran, std::string_view timeText);
+    void FlyCoinToUI(const engine::Node& from);
+    void FlyprestigeToUI(const engine::Node& from) { FlyIcon(*prestigeUI, from); }
+    void FlyRareCoinToUI(const engine::Node& from) { FlyIcon(*rareCoinUI, from); }
+
+private:
+    void Describe(engine::Fields& fields) override;
+    void Awake() override { Instance = this; }
+
+    DropCoin* FirstOf(std::string_view group) const;
+    /// Takes the group out of `coins`, the last thrown first.
+    std::vector<DropCoin*> TakeGroup(std::string_view group);
+    /// Answers the sum paid.
+    int64_t PayGroup(const DropCoin& shownAt);
+    void CollectSingle(Drop& drop, engine::Ref<engine::Image> icon);
+    engine::Routine FlyCoins(engine::Ref<const engine::Node> from, int count);
+    void FlyIcon(const engine::Image& icon, const engine::Node& from);
+    void ShowRisingText(const engine::Prefab& prefab, const engine::Node& tran, std::string_view text);
+
+    engine::Prefab coinPrefab, prestigeprefab, rareCoinPrefab, incomeTextPrefab, timeTextPrefab;
+    engine::Ref<engine::Node> incomeTextPanel, mainUIRectTransform;
+    engine::Ref<engine::Image> coinUI, prestigeUI, rareCoinUI;
+    /// In the order in which they were thrown.
+    std::vector<engine::Ref<DropCoin>> coins;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Something valuable that jumps on to the floor and lies there until it is collected.
+class Drop : public engine::Component {
+public:
+    void Init(int64_t price, engine::Vec2 spawnPosition, engine::Vec2 direction);
+    /// Marks it collected and makes it hop once more; then calls `onLanded` and destroys it.
+    void PickUp(engine::Action onLanded);
+
+    int64_t Price = 0;
+    bool isCollected = false;
+
+protected:
+    /// How far it jumps, in floor units.
+    Drop(float nearest, float furthest) : nearestLanding(nearest), furthestLanding(furthest) {}
+
+    virtual void OnLanded() {}
+    virtual void OnTapped() = 0;
+
+private:
+    void Start() override;
+    void OnPointerUp() override;
+    void Land();
+
+    float nearestLanding, furthestLanding;
+    engine::Vec2 jumpDirection{};
+};

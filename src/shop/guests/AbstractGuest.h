@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shop/markers/GameObjectFollower.h"
+
+/// What customers and special visitors share: a row of the customer table, and a finger that can point at them.
+class AbstractGuest : public engine::Component {
+public:
+    bool IsExposed() const { return isExposed; }
+    /// Also records that the player has met the group.
+    void SetIsExposed(bool exposed);
+
+    /// Does nothing while a finger is showing already.
+    void ShowFingerTip(FingerStyle style, engine::Action handler = {});
+    void HideFingerTip();
+
+    int groupId = 0;
+
+protected:
+    void Describe(engine::Fields& fields) override;
+    void OnDestroy() override { HideFingerTip(); }
+
+private:
+    bool isExposed = false;
+    engine::Ref<GameObjectFollower> finger;
+};

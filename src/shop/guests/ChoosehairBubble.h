@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
+#include "shop/markers/GameObjectFollower.h"
+
+class Tourist;
+
+/// The style that a seated customer asks for. A tap on it, or the apprentice, starts the haircut.
+class ChoosehairBubble : public FloorMarker {
+public:
+    struct Record {
+        engine::Ref<ChoosehairBubble> bubble;
+        engine::DateTime shownAt;
+    };
+
+    /// The open bubbles, oldest first.
+    static inline std::vector<Record> bubbleRecordDic;
+
+    void Init(Tourist& t, const engine::Picture* sp, engine::Action startWork);
+
+    /// Makes every open bubble confirm itself shortly.
+    static void OnAutoConfirmStart();
+
+    // One finger is shared by all bubbles.
+    static bool IsFingerTipShowing() { return static_cast<bool>(currentFingerTarget); }
+    static void ShowFingerTip(ChoosehairBubble& bubble);
+    static void HideFingerTips();
+
+private:
+    void Describe(engine::Fields& fields) override;
+    void OnPointerClick() override { Confirm(); }
+    void Confirm();
+    engine::Routine AutoConfirm();
+    void IntroduceFirstCustomer();
+
+    static inline engine::Ref<ChoosehairBubble> currentFingerTarget;
+    static inline engine::Ref<GameObjectFollower> fingerTip;
+
+    engine::Ref<engine::Image> hairstyle;
+    engine::Action StartWorkAction;
+    bool isConfirmed = false;
+};

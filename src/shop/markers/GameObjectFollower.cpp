@@ -1,0 +1,22 @@
+#include "shop/markers/GameObjectFollower.h"
+
+#include "engine/scene/Fields.h"
+
+namespace {
+
+constexpr engine::Vec2 kBangOffset{0, 2};
+constexpr engine::Vec2 kDownOffset{0, 1.8f};
+
+}  // namespace
+
+void GameObjectFollower::Describe(engine::Fields& fields) { fields.Require("fingers", fingers); }
+
+void GameObjectFollower::Init(engine::Node& follow, engine::Vec2 followOffset, FingerStyle style) {
+    for (const auto& finger : fingers) finger->SetActive(false);
+    fingers.at(static_cast<size_t>(style))->SetActive(true);
+
+    offset = followOffset;
+    if (style == FingerStyle::Bang) offset = kBangOffset;
+    if (style == FingerStyle::Down) offset = kDownOffset;
+    Follow(follow);
+}

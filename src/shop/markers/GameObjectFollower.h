@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "shop/markers/FloorMarker.h"
+
+enum class FingerStyle { Normal, Down, Bang };
+
+/// A finger, or an exclamation mark, that asks for a tap on what it follows.
+class GameObjectFollower : public FloorMarker {
+public:
+    /// `Down` and `Bang` hover above a person's head, whatever the offset.
+    void Init(engine::Node& follow, engine::Vec2 followOffset, FingerStyle style);
+
+    engine::Action PointerDownAction;
+
+private:
+    void Describe(engine::Fields& fields) override;
+    void OnPointerDown() override { PointerDownAction(); }
+
+    /// One for each style.
+    std::vector<engine::Ref<engine::Node>> fingers;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "shop/people/IQueueUp.h"
+
+/// A station's waiting line. Its head stands on its node.
+class GuestQueue : public engine::Component {
+public:
+    /// Also when the line is full.
+    void Enqueue(IQueueUp& item);
+    /// Takes the head, or null, and moves the others up.
+    IQueueUp* Dequeue();
+    /// The others keep their places until the next `Dequeue`, and the item is not told.
+    void RemoveItem(const IQueueUp& item);
+
+    bool IsQueueFull() const { return QueueCount() >= Capacity; }
+    int QueueCount() const { return static_cast<int>(queue.size()); }
+    /// A snapshot, head first.
+    std::vector<IQueueUp*> GetInnerQueue() const;
+
+    int Capacity = 0;
+
+private:
+    void Describe(engine::Fields& fields) override;
+    void Awake() override { HeadPosition = node().Position(); }
+    engine::Vec2 Place(size_t index) const {
+        return HeadPosition + QueueDirection * (Space * static_cast<float>(index));
+    }
+    void RefreshPositions();
+
+    engine::Vec2 QueueDirection{1, 0};
+    float Space = 1;
+    engine::Vec2 HeadPosition{};
+    std::vector<engine::Ref<IQueueUp>> queue;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/Component.h"
+
+/// A rectangle of floor to draw points from: the box of the collider on its node, as it lay on waking.
+class WatchArea : public engine::Component {
+public:
+    engine::Vec2 RandomPos() const;
+    engine::Vec2 CenterPos() const { return worldBox.Center(); }
+
+    /// A random point of one of the areas, each area being as likely as the next.
+    static engine::Vec2 RandomPosIn(std::span<const engine::Ref<WatchArea>> areas);
+
+private:
+    void Awake() override;
+
+    engine::Box worldBox;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/time/Signal.h"
+#include "shop/stations/Server.h"
+
+struct AppointmentTask;
+class EmployeeHairstylist;
+class WatchArea;
+
+/// The haircut chairs, each with its stylist. Every customer starts in this station's queue.
+class HaircutServer : public Server {
+public:
+    /// The argument of the reservation windows.
+    struct AppointmentTaskContext {
+        const AppointmentTask* task = nullptr;
+        /// Run after the window's confirm button.
+        engine::Action OnTaskConfirm;
+    };
+
+    void SetLevel(Service& chair, int level) override;
+
+private:
+    /// One customer's turn in a chair.
+    struct Haircut {
+        engine::Ref<Service> chair;
+        engine::Ref<Tourist> guest;
+        engine::Ref<EmployeeHairstylist> stylist;
+        const engine::Picture* hair;
+        const engine::Picture* icon;
+        float duration;
+    };
+
+    void Describe(engine::Fields& fields) override;
+    void Start() override;
+    void Update() override;
+
+    // A haircut, step by step.
+    engine::Routine BringToChair(Haircut cut);
+    engine::Signal<int> HairstylistReturnAsync(Service& chair);
+    engine::Signal<int> GuestArriveAsync(Tourist& guest, Service& idleService);
+    void WaitPlayerChooseHairstyle(const Haircut& cut);
+    void CreateHairstyleBubble(const Haircut& cut);
+    engine::Action GetServiceFunc(const Haircut& cut);
+    void CreateHaircutProgressbar(Tourist& t, float duration);
+    engine::Action GetCompleteServiceFunc(const Haircut& cut);
+    engine::Action GetFinishSessionFunc(const Haircut& cut);
+    void HairstylistWander(Service& chair, engine::Vec2 dest);
+
+    engine::Routine LetIdleStylistsChat();
+    engine::Routine PointAtForgottenBubbles();
+    EmployeeHairstylist& StylistOf(const Service& chair) const;
+
+    engine::Prefab hairstylistPrefab, ChoosehairBubblePrefab, haircutProgressbarPrefab;
+    std::vector<engine::Ref<WatchArea>> hairstylistWanderAreas;
+    /// The stylists, by their chair's `serviceId`.
+    std::unordered_map<std::string, engine::Ref<EmployeeHairstylist>> workTables;
+};
