@@ -15,9 +15,7 @@ public:
 private:
     void Start() override;
 
-    void OnAdornUnlocked(const Adorn& row);
-    void ExplainFacility(int group);
-    void PointAtFacility(const char* rootName, const char* introduction, const char* instruction, bool isMachine);
+    void IntroduceDecoration(int group);
 };
 
 }  // namespace Varnik

@@ -39,7 +39,7 @@ public:
     static float Wheel() { return Get().wheel_; }
     /// In the order in which they landed.
     static std::span<const Touch> Touches() { return Get().touches_; }
-    static bool WasKeyPressed(Key key) { return Get().keys_[static_cast<size_t>(key)]; }
+    static bool WasKeyPressed(Key key) { return !Get().areKeysTaken && Get().keys_[static_cast<size_t>(key)]; }
     /// UTF-8.
     static const std::string& TypedText() { return Get().typed_; }
 
@@ -51,6 +51,9 @@ public:
     void SendTouch(Touch touch) { queue_.emplace_back(touch); }
     void PressKey(Key key) { queue_.emplace_back(key); }
     void Type(std::string_view text) { queue_.emplace_back(std::string(text)); }
+
+    /// Something in front of the game has the keys.
+    bool areKeysTaken = false;
 
     /// The frame loop's step.
     void BeginFrame();

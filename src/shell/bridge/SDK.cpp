@@ -1,9 +1,8 @@
 #include "shell/bridge/SDK.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 
+#include "data/Saturate.h"
 #include "data/Tools.h"
 #include "engine/core/Log.h"
 #include "shell/SoundManager.h"

@@ -1,6 +1,7 @@
 #include "shell/guide/GuidePanel.h"
 
 #include "engine/floor/Camera.h"
+#include "engine/floor/FloorGraphic.h"
 #include "engine/gfx/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetGroup.h"

@@ -19,7 +19,9 @@ void OutLine::Describe(engine::Fields& fields) {
 
 void OutLine::SetEffectColor(engine::Color color) {
     effectColor = color;
-    node().Require<engine::Text>().SetOutline(std::max(effectDistance.x, effectDistance.y), color);
+    engine::TextStyle& style = node().Require<engine::Text>().Style();
+    style.outline = std::max(effectDistance.x, effectDistance.y);
+    style.outlineColor = color;
 }
 
 void ButtonScale::OnPointerDown() { ScaleTo(kHeldScale); }

@@ -1,0 +1,147 @@
+#include "shell/CanvasM.h"
+
+#include <array>
+
+#include "data/BeanManager.h"
+#include "data/DataManager.h"
+#include "data/Utils.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "shell/SoundManager.h"
+#include "shell/bridge/SDK.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/speech/BulletBubblePanel.h"
+#include "shell/widgets/Multilingual.h"
+#include "shell/windows/UIManagers.h"
+#include "shell/windows/Windows.h"
+#include "shop/GameContext.h"
+#include "shop/stations/Service.h"
+
+namespace Varnik {
+namespace {
+
+using engine::Node;
+using engine::Seconds;
+using engine::Vec2;
+namespace tween = engine::tween;
+
+constexpr float kBannerPopSeconds = 0.2f;
+constexpr float kBannerSeconds = 2;
+constexpr float kTutorialFarewellSeconds = 2;
+constexpr int kOpeningComments = 1;
+constexpr int kSecondChair = 200;
+
+constexpr int kIconScatterUnits = 2;
+constexpr float kAmountWaitSeconds = 0.8f;
+constexpr float kAmountRiseSeconds = 1.5f;
+constexpr Vec2 kAmountRise{0, 50};
+
+}  // namespace
+
+void CanvasM::Describe(engine::Fields& fields) { fields("Currency", Currency); }
+
+void CanvasM::Start() {
+    GuideManager::Instance->InitGuide(node().Require<GuidePanel>("GuidePanel"), node().Require("Finger"));
+    FloatBar = node().Require("FloatBar");
+    FloatBar->SetScale(0);
+    FloatBar->Require<Multilingual>("Txt").SetKey({"key_yingye", BeanManager::Instance->GetPlayerLoginDays()});
+    if (GuideManager::Instance->IsAtStep(0)) OpenTutorial();
+    SoundManager::Instance->PlayMusic("BGM");
+
+    auto* shield = node().Find<engine::Image>("ShieldPanel");
+    Windows::BulletBubble = node().Require("BulletBubble");
+    for (const Node* child : node().Children()) {
+        if (auto* window = child->Get<Windows>()) window->OnStart(shield);
+    }
+
+    StartRoutine(GreetTheDay());
+    StartRoutine(HintAtSecondChair());
+    StartRoutine(PutFingerAway());
+}
+
+void CanvasM::Update() {
+    GuideManager& guide = *GuideManager::Instance;
+    guide.SetFignerPos();
+    if (!guide.IsAtStep(GuideManager::kLastStoredStep)) return;
+    deltay += engine::kFrameTime;
+    if (deltay > kTutorialFarewellSeconds) guide.CompleteGuide();
+}
+
+engine::Graphic* CanvasM::HudTarget(std::string_view path) const {
+    return &node().Require("MenuPanel").Require<engine::Graphic>(path);
+}
+
+void CanvasM::OpenTutorial() {
+    const auto pointAtDecorations = [this] {
+        GuideManager::Instance->SetGuideStep(1);
+        GuideManager::Instance->DoGuide(
+            {.target = HudTarget("BottomMenu/AdornIcon"), .text = "点击“装修”，查看理发店所有设施详情"});
+    };
+    SDK::qx_xinshou("qidong");
+    GuideManager::Instance->DoGuide({.text = "哈哈哈！经过努力筹备，我们的理发店终于开张了！",
+                                     .position = DialogPos::Lower,
+                                     .action = {this, pointAtDecorations}});
+}
+
+engine::Routine CanvasM::GreetTheDay() {
+    const auto hasBanner = [] { return BeanManager::Instance->GetplayerNewDay() && !GuideManager::Instance->RunGuide; };
+    if (hasBanner()) {
+        FloatBar->SetActive(true);
+        tween::Scale(*FloatBar, 1, kBannerPopSeconds);
+    }
+    co_await Seconds{kBannerSeconds};
+    if (hasBanner())
+        tween::Scale(*FloatBar, 0, kBannerPopSeconds).OnComplete({this, [this] { FloatBar->SetActive(false); }});
+    UIManagers::Instance->BulletBubblePanel->SpawnBubbleAdron(kOpeningComments);
+}
+
+engine::Routine CanvasM::HintAtSecondChair() {
+    const BeanManager& state = *BeanManager::Instance;
+    const Adorn* chair = DataManager::Instance->GetAdorn(kSecondChair, 0);
+    while (chair) {
+        co_await Seconds{5};
+        if (state.AdornUnLocked(kSecondChair)) break;
+        if (GuideManager::Instance->RunGuide || state.GetPlayerSilver() < chair->NormalUnlockCost) continue;
+        if (const auto* seat = GameContext::ctx->GetLockedHaircutService())
+            GuideManager::Instance->ShowFinger(seat->node());
+    }
+}
+
+engine::Routine CanvasM::PutFingerAway() {
+    while (true) {
+        co_await Seconds{1};
+        if (!BeanManager::Instance->AdornUnLocked(kSecondChair) || !GuideManager::Instance->fingerTarget) continue;
+        co_await Seconds{10};
+        GuideManager::Instance->HideFigner();
+    }
+}
+
+void CanvasM::FlyIcon(IconFlyControl::ResType type, Vec2 startPos, Vec2 endPos, const std::string& num, int count) {
+    const engine::Prefab iconPrefab("Prefabs/UI/IconFlyControl");
+    for (int index = 0; index < count; ++index) {
+        auto& icon = iconPrefab.Instantiate<IconFlyControl>(node());
+        icon.node().SetPosition(IconFlyControl::Scatter(startPos, kIconScatterUnits));
+        icon.SetData(type, endPos, index);
+    }
+    if (num.empty()) return;
+    constexpr std::array kCaptions{"钞票+", "金币+", "声望+"};
+    ShowRisingText(Phrase(kCaptions.at(static_cast<size_t>(type))) + Phrase::Literal(num), startPos,
+                   kAmountRiseSeconds);
+}
+
+void CanvasM::FlyReward(int currency, const Node& from, int64_t amount, int count) {
+    FlyIcon(static_cast<IconFlyControl::ResType>(currency), engine::Canvas::PlaceOf(from),
+            Currency.at(currency)->Position(), std::to_string(amount), count);
+}
+
+void CanvasM::ShowRisingText(Phrase text, Vec2 at, float seconds) {
+    Node& label = engine::Prefab("Prefabs/ScenePrefab/incomeText").Instantiate(node());
+    label.Require<Multilingual>().SetKey(std::move(text));
+    label.SetPosition(at);
+    tween::MoveLocal(label, label.LocalPosition() + kAmountRise, seconds)
+        .SetDelay(kAmountWaitSeconds)
+        .OnComplete({&label, &Node::Destroy});
+}
+
+}  // namespace Varnik

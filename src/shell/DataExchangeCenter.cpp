@@ -1,0 +1,151 @@
+#include "shell/DataExchangeCenter.h"
+
+#include "data/AchieveManager.h"
+#include "data/BeanManager.h"
+#include "data/Codes.h"
+#include "data/DataManager.h"
+#include "shell/CanvasM.h"
+#include "shell/SoundManager.h"
+#include "shell/bridge/SDK.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/speech/BulletBubblePanel.h"
+#include "shell/startup/GameManager.h"
+#include "shell/windows/UIManagers.h"
+#include "shop/guests/Tourist.h"
+
+namespace Varnik {
+namespace {
+
+/// The groups of the comment table that belong to no decoration.
+struct Comments {
+    enum : int {
+        Thief = 2,
+        Gangster,
+        Billionaire,
+        Investor,
+        Garbage,
+        Master,
+        MasterDances,
+        FullTips = 10,
+        NewHairStyle = 29,
+        Chairs = 600
+    };
+};
+
+constexpr int kSecondChair = 200;
+constexpr int kThirdChair = 300;
+
+void Comment(int group) {
+    if (const auto& panel = UIManagers::Instance->BulletBubblePanel) panel->SpawnBubbleAdron(group);
+}
+
+void CommentOn(const Adorn& row) { Comment(std::max<int>(row.Group, Comments::Chairs)); }
+void CountAchievement(int group) { AchieveManager::UpdateAchieve(group, 1); }
+void CountDaily(int target, int customerGroup = -1) {
+    BeanManager::Instance->AddDailyTaskFinishValue(target, 1, customerGroup);
+}
+void CountMainTask(MainTaskType type, int value = 0) { BeanManager::Instance->AddMainTaskProgress(value, type); }
+
+template <class Row>
+const Row& RowOf(const NotifyBody& value) {
+    const auto* row = value.As<const Row*>();
+    if (!row) throw std::out_of_range("a level beyond its ladder");
+    return *row;
+}
+
+}  // namespace
+
+void DataExchangeCenter::Start() { GameManager::Instance->NotifyHandle += {this, &DataExchangeCenter::DataNotify}; }
+
+void DataExchangeCenter::DataNotify(Notify notify, const NotifyBody& value) {
+    switch (notify) {
+        case Notify::Junk:
+            SoundManager::Instance->PlaySound("Rubbish");
+            CountAchievement(AchieveGroup::Garbage);
+            CountDaily(DailyTarget::Garbage);
+            break;
+        case Notify::GetOutThief:
+            CountDaily(DailyTarget::Thief);
+            CountAchievement(AchieveGroup::Thieves);
+            break;
+        case Notify::GetOutBully:
+            CountDaily(DailyTarget::Gangster);
+            CountAchievement(AchieveGroup::Gangsters);
+            break;
+        case Notify::Invest:
+            Comment(Comments::Investor);
+            break;
+        case Notify::FinishPromo:
+            Comment(Comments::MasterDances);
+            break;
+        case Notify::FullTips:
+            Comment(Comments::FullTips);
+            break;
+        case Notify::LookAD:
+            CountAchievement(AchieveGroup::Videos);
+            CountDaily(DailyTarget::Video);
+            break;
+        case Notify::ClickAdvertise:
+            CountDaily(DailyTarget::PromotionTap);
+            CountAchievement(AchieveGroup::PromotionTaps);
+            break;
+        case Notify::CutHairFinish:
+            CountAchievement(AchieveGroup::Haircuts);
+            CountDaily(DailyTarget::Haircut);
+            CountDaily(DailyTarget::HaircutOfGroup, value.As<Tourist*>()->groupId);
+            break;
+        case Notify::UnlockCustomer:
+            CountAchievement(AchieveGroup::Customers);
+            break;
+        case Notify::UnlockAdorn:
+            SoundManager::Instance->PlaySound("putup");
+            CountAchievement(AchieveGroup::Decorations);
+            CountMainTask(MainTaskType::A);
+            IntroduceDecoration(RowOf<Adorn>(value).Group);
+            CommentOn(RowOf<Adorn>(value));
+            break;
+        case Notify::UpgradeAdorn:
+            CountMainTask(MainTaskType::A);
+            CommentOn(RowOf<Adorn>(value));
+            break;
+        case Notify::UnlockEmpolyee:
+        case Notify::UpgradeEmpolyee:
+            CountMainTask(MainTaskType::D);
+            break;
+        case Notify::UnlockHair:
+            CountMainTask(MainTaskType::B);
+            CountAchievement(AchieveGroup::HairStyles);
+            if (const auto* row = value.As<const Adorn*>(); row && row->Group == kSecondChair)
+                SDK::qx_xinshou("erhaoup");
+            Comment(Comments::NewHairStyle);
+            break;
+        case Notify::UpgradeHair:
+            CountMainTask(MainTaskType::B);
+            break;
+        case Notify::TherapeuticCentre:
+            CountMainTask(MainTaskType::G, 1);
+            break;
+        default:
+            break;
+    }
+}
+
+void DataExchangeCenter::IntroduceDecoration(int group) {
+    GuideManager& guide = *GuideManager::Instance;
+    if (group == kSecondChair) {
+        const auto showMainTasks = [&guide] {
+            guide.HideDialog();
+            CanvasM::Instance->node().Require("MenuPanel/LeftMenu/MainTask").SetActive(true);
+        };
+        guide.ShowDialog(
+            {.text = "你好，我是美女前台波波，请跟随我的提示继续游戏吧！", .action = {this, showMainTasks}});
+    } else if (group == kThirdChair) {
+        const auto pointAtPromotion = [&guide] {
+            guide.ShowDialog({.target = CanvasM::Instance->HudTarget("BottomMenu/Advertise"), .showDialog = false});
+        };
+        guide.ShowDialog({.text = "有的理发师在摸鱼啦！赶紧试一下宣传X15，为理发店招揽15个客人吧！（首次使用免费哦！）",
+                          .action = {this, pointAtPromotion}});
+    }
+}
+
+}  // namespace Varnik

@@ -1,0 +1,102 @@
+#include "shell/badges/RedDotSystem.h"
+
+#include <algorithm>
+
+#include "data/AchieveManager.h"
+#include "data/BeanManager.h"
+#include "data/Codes.h"
+#include "data/DataManager.h"
+#include "data/GroupLevel.h"
+#include "engine/core/Log.h"
+#include "shell/badges/RedDotNode.h"
+
+using namespace Varnik;
+
+namespace {
+
+constexpr int kFirstYardDecoration = 2500;
+constexpr int kLastShopEmployee = 600;
+
+bool HasLetter(int id) { return id < 0 || BeanManager::Instance->GetHadLetter(id); }
+
+bool CanBuyFrom(const Hair& row) {
+    const BeanManager& state = *BeanManager::Instance;
+    const int64_t balance = row.UnlockCostType == CurrencyCode::Gold     ? state.GetPlayerGold()
+                            : row.UnlockCostType == CurrencyCode::Silver ? state.GetPlayerSilver()
+                                                                         : 0;
+    if (balance < row.UnlockCost || state.GetPlayerPrestige() < row.PrestigeClaim || !HasLetter(row.LetterClaim))
+        return false;
+    const auto need = GroupLevel::ParseCondition(row.AdornClaim);
+    return !need || state.GetAdornLv(need->group) >= need->level;
+}
+
+bool CanBuyFrom(const Adorn& row) {
+    const BeanManager& state = *BeanManager::Instance;
+    return state.GetPlayerSilver() >= row.NormalUnlockCost && state.GetPlayerGold() >= row.UnlockCost &&
+           state.GetPlayerPrestige() >= row.PrestigeClaim && HasLetter(row.LetterClaim);
+}
+
+bool CanBuyFrom(const Employee& row) {
+    const BeanManager& state = *BeanManager::Instance;
+    return state.GetPlayerSilver() >= row.UpdateCost && state.GetEmployeeUnlockCD(row.Group) <= engine::Clock::Now();
+}
+
+/// The rule that the three level ladders share.
+template <class Row>
+void ShowPurchase(RedDotNode& badge, int group, const std::vector<Row>* ladder, int level, bool waitsForYard) {
+    if (!ladder) throw std::out_of_range(fmt::format("there is no group {}", group));
+    badge.node().SetActive(true);
+    const bool isAtTop = level + 1 >= std::ssize(*ladder);
+    if (isAtTop || (waitsForYard && !BeanManager::Instance->GetUnlockTherapeuticCentre())) {
+        badge.HideRedDot();
+    } else if (group == badge.Group) {
+        badge.SetShown(CanBuyFrom(ladder->at(level)), level > 0);
+    }
+}
+
+}  // namespace
+
+void RedDotSystem::AddRedDot(RedDotNode& badge) {
+    if (std::ranges::find(redDots, &badge, &engine::Ref<RedDotNode>::Get) == redDots.end()) redDots.emplace_back(badge);
+}
+
+void RedDotSystem::Forget(const RedDotNode& badge) {
+    std::erase_if(redDots, [&](const auto& known) { return !known || known.Get() == &badge; });
+}
+
+void RedDotSystem::ShowHair(RedDotNode& badge, int hairGroup) {
+    const int level = BeanManager::Instance->GetHairLv(hairGroup);
+    ShowPurchase(badge, hairGroup, DataManager::Instance->GetHairs(hairGroup), level, false);
+}
+
+void RedDotSystem::ShowAdron(RedDotNode& badge, int adornGroup) {
+    const int level = BeanManager::Instance->GetAdornLv(adornGroup);
+    ShowPurchase(badge, adornGroup, DataManager::Instance->GetAdorns(adornGroup), level,
+                 adornGroup >= kFirstYardDecoration);
+}
+
+void RedDotSystem::ShowEmployee(RedDotNode& badge, int employeeGroup) {
+    const int level = BeanManager::Instance->GetEmployeeLv(employeeGroup);
+    if (!DataManager::Instance->GetEmployee(employeeGroup, level))
+        return engine::log::Info("group {} lv {}", employeeGroup, level);
+    ShowPurchase(badge, employeeGroup, DataManager::Instance->GetEmployees(employeeGroup), level,
+                 employeeGroup > kLastShopEmployee);
+}
+
+void RedDotSystem::ShowCustomer(RedDotNode& badge, int group) {
+    const BeanManager& state = *BeanManager::Instance;
+    badge.SetShown(state.GetCustomerAttended(group) && !state.GetCustomerGetedReward(group));
+}
+
+void RedDotSystem::ShowTask(RedDotNode& badge, int witch) {
+    badge.SetShown((witch == 1 && CanClaimAchievement()) || (witch == 0 && CanClaimDailyTask()));
+}
+
+bool RedDotSystem::CanClaimDailyTask() {
+    for (const auto& [id, task] : BeanManager::Instance->GetTodayTaskBean()) {
+        if (task.Finished && !task.Geted) return true;
+    }
+    return false;
+}
+
+bool RedDotSystem::CanClaimAchievement() { return AchieveManager::Instance->GetAchieveFinishNum() > 0; }

@@ -1,0 +1,125 @@
+#include "shell/speech/DialogManager.h"
+
+#include <algorithm>
+
+#include "data/CollectionExtensions.h"
+#include "data/DataManager.h"
+#include "engine/scene/Fields.h"
+#include "shell/speech/DialogBox.h"
+#include "shop/GameContext.h"
+#include "shop/guests/Tourist.h"
+#include "shop/guests/TouristsManager.h"
+#include "shop/people/AbstractCharacter.h"
+#include "shop/people/GuestQueue.h"
+#include "shop/people/SpineCharacter.h"
+#include "shop/stations/Server.h"
+#include "shop/stations/Service.h"
+
+using engine::Random;
+using Varnik::DataManager;
+
+namespace {
+
+constexpr float kShortLine = 1.5f;
+constexpr float kStaffLine = 2;
+constexpr float kLongLine = 4;
+
+template <class Row, class Condition>
+const Row* PickLine(const std::vector<Row>& table, int group, Condition condition) {
+    std::vector<const Row*> fitting;
+    for (const Row& row : table) {
+        if (row.Group == group && row.Odds == static_cast<int>(condition)) fitting.push_back(&row);
+    }
+    return CollectionExtensions::Random(fitting);
+}
+
+template <class Row>
+std::optional<std::string> ByChance(const Row* line) {
+    if (!line || line->Probability < Random::Int(0, 99)) return std::nullopt;
+    return line->Dialog;
+}
+
+}  // namespace
+
+void DialogManager::Describe(engine::Fields& fields) {
+    fields.Require("dialogPrfab", dialogPrfab);
+    fields("barberQueueDialogMinInterval", barberQueueDialogMinInterval);
+    fields("barberQueueDialogMaxInterval", barberQueueDialogMaxInterval);
+}
+
+void DialogManager::Start() {
+    StartRoutine(QueueChatter());
+    StartRoutine(ServiceChatter());
+}
+
+void DialogManager::Create(engine::Node& speaker, const std::string& content, float duration) {
+    const auto old = std::ranges::find(aliveDialogBox, &speaker, [](const auto& box) { return box->follow.Get(); });
+    if (old != aliveDialogBox.end()) RemoveDialogBox(**old);
+
+    auto& box = dialogPrfab.Instantiate<DialogBox>(*GameContext::ctx->sceneUIPanel);
+    box.InitDialog(speaker, content, duration);
+    aliveDialogBox.emplace_back(box);
+}
+
+void DialogManager::RemoveDialogBox(DialogBox& box) {
+    std::erase(Instance->aliveDialogBox, engine::Ref(box));
+    box.node().Destroy();
+}
+
+std::optional<std::string> DialogManager::TryGuestDialog(int characterId, GuestSpeech condition) {
+    return ByChance(PickLine(DataManager::Instance->GetGuestBubbles(), characterId, condition));
+}
+
+std::optional<std::string> DialogManager::TryEmployeeDialog(int groupId, StaffSpeech condition) {
+    return ByChance(PickLine(DataManager::Instance->GetEmployeeBubbles(), groupId, condition));
+}
+
+std::string DialogManager::GetGuestDialog(int characterId, GuestSpeech condition) {
+    const auto* line = PickLine(DataManager::Instance->GetGuestBubbles(), characterId, condition);
+    if (!line) throw std::out_of_range("customers have no line for " + std::string(engine::EnumName(condition)));
+    return line->Dialog;
+}
+
+void DialogManager::BarberServiceCompleteTrigger(Tourist& tourist) {
+    if (const auto line = TryGuestDialog(kAnyone, GuestSpeech::CutFinished)) Create(tourist.node(), *line, kShortLine);
+}
+
+void DialogManager::UniversialVicinalDialogTrigger(engine::Node& origin, float radius, int max, GuestSpeech condition) {
+    for (const Tourist* tourist : TouristsManager::Instance->FindVicinalTourist(origin, radius, max)) {
+        const auto line = TryGuestDialog(kAnyone, condition);
+        if (!line || !tourist->character->avatar->autoSwitchIdleWalk) return;
+        Create(tourist->node(), *line, kShortLine);
+    }
+}
+
+void DialogManager::EmployeeDialogTrigger(engine::Node& employee, int groupId, StaffSpeech condition) {
+    if (const auto line = TryEmployeeDialog(groupId, condition)) Create(employee, *line, kStaffLine);
+}
+
+void DialogManager::ExactDialogTrigger(engine::Node& origin, GuestSpeech condition) {
+    Create(origin, GetGuestDialog(kAnyone, condition), kLongLine);
+}
+
+engine::Routine DialogManager::QueueChatter() {
+    while (true) {
+        co_await engine::Seconds{Random::Float(barberQueueDialogMinInterval, barberQueueDialogMaxInterval)};
+        const auto line = TryGuestDialog(kAnyone, GuestSpeech::Queueing);
+        if (!line) continue;
+        IQueueUp* waiting = CollectionExtensions::Random(GameContext::ctx->barberServer->queue->GetInnerQueue());
+        if (auto* tourist = dynamic_cast<Tourist*>(waiting)) Create(tourist->node(), *line, kLongLine);
+    }
+}
+
+engine::Routine DialogManager::ServiceChatter() {
+    while (true) {
+        co_await engine::Seconds{1};
+        const auto line = TryGuestDialog(kAnyone, GuestSpeech::BeingCut);
+        if (!line) continue;
+        std::vector<engine::Node*> beingCut;
+        for (const auto& chair : GameContext::ctx->barberServer->services) {
+            if (chair->currentGuest && chair->ServiceState == ServiceState::Work)
+                beingCut.push_back(&chair->currentGuest->node());
+        }
+        if (engine::Node* speaker = CollectionExtensions::Random(beingCut)) Create(*speaker, *line, kShortLine);
+    }
+}

@@ -1,0 +1,69 @@
+#include "data/Utils.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <map>
+
+#include "data/CollectionExtensions.h"
+
+namespace Varnik {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Utils, BigNumbersAreShortenedInSinglePrecision) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {-5, "-5"},
+        {-123, "-0.123K"},
+        {1'234, "1.234K"},
+        {999'999, "999.999K"},
+        {1'234'567, "1.235M"},
+        {999'999'999, "1000.000M"},
+        {999'999'999'999, "1000.000B"},
+        {1'000'000'000'000'000, "1.000q"},
+        {INT64_MAX, "9.223Q"},
+        {INT64_MIN, "-9.223Q"},
+    };
+    for (const auto& [number, text] : cases) EXPECT_EQ(Utils::BigNumberToString(number), text);
+}
+
+TEST(Utils, CountdownsShowTotalHoursAndStopAtZero) {
+    EXPECT_EQ(Utils::CountdownToString(26h + 5min + 9900ms), "26:05:09");
+    EXPECT_EQ(Utils::CountdownToString(-90s), "00:00:00");
+}
+
+TEST(Utils, ColoursHaveSixOrEightDigits) {
+    EXPECT_EQ(Utils::HexToColor("#ff00FF"), (engine::Color{1, 0, 1, 1}));
+    EXPECT_FLOAT_EQ(Utils::HexToColor("#00000080").a, 128 / 255.0f);
+    EXPECT_THROW(Utils::HexToColor("#FFFFFFF"), std::out_of_range);
+    EXPECT_THROW(Utils::HexToColor("#GGGGGG"), std::invalid_argument);
+}
+
+TEST(CollectionExtensions, ShufflesReachEveryOrderAboutEqually) {
+    const engine::Random random(1);
+    std::map<std::vector<int>, int> seen;
+    for (int i = 0; i < 6000; ++i) {
+        std::vector list{1, 2, 3};
+        ++seen[CollectionExtensions::ShuffleEx(list)];
+    }
+    EXPECT_EQ(seen.size(), 6);
+    for (const auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 100);
+}
+
+TEST(CollectionExtensions, EmptyListsGiveTheDefaultAndEmptyMapsFail) {
+    const engine::Random random(1);
+    EXPECT_EQ(CollectionExtensions::Random(std::vector<int>{}), 0);
+    EXPECT_THROW(CollectionExtensions::RandomKey(std::map<int, int>{}), std::out_of_range);
+}
+
+TEST(CollectionExtensions, RemovingFromAQueueKeepsTheRestInOrder) {
+    std::deque queue{7, 1, 7, 2, 7};
+    CollectionExtensions::RemoveFromQueue(queue, queue.front());
+    EXPECT_THAT(queue, testing::ElementsAre(1, 2));
+}
+
+}  // namespace
+}  // namespace Varnik
