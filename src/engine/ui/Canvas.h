@@ -18,6 +18,8 @@ public:
     static Affine ToCanvas(const Node& node);
     static Vec2 PlaceOf(const Node& node) { return ToCanvas(node).origin; }
 
+    Space GetSpace() const { return space_; }
+
     void Describe(Fields& fields) override;
 
 private:

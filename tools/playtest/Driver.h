@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+class Snapshot;
+}
+
+namespace playtest {
+
+struct DriverOptions {
+    /// Leave `saveFolder` empty for a temporary one.
+    engine::AppConfig config;
+    LaunchOptions launch;
+    /// Written into the preference store before the first start.
+    std::map<std::string, std::variant<int, std::string>> prefs;
+
+    /// From command-line arguments, without the program's name. Relative paths count from `folder`.
+    /// What is no option goes to `script`. Throws `std::invalid_argument`.
+    static DriverOptions Parse(std::vector<std::string> arguments, const std::string& folder = ".");
+    static std::string Help();
+
+    std::string script;
+    bool isScenario = false;
+};
+
+/// Runs the real game without a window, on a simulated clock. Frames pass only when it is asked for them.
+class Driver {
+public:
+    /// Starts the game and plays the first frame of "Main". Throws `engine::FatalError` when it cannot.
+    explicit Driver(DriverOptions options = DriverOptions::Parse({}));
+    ~Driver();
+
+    /// Throws once the player has quit the game.
+    void Frames(int64_t count);
+    void Wait(double seconds) { Frames(engine::FramesIn(seconds)); }
+
+    /// Runs frames until `condition` holds; answers the seconds that took, or nothing when they ran out.
+    template <class F>
+    std::optional<double> Until(double seconds, F&& condition) {
+        for (int64_t frame = 0, limit = engine::FramesIn(seconds);; ++frame, Frames(1)) {
+            if (condition()) return static_cast<double>(frame) / engine::kFramesPerSecond;
+            if (frame >= limit) return std::nullopt;
+        }
+    }
+
+    /// Ends the game, moves the clock and starts it again.
+    void Restart(double secondsLater, bool crash = false);
+    /// False when the last save failed.
+    bool Quit();
+    /// Draws the frame to a PNG; answers the number of draw calls.
+    int Shot(const std::string& file);
+
+    Game& GetGame() { return game_.value(); }
+    engine::log::Recorder& Log() { return log_; }
+
+private:
+    class TemporaryFolder;
+
+    void Start();
+
+    DriverOptions options_;
+    engine::log::Recorder log_;
+    std::unique_ptr<TemporaryFolder> temporarySave_;
+    std::optional<Game> game_;
+    std::unique_ptr<engine::Snapshot> snapshot_;
+};
+
+}  // namespace playtest
