@@ -13,6 +13,9 @@
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/platform/Folders.h"
+#include "engine/rig/Rig.h"
+#include "engine/rig/RigImage.h"
+#include "engine/rig/RigSplit.h"
 #include "engine/rig/Rigs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
@@ -20,6 +23,19 @@
 #include "engine/text/GlyphCache.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tween.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Clip.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/WidgetGroup.h"
 
 namespace engine {
 namespace {
@@ -32,8 +48,11 @@ ComponentRegistry WithEngineComponents(ComponentRegistry registry) {
     registry.Add<Collider>();
     registry.Add<Obstacle>();
     registry.Add<Walkable>();
+    registry.Add<Rig, RigImage, RigSplit>();
 
     // Widgets.
+    registry.Add<Canvas, Rect, Clip, WidgetGroup, Image, Text, Row, Column, Grid>();
+    registry.Add<Button, Toggle, ToggleGroup, Slider, TextInput, ScrollView>();
 
     return registry;
 }
@@ -64,6 +83,9 @@ struct App::Services {
     Rigs rigs;
     Colliders colliders;
     Navigation navigation;
+    Input input;
+    Pointer pointer;
+    Interface interface;
     World world{registry};
 };
 
@@ -75,11 +97,13 @@ App::~App() = default;
 void App::Tick() {
     Services& s = *services_;
     s.clock.Tick();
+    s.input.BeginFrame();
     s.audio.Advance();
     s.world.AdvanceLoad();
     s.scheduler.RunPosted();
     s.world.RunStarts();
 
+    s.pointer.Route();
     s.world.RunStarts();
 
     s.world.RunUpdates();
@@ -95,15 +119,18 @@ void App::Tick() {
     s.scheduler.RunRoutines(Routine::Phase::EndOfFrame);
     s.world.RunStarts();
 
+    s.interface.Settle();
     s.world.FreeDestroyed();
 }
 
 void App::Draw(DrawList& list) {
     Services& s = *services_;
+    s.interface.Settle();  // The window may have been resized since the frame.
     // When the glyphs run out of room the frame is drawn afresh with only its own, and failing that with smaller ones.
     for (bool isRetry = false;; isRetry = true) {
         list.Begin();
         s.floor.Draw(list);
+        s.interface.Draw(list);
         list.End();
         if (!list.Glyphs().IsFull() || !list.Glyphs().Clear(/*coarser=*/isRetry)) return;
     }

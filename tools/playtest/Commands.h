@@ -54,6 +54,9 @@ void AddGameCommands(CommandTable& table);
 /// Runs a command and commits what it changed. Answers {"ok":true, ...} or {"ok":false,"error":"..."}.
 Json RunCommand(Driver& driver, std::span<const std::string> words);
 
+/// To three decimals, which hides the noise of single precision.
+inline double Rounded(float value) { return std::round(static_cast<double>(value) * 1000) / 1000; }
+
 /// As one line, whatever bytes its texts hold.
 std::string ToLine(const Json& value);
 

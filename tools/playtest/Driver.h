@@ -1,36 +1,18 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
-#include <vector>
 
 #include "app/Game.h"
 #include "engine/core/Log.h"
+#include "playtest/DriverOptions.h"
 
 namespace engine {
 class Snapshot;
 }
 
 namespace playtest {
-
-struct DriverOptions {
-    /// Leave `saveFolder` empty for a temporary one.
-    engine::AppConfig config;
-    LaunchOptions launch;
-    /// Written into the preference store before the first start.
-    std::map<std::string, std::variant<int, std::string>> prefs;
-
-    /// From command-line arguments, without the program's name. Relative paths count from `folder`.
-    /// What is no option goes to `script`. Throws `std::invalid_argument`.
-    static DriverOptions Parse(std::vector<std::string> arguments, const std::string& folder = ".");
-    static std::string Help();
-
-    std::string script;
-    bool isScenario = false;
-};
 
 /// Runs the real game without a window, on a simulated clock. Frames pass only when it is asked for them.
 class Driver {
@@ -73,5 +55,7 @@ private:
     std::optional<Game> game_;
     std::unique_ptr<engine::Snapshot> snapshot_;
 };
+
+engine::TimeSpan SpanOf(double seconds);
 
 }  // namespace playtest

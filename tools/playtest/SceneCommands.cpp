@@ -19,9 +19,6 @@ using namespace engine;
 
 namespace {
 
-/// To three decimals, which hides the noise of single precision.
-double Rounded(float value) { return std::round(static_cast<double>(value) * 1000) / 1000; }
-
 Json WindowPoint(Vec2 canvasPoint) {
     const Vec2 pixel = Screen::ToWindow(canvasPoint);
     return {{"x", std::lround(pixel.x)}, {"y", std::lround(pixel.y)}};

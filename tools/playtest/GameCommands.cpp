@@ -1,0 +1,126 @@
+// The commands that know the game's rules: its state, its save, its windows and the phone side.
+
+#include <date/date.h>
+
+#include "data/BeanManager.h"
+#include "data/DataManager.h"
+#include "engine/core/Strings.h"
+#include "engine/floor/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/store/Preferences.h"
+#include "playtest/Commands.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/windows/UIManagers.h"
+#include "shell/windows/Windows.h"
+
+namespace playtest {
+namespace {
+
+using Varnik::BeanManager;
+using Varnik::UIManagers;
+
+template <class Variant>
+Json AsJson(const Variant& value) {
+    return std::visit([](const auto& held) { return Json(held); }, value);
+}
+
+template <class Table>
+Json Levels(const Table& table, int (BeanManager::*levelOf)(int) const) {
+    Json levels = Json::object();
+    for (const auto& [group, rows] : table) levels[std::to_string(group)] = (*BeanManager::Instance.*levelOf)(group);
+    return levels;
+}
+
+void State(const Call& call) {
+    const BeanManager& beans = *BeanManager::Instance;
+    const auto& tables = *DataManager::Instance;
+    const auto now = std::chrono::floor<std::chrono::seconds>(engine::Clock::Now().time_since_epoch() - engine::kUnixEpoch);
+    Json windows = Json::array();
+    for (const auto* window : UIManagers::Instance->GetShowedWindows()) windows.push_back(window->Name());
+
+    call.answer.update({{"scene", engine::World::Get().SceneName()},
+                        {"now", date::format("%FT%T", date::local_seconds{now})},
+                        {"silver", beans.GetPlayerSilver()},
+                        {"gold", beans.GetPlayerGold()},
+                        {"prestige", beans.GetPlayerPrestige()},
+                        {"guideStep", GuideManager::Instance->GuideStep()},
+                        {"runGuide", GuideManager::Instance->RunGuide},
+                        {"weakGuide", GuideManager::Instance->RunWeakGuide},
+                        {"windows", windows},
+                        {"mainTask", beans.GetCurrentMainTask()},
+                        {"viewSize", engine::Camera::Main ? Rounded(engine::Camera::Main->viewSize) : 0},
+                        {"errors", call.driver.Log().ErrorCount()},
+                        {"quit", engine::App::Get().WantsToQuit()},
+                        {"adorn", Levels(tables.GetAllAdorns(), &BeanManager::GetAdornLv)},
+                        {"hair", Levels(tables.GetAllHairs(), &BeanManager::GetHairLv)},
+                        {"employee", Levels(tables.GetAllEmployees(), &BeanManager::GetEmployeeLv)}});
+}
+
+void Prefs(const Call& call) {
+    Json& prefs = call.answer["prefs"] = Json::object();
+    for (const auto& [key, value] : engine::Preferences::Get().Committed()) prefs[key] = AsJson(value);
+}
+
+void Log(const Call& call) {
+    constexpr const char* kLevels[] = {"debug", "info", "warning", "error"};
+    Json& lines = call.answer["log"] = Json::array();
+    for (const engine::log::Line& line : call.driver.Log().Take())
+        lines.push_back({{"level", kLevels[static_cast<size_t>(line.level)]}, {"text", line.text}});
+}
+
+void Host(const Call& call) {
+    Json& calls = call.answer["calls"] = Json::array();
+    for (const StandInHost::Call& made : call.driver.GetGame().Host().TakeCalls()) {
+        Json arguments = Json::array();
+        for (const auto& argument : made.arguments) arguments.push_back(AsJson(argument));
+        calls.push_back({{"name", made.name}, {"args", arguments}});
+    }
+}
+
+void Ad(const Call& call) {
+    using namespace RewardAdResult;
+    call.driver.GetGame().Host().videoResult =
+        call.Choice<std::string_view>(0, {{"success", kSuccess}, {"skip", kSkip}, {"fail", kFail}, {"none", ""}});
+}
+
+void Give(const Call& call) {
+    const auto add = call.Choice<bool (BeanManager::*)(int64_t)>(
+        0, {{"silver", &BeanManager::AddPlayerSilver}, {"gold", &BeanManager::AddPlayerGold}, {"prestige", &BeanManager::AddPlayerPrestige}});
+    if (!(*BeanManager::Instance.*add)(engine::ParseLong(call.Word(1)))) throw std::runtime_error("the player has too little");
+}
+
+void Level(const Call& call) {
+    const auto set = call.Choice<void (BeanManager::*)(int, int)>(
+        0, {{"adorn", &BeanManager::SetAdornLv}, {"hair", &BeanManager::SetHairLv}, {"employee", &BeanManager::SetEmployeeLv}});
+    (*BeanManager::Instance.*set)(call.Int(1), call.Int(2));
+}
+
+void Language(const Call& call) {
+    const bool isCode = call.Word(0).find_first_not_of("0123456789") == std::string::npos;
+    BeanManager::SetLanguage(isCode ? static_cast<SystemLanguage>(call.Int(0)) : LanguageOfLocale(call.Word(0)));
+}
+
+void Open(const Call& call) {
+    constexpr double kOpeningSeconds = 0.2;
+    UIManagers::Instance->ShowOverCurrent(call.Word(0), call.words.size() > 1 ? std::any(call.Word(1)) : std::any());
+    call.driver.Wait(kOpeningSeconds);
+}
+
+}  // namespace
+
+void AddGameCommands(CommandTable& table) {
+    table["state"] = {"", State};
+    table["prefs"] = {"", Prefs};
+    table["log"] = {"", Log};
+    table["host"] = {"", Host};
+    table["ad"] = {"success|skip|fail|none", Ad};
+    table["give"] = {"silver|gold|prestige N", Give};
+    table["level"] = {"adorn|hair|employee GROUP N", Level};
+    table["language"] = {"CODE|LOCALE", Language};
+    table["open"] = {"WINDOW [TEXT]", Open};
+    table["skip"] = {"SECONDS", [](const Call& call) { engine::Clock::Get().Shift(SpanOf(call.Number(0))); }};
+    table["restart"] = {"[SECONDS]", [](const Call& call) { call.driver.Restart(call.NumberOr(0, 0)); }};
+    table["crash"] = {"[SECONDS]", [](const Call& call) { call.driver.Restart(call.NumberOr(0, 0), /*crash=*/true); }};
+}
+
+}  // namespace playtest
