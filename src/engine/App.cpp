@@ -12,6 +12,9 @@
 #include "engine/floor/SpriteMask.h"
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/DrawList.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
 #include "engine/platform/Folders.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigImage.h"
@@ -20,11 +23,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/text/Fonts.h"
-#include "engine/text/GlyphCache.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tween.h"
-#include "engine/input/Input.h"
-#include "engine/input/Pointer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Clip.h"
@@ -126,13 +126,16 @@ void App::Tick() {
 void App::Draw(DrawList& list) {
     Services& s = *services_;
     s.interface.Settle();  // The window may have been resized since the frame.
-    // When the glyphs run out of room the frame is drawn afresh with only its own, and failing that with smaller ones.
-    for (bool isRetry = false;; isRetry = true) {
+    const auto paint = [&] {
         list.Begin();
         s.floor.Draw(list);
         s.interface.Draw(list);
         list.End();
-        if (!list.Glyphs().IsFull() || !list.Glyphs().Clear(/*coarser=*/isRetry)) return;
+    };
+    paint();
+    if (list.Texture().IsFull()) {
+        list.Texture().Clear();
+        paint();
     }
 }
 

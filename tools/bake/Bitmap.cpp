@@ -57,8 +57,4 @@ Bitmap Bitmap::Greyed() const {
     return grey;
 }
 
-void Bitmap::Paste(const Bitmap& other, int left, int top) {
-    for (int y = 0; y < other.height; ++y) std::copy_n(&other.At(0, y), other.width, &At(left, top + y));
-}
-
 }  // namespace bake

@@ -29,7 +29,6 @@ struct Bitmap {
     /// Gives the blank pixels near an edge its colour, so that filtering mixes in no black.
     void Bleed(int reach);
     Bitmap Greyed() const;
-    void Paste(const Bitmap& other, int left, int top);
 
     int width = 0, height = 0;
     std::vector<Pixel> pixels;

@@ -15,6 +15,8 @@
 namespace bake {
 namespace {
 
+using engine::atlas::kPadding;
+
 constexpr float kDefaultScale = 2;
 constexpr int kBleedReach = 3;
 
@@ -64,8 +66,7 @@ Raster Raster::FromSvg(const std::string& svg) {
     pugi::xml_node root = document.document_element();
     const auto [left, top, width, height] = FourNumbers(root, "viewBox");
     const float scale = root.attribute("data-scale").as_float(kDefaultScale);
-    if (!(std::min({width, height, scale}) > 0) ||
-        std::max(width, height) * scale > engine::atlas::kWidth - 4 * kPadding)
+    if (!(std::min({width, height, scale}) > 0) || std::max(width, height) * scale > engine::atlas::kHeight / 2)
         throw std::runtime_error("the viewBox is empty or too large");
 
     // Sizes are even, so that the half-size level is exact; the drawing is stretched to fill them to the edge.

@@ -9,10 +9,7 @@
 
 namespace bake {
 
-/// The pixels around a picture that filtering may reach into: one of the half-size level.
-inline constexpr int kPadding = 2;
-
-/// One picture as trimmed and padded pixels, ready to be packed.
+/// One picture as trimmed and padded pixels.
 struct Raster {
     /// Boxes are left, bottom, right, top, in SVG units around the pivot with y up.
     struct Facts {

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "bake/Page.h"
+#include "bake/AtlasWriter.h"
 #include "engine/gfx/AtlasFormat.h"
 
 namespace bake {
@@ -71,7 +71,7 @@ void Bake(const fs::path& assets, const fs::path& output, const fs::path& cache)
             pictures[path + engine::atlas::kGreySuffix] = {job.raster.facts, job.raster.bitmap.Greyed()};
         pictures[path] = std::move(job.raster);
     }
-    WritePage(pictures, output);
+    WriteAtlas(pictures, output);
     for (const fs::path& file : stale) fs::remove(file);
 }
 

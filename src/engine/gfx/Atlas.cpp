@@ -1,6 +1,5 @@
 #include "engine/gfx/Atlas.h"
 
-#include <fstream>
 #include <iomanip>
 
 #include "engine/core/Fault.h"
@@ -13,14 +12,16 @@ std::istream& operator>>(std::istream& in, Box& box) { return in >> box.min.x >>
 
 }  // namespace
 
-Atlas::Atlas(const std::string& folder) : pageFile_(folder + "/" + atlas::kPageFile) {
+Atlas::Atlas(const std::string& folder)
+    : pixelPath_(folder + "/" + atlas::kPixelFile), pixelFile_(pixelPath_, std::ios::binary) {
     const std::string indexFile = folder + "/" + atlas::kIndexFile;
     std::ifstream in(indexFile);
-    in >> rows_;
-    rows_ += atlas::kGlyphRows;
-    for (Picture read; in >> std::quoted(read.path) >> read.box >> read.ink >> read.uv >> read.slice[0] >>
-                       read.slice[1] >> read.slice[2] >> read.slice[3] >> read.tiles;) {
+    for (Picture read; in >> std::quoted(read.path) >> read.box >> read.ink >> read.slice[0] >> read.slice[1] >>
+                       read.slice[2] >> read.slice[3] >> read.tiles >> read.texelWidth >> read.texelHeight;
+         ++read.number) {
         pictures_[read.path] = read;
+        offsets_.push_back(offsets_.back() +
+                           std::streamoff{read.texelWidth} * read.texelHeight * atlas::kBytesPerTexel);
     }
     white_ = Find(atlas::kWhite);
     if (!in.eof() || !white_) throw FatalError(indexFile + " is missing or damaged");
@@ -30,6 +31,13 @@ Atlas::Atlas(const std::string& folder) : pageFile_(folder + "/" + atlas::kPageF
 const Picture* Atlas::Find(std::string_view path) const {
     const auto found = pictures_.find(path);
     return found == pictures_.end() ? nullptr : &found->second;
+}
+
+void Atlas::ReadTexels(const Picture& picture, std::vector<uint8_t>& rgba) {
+    const std::streamoff begin = offsets_[picture.number], size = offsets_[picture.number + 1] - begin;
+    rgba.resize(size);
+    if (!pixelFile_.seekg(begin).read(reinterpret_cast<char*>(rgba.data()), size))
+        throw FatalError(pixelPath_ + " is missing or damaged");
 }
 
 const Picture* FindPicture(std::string_view path) { return Atlas::Get().Find(path); }

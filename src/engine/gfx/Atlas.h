@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Service.h"
 #include "engine/core/Strings.h"
@@ -8,7 +11,7 @@
 
 namespace engine {
 
-/// The index of the baked pictures. Their pixels stay on disk until a renderer wants them.
+/// The baked pictures. Only their index is held; the texels stay on disk until a renderer wants them.
 class Atlas : public Service<Atlas> {
 public:
     explicit Atlas(const std::string& folder);
@@ -16,15 +19,15 @@ public:
     const Picture* Find(std::string_view path) const;
     const Picture& White() const { return *white_; }
 
-    const std::string& PageFile() const { return pageFile_; }
-    /// The height of the texture, glyphs included.
-    int Rows() const { return rows_; }
+    /// Replaces `rgba` with the picture's texels, padding included, top row first.
+    void ReadTexels(const Picture& picture, std::vector<uint8_t>& rgba);
 
 private:
     StringMap<Picture> pictures_;
     const Picture* white_ = nullptr;
-    std::string pageFile_;
-    int rows_ = 0;
+    std::string pixelPath_;
+    std::ifstream pixelFile_;
+    std::vector<std::streamoff> offsets_{0};
 };
 
 }  // namespace engine

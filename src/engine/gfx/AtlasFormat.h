@@ -1,17 +1,23 @@
 #pragma once
 
-/// What the bake tool writes and the game reads. The texture's top rows are left to glyphs; the pictures follow.
+/// What the bake tool writes and the game reads.
 ///
-/// The index is text: the number of picture rows, then a line for each picture with its quoted path, box, ink and uv
-/// (each as left, bottom, right, top), its four slice borders and whether it tiles. The page is those rows as raw
-/// straight-alpha RGBA, which loads far quicker than any packed form.
+/// The index is text, a line for each picture: its quoted path, box and ink (as left, bottom, right, top), four slice
+/// borders, whether it tiles, and its width and height in texels. The pixel file holds those texels, picture after
+/// picture, as raw straight-alpha RGBA, so that any one of them can be fetched in the middle of a frame.
 namespace engine::atlas {
 
 inline constexpr const char* kIndexFile = "atlas.index";
-inline constexpr const char* kPageFile = "atlas.rgba";
+inline constexpr const char* kPixelFile = "atlas.rgba";
 
+/// The texture that holds the pictures and glyphs in use: 60 MiB with its half-size level.
 inline constexpr int kWidth = 4096;
-inline constexpr int kGlyphRows = 384;
+inline constexpr int kHeight = 3072;
+inline constexpr int kBytesPerTexel = 4;
+
+/// The texels on each side of a picture that filtering may reach into: one of the half-size level. For the sake of
+/// that level, all sizes and places are even.
+inline constexpr int kPadding = 2;
 
 /// Ends the path of a grey twin.
 inline constexpr const char* kGreySuffix = "#grey";

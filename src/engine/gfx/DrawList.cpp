@@ -7,12 +7,13 @@
 #include "engine/gfx/AtlasFormat.h"
 #include "engine/gfx/Boxes.h"
 #include "engine/gfx/Screen.h"
-#include "engine/text/GlyphCache.h"
+#include "engine/gfx/TextureCache.h"
 
 namespace engine {
 namespace {
 
 constexpr Box kUnitBox{{0, 0}, {1, 1}};
+constexpr Vec2 kTexelSize{1.0f / atlas::kWidth, 1.0f / atlas::kHeight};
 constexpr Color kSideBarColor{0.23f, 0.15f, 0.12f};
 
 std::array<uint8_t, 4> Pack(Color color) {
@@ -59,7 +60,7 @@ struct DrawList::Polygon {
     size_t count = 4;
 };
 
-DrawList::DrawList() : glyphs_(std::make_unique<GlyphCache>()) {}
+DrawList::DrawList() : texture_(std::make_unique<TextureCache>()) {}
 
 DrawList::~DrawList() = default;
 
@@ -67,7 +68,6 @@ void DrawList::Begin() {
     quadCount_ = 0;
     clips_.assign(1, Screen::Canvas());
     toWindow_ = Screen::CanvasToWindow();
-    texelSize_ = 1.0f / Vec2(atlas::kWidth, Atlas::Get().Rows());
 }
 
 void DrawList::End() {
@@ -79,7 +79,7 @@ void DrawList::End() {
 }
 
 void DrawList::Draw(const Picture& picture, const Affine& toCanvas, Color color) {
-    DrawQuad(picture.ink, picture.uv, toCanvas, color);
+    if (const auto uv = texture_->Place(picture)) DrawQuad(picture.ink, *uv, toCanvas, color);
 }
 
 void DrawList::DrawStretched(const Picture& picture, const Box& box, const Affine& toCanvas, Color color) {
@@ -129,6 +129,8 @@ void DrawList::DrawPart(const Picture& picture, const Box& box, const Box& part,
 }
 
 void DrawList::DrawPie(const Picture& picture, const Box& box, float amount, const Affine& toCanvas, Color color) {
+    const auto uv = texture_->Place(picture);
+    if (!uv) return;
     // The inward normal, on the canvas, of the hand at this fraction of a turn; it points clockwise.
     const Affine toLocal = toCanvas.Inverse();
     const auto normal = [&](float turn) {
@@ -138,7 +140,7 @@ void DrawList::DrawPie(const Picture& picture, const Box& box, float amount, con
     // Half a pie at a time is convex.
     for (const float start : {0.0f, 0.5f}) {
         if (amount <= start) break;
-        Polygon half(Remap(picture.ink, picture.box, box), picture.uv, toCanvas);
+        Polygon half(Remap(picture.ink, picture.box, box), *uv, toCanvas);
         half.Cut(toCanvas * box.Center(), normal(start));
         if (amount < start + 0.5f) half.Cut(toCanvas * box.Center(), -normal(amount));
         AddPolygon(half, color);
@@ -146,14 +148,14 @@ void DrawList::DrawPie(const Picture& picture, const Box& box, float amount, con
 }
 
 void DrawList::Fill(const Box& box, const Affine& toCanvas, Color color) {
-    const Vec2 white = Atlas::Get().White().uv.Center();
-    DrawQuad(box, Box::Around(white, {2, 2}), toCanvas, color);
+    DrawStretched(Atlas::Get().White(), box, toCanvas, color);
 }
 
 void DrawList::DrawPatch(const Picture& picture, const Box& from, const Box& to, const Affine& toCanvas, Color color) {
     const Box inked = Intersection(from, picture.ink);
-    if (IsEmpty(inked) || IsEmpty(to)) return;
-    DrawQuad(Remap(inked, from, to), Remap(inked, picture.ink, picture.uv), toCanvas, color);
+    if (IsEmpty(inked) || IsEmpty(to) || color.a <= 0 || !CanShow(toCanvas * to)) return;
+    if (const auto uv = texture_->Place(picture))
+        DrawQuad(Remap(inked, from, to), Remap(inked, picture.ink, *uv), toCanvas, color);
 }
 
 void DrawList::DrawQuad(const Box& box, const Box& uv, const Affine& toCanvas, Color color) {
@@ -175,7 +177,7 @@ void DrawList::DrawQuad(const Box& box, const Box& uv, const Affine& toCanvas, C
     }
 
     const auto packed = Pack(color);
-    const Vec2 low = uv.min * texelSize_, high = uv.max * texelSize_;
+    const Vec2 low = uv.min * kTexelSize, high = uv.max * kTexelSize;
     Vertex* quad = AddQuad();
     quad[0] = {toWindow_ * corners[0], packed, low};
     quad[1] = {toWindow_ * corners[1], packed, {high.x, low.y}};
@@ -192,7 +194,7 @@ void DrawList::AddPolygon(Polygon polygon, Color color) {
 
     const auto vertex = [&, packed = Pack(color)](size_t index) {
         const Polygon::Corner& corner = polygon.corners[std::min(index, polygon.count - 1)];
-        return Vertex{toWindow_ * corner.position, packed, corner.uv * texelSize_};
+        return Vertex{toWindow_ * corner.position, packed, corner.uv * kTexelSize};
     };
     for (size_t i = 1; i + 1 < polygon.count; i += 2) {
         Vertex* quad = AddQuad();

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class GlyphCache;
+class TextureCache;
 
 /// A frame's triangles, in the order in which they are painted. Pictures and glyphs share one texture and clipping is
 /// done here, so the whole list is one draw call. Each `toCanvas` leads from the pixels of the thing drawn to canvas
@@ -57,7 +57,7 @@ public:
 
     /// Window pixels to one canvas pixel.
     float PixelScale() const { return toWindow_.x.x; }
-    GlyphCache& Glyphs() const { return *glyphs_; }
+    TextureCache& Texture() const { return *texture_; }
     std::span<const Vertex> Vertices() const { return {vertices_.data(), quadCount_ * 4}; }
     std::span<const int> Indices() const { return {indices_.data(), quadCount_ * 6}; }
 
@@ -73,8 +73,7 @@ private:
     size_t quadCount_ = 0;
     std::vector<Box> clips_;
     Affine toWindow_;
-    Vec2 texelSize_{};
-    std::unique_ptr<GlyphCache> glyphs_;
+    std::unique_ptr<TextureCache> texture_;
 };
 
 }  // namespace engine

@@ -19,8 +19,11 @@ struct Picture {
     bool tiles = false;
     /// Its grey twin, if one was baked.
     const Picture* grey = nullptr;
-    /// The part of `box` that is not blank, and where its bottom left and top right corners are in the atlas.
-    Box ink, uv;
+    /// The part of `box` that is not blank. Only that is baked.
+    Box ink;
+    /// Its place in the atlas's index, and its baked size with the padding.
+    size_t number = 0;
+    int texelWidth = 0, texelHeight = 0;
 
     /// "Wig_2"
     std::string_view Name() const { return std::string_view(path).substr(path.rfind('/') + 1); }

@@ -32,9 +32,6 @@ public:
 private:
     struct Backend;
 
-    void LoadAtlas();
-    void UploadGlyphs();
-
     std::unique_ptr<Backend> backend_;
     DrawList list_;
 };

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/gfx/DrawList.h"
-#include "engine/text/GlyphCache.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
@@ -97,9 +97,8 @@ void TextBlock::Draw(DrawList& list, const Box& box, const Affine& toCanvas, Col
     if (!list.CanShow(toCanvas * Box::Around(corner + reach, fitted.Extent() + size))) return;
 
     const Affine emsToCanvas = toCanvas * Affine{{size, 0}, {0, size}, corner};
-    GlyphCache& glyphs = list.Glyphs();
     const int rasterSize =
-        glyphs.RasterSize(std::max(Length(emsToCanvas.x), Length(emsToCanvas.y)) * list.PixelScale());
+        TextureCache::RasterSize(std::max(Length(emsToCanvas.x), Length(emsToCanvas.y)) * list.PixelScale());
     const float widest = fitted.Extent().x / size;
     const auto& lines = fitted.layout.Lines();
     const auto paint = [&](float outline, auto colorOf) {
@@ -108,10 +107,10 @@ void TextBlock::Draw(DrawList& list, const Box& box, const Affine& toCanvas, Col
                      -TextLayout::Baseline(row, style.lineSpacing)};
             for (size_t i = lines[row].begin; i < lines[row].end; ++i) {
                 const TextLayout::Letter& letter = fitted.layout.Letters()[i];
-                if (!letter.isBlank) {
-                    const GlyphCache::Glyph glyph = glyphs.Get(letter.glyph, rasterSize, outline);
-                    list.DrawQuad({pen + glyph.box.min, pen + glyph.box.max}, glyph.uv, emsToCanvas, colorOf(letter));
-                }
+                if (const auto glyph =
+                        letter.isBlank ? std::nullopt : list.Texture().Place(letter.glyph, rasterSize, outline))
+                    list.DrawQuad({pen + glyph->box.min, pen + glyph->box.max}, glyph->uv, emsToCanvas,
+                                  colorOf(letter));
                 pen.x += letter.advance;
             }
         }
