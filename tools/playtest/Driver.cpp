@@ -14,7 +14,6 @@ namespace {
 constexpr double kLongestStartSeconds = 60;
 
 void WritePrefs(const DriverOptions& options) {
-    const engine::Clock clock(options.config.simulatedStart);
     engine::Preferences store(options.config.saveFolder);
     for (const auto& [key, value] : options.prefs) {
         const auto* text = std::get_if<std::string>(&value);

@@ -15,7 +15,8 @@ namespace {
 engine::DateTime ParseTime(const std::string& text) {
     date::local_seconds time;
     std::istringstream stream(text);
-    if (!(stream >> date::parse("%FT%T", time))) throw std::invalid_argument("--now takes a time such as 2026-01-05T10:00:00");
+    if (!(stream >> date::parse("%FT%T", time)))
+        throw std::invalid_argument("--now takes a time such as 2026-01-05T10:00:00");
     return engine::DateTime{engine::kUnixEpoch + time.time_since_epoch()};
 }
 
@@ -40,10 +41,13 @@ DriverOptions DriverOptions::Parse(std::vector<std::string> arguments) {
 
     CLI::App parser("Plays Corner Barbershop without a window; docs/playtest.md lists the commands.", "playtest");
     parser.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    AddGameOptions(parser, options.config, options.launch);
+    options.AddTo(parser);
     parser.add_option("--prefs", prefsFiles, "A JSON object to put into the preference store before the first start")
-        ->allow_extra_args(false)->take_all()->check(CLI::ExistingFile);
-    parser.add_option("--tables", options.launch.tablesFolder, "A folder of tables to read in place of the shipped ones")
+        ->allow_extra_args(false)
+        ->take_all()
+        ->check(CLI::ExistingFile);
+    parser
+        .add_option("--tables", options.launch.tablesFolder, "A folder of tables to read in place of the shipped ones")
         ->check(CLI::ExistingDirectory);
     parser.add_option("--now", now, "The local time at the start")->capture_default_str();
     parser.add_flag("--scenario", options.isScenario, "The script has expectations");

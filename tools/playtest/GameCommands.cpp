@@ -33,8 +33,9 @@ Json Levels(const Table& table, int (BeanManager::*levelOf)(int) const) {
 
 void State(const Call& call) {
     const BeanManager& beans = *BeanManager::Instance;
-    const auto& tables = *DataManager::Instance;
-    const auto now = std::chrono::floor<std::chrono::seconds>(engine::Clock::Now().time_since_epoch() - engine::kUnixEpoch);
+    const auto& tables = *Varnik::DataManager::Instance;
+    const auto now =
+        std::chrono::floor<std::chrono::seconds>(engine::Clock::Now().time_since_epoch() - engine::kUnixEpoch);
     Json windows = Json::array();
     for (const auto* window : UIManagers::Instance->GetShowedWindows()) windows.push_back(window->Name());
 
@@ -84,14 +85,17 @@ void Ad(const Call& call) {
 }
 
 void Give(const Call& call) {
-    const auto add = call.Choice<bool (BeanManager::*)(int64_t)>(
-        0, {{"silver", &BeanManager::AddPlayerSilver}, {"gold", &BeanManager::AddPlayerGold}, {"prestige", &BeanManager::AddPlayerPrestige}});
-    if (!(*BeanManager::Instance.*add)(engine::ParseLong(call.Word(1)))) throw std::runtime_error("the player has too little");
+    const auto add = call.Choice<bool (BeanManager::*)(int64_t)>(0, {{"silver", &BeanManager::AddPlayerSilver},
+                                                                     {"gold", &BeanManager::AddPlayerGold},
+                                                                     {"prestige", &BeanManager::AddPlayerPrestige}});
+    if (!(*BeanManager::Instance.*add)(engine::ParseLong(call.Word(1))))
+        throw std::runtime_error("the player has too little");
 }
 
 void Level(const Call& call) {
-    const auto set = call.Choice<void (BeanManager::*)(int, int)>(
-        0, {{"adorn", &BeanManager::SetAdornLv}, {"hair", &BeanManager::SetHairLv}, {"employee", &BeanManager::SetEmployeeLv}});
+    const auto set = call.Choice<void (BeanManager::*)(int, int)>(0, {{"adorn", &BeanManager::SetAdornLv},
+                                                                      {"hair", &BeanManager::SetHairLv},
+                                                                      {"employee", &BeanManager::SetEmployeeLv}});
     (*BeanManager::Instance.*set)(call.Int(1), call.Int(2));
 }
 
