@@ -15,11 +15,13 @@
 #include "engine/core/Ref.h"
 
 struct DailyTasks;
+struct MainTask;
 
 namespace Varnik {
 
 /// The shop's saved state, reached as `BeanManager::Instance`. A change is saved at once unless its comment says
-/// otherwise. Records stay where they are until the next load. The sections below are implemented in state/.
+/// otherwise. Records stay where they are until the next load. One whose row has left its table is kept in the
+/// save but left out of every list. The sections below are implemented in state/.
 class BeanBaseManager : public engine::Owner {
 public:
     using DateTime = engine::DateTime;
@@ -150,6 +152,7 @@ public:
     AppointmentTaskBean& GetRunningAppointmentTaskBean(int id);
     std::vector<AppointmentTaskBean*> GetRunningAppointmentTaskBeans();
     std::vector<AppointmentTaskBean*> GetFinishedAppointmentTaskBeans();
+    bool HasRunningAppointment() const;
     void ResetAppointment(int id);
 
     // The street promotion, saved by `SaveAdvertiseBean`.
@@ -217,6 +220,9 @@ private:
 
     bool ShowsProgress() const;
     void DrawDailyTasks();
+    /// Answers whether the task's goal is reached.
+    bool AdvanceMainTask(MainTaskBean& bean, const MainTask& row, int value) const;
+    std::vector<AppointmentTaskBean*> RunningReservations(DateTime doneBy);
     const AdvertisingBean& Offer(int group) const;
     template <class T>
     void SetOffer(int group, T AdvertisingBean::*member, T value);

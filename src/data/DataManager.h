@@ -37,8 +37,8 @@ public:
 
     static inline engine::Ref<DataManager> Instance;
 
-    /// A missing or malformed table is a `FatalError`.
-    DataManager();
+    /// A missing or malformed table is a `FatalError`. A table in `overrideFolder` is read in place of the shipped one.
+    explicit DataManager(const std::string& overrideFolder = {});
 
     // Level ladders: row n of a group is level n. A negative level throws `std::out_of_range`.
     const Groups<Adorn>& GetAllAdorns() const { return Adorns; }

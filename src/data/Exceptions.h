@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "engine/core/Fault.h"
@@ -13,3 +15,10 @@ struct NotFoundKeyException : std::runtime_error {
 struct NotFoundFilesException : engine::FatalError {
     explicit NotFoundFilesException(const std::string& message = {}) : engine::FatalError(message) {}
 };
+
+/// What a search found; if nothing, a `NotFoundKeyException` with the message.
+template <class T, class... Args>
+T& OrNotFound(T* found, fmt::format_string<const Args&...> message, const Args&... args) {
+    if (!found) throw NotFoundKeyException(fmt::format(message, args...));
+    return *found;
+}

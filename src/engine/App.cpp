@@ -22,6 +22,7 @@
 #include "engine/rig/Rigs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/store/Preferences.h"
 #include "engine/text/Fonts.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tween.h"
@@ -90,9 +91,15 @@ struct App::Services {
 };
 
 App::App(const AppConfig& config, ComponentRegistry gameComponents)
-    : services_(std::make_unique<Services>(config, std::move(gameComponents))) {}
+    : preferences_(std::make_unique<Preferences>(config.saveFolder)),
+      services_(std::make_unique<Services>(config, std::move(gameComponents))) {}
 
 App::~App() = default;
+
+bool App::Shutdown() {
+    services_.reset();
+    return preferences_->Close();
+}
 
 void App::Tick() {
     Services& s = *services_;
@@ -121,6 +128,7 @@ void App::Tick() {
 
     s.interface.Settle();
     s.world.FreeDestroyed();
+    preferences_->EndFrame();
 }
 
 void App::Draw(DrawList& list) {

@@ -12,6 +12,7 @@ namespace engine {
 
 class ComponentRegistry;
 class DrawList;
+class Preferences;
 
 struct AppConfig {
     std::string assetsFolder;
@@ -36,6 +37,10 @@ public:
     /// Fills the list with the frame as it stands. Changes nothing in the game.
     void Draw(DrawList& list);
 
+    /// Ends the world, which may still write to the save, and closes the save. False when it could not be saved.
+    /// Nothing but destruction may follow; that does the same, without an answer.
+    bool Shutdown();
+
     /// Asks whoever runs the frames to stop.
     void Quit() { wantsToQuit_ = true; }
     bool WantsToQuit() const { return wantsToQuit_; }
@@ -43,6 +48,7 @@ public:
 private:
     struct Services;
 
+    std::unique_ptr<Preferences> preferences_;  // Outlives the rest.
     std::unique_ptr<Services> services_;
     bool wantsToQuit_ = false;
 };

@@ -13,10 +13,6 @@ AdornBean::AdornBean(int group, int level) {
 
 void AdornBean::Adorn::SetAdornLevel(int level) {
     adornLeve = level;
-    Announce();
-}
-
-void AdornBean::Adorn::Announce() const {
     GameEvents::OnDataModify(Bean::Adorn, GroupLevel{AdornGroup, adornLeve}.Text());
 }
 
@@ -27,10 +23,8 @@ HairBean::HairBean(int group, int level) {
 
 void HairBean::Hair::SetHairLevel(int level) {
     hairLevel = level;
-    Announce();
+    GameEvents::OnDataModify(Bean::Hair, GroupLevel{HairGroup, hairLevel}.Text());
 }
-
-void HairBean::Hair::Announce() const { GameEvents::OnDataModify(Bean::Hair, GroupLevel{HairGroup, hairLevel}.Text()); }
 
 EmployeeBean::EmployeeBean(int group, int level, bool showLock) {
     EmployeeEntity.EmployeeGroup = group;
@@ -40,25 +34,12 @@ EmployeeBean::EmployeeBean(int group, int level, bool showLock) {
 
 void EmployeeBean::Employee::SetEmployeeLevel(int level) {
     employeeLevel = level;
-    AnnounceLevel();
+    GameEvents::OnDataModify(Bean::Employee, GroupLevel{EmployeeGroup, employeeLevel}.Text());
 }
 
 void EmployeeBean::Employee::SetShowADLock(bool locked) {
     showADLock = locked;
-    AnnounceLock();
-}
-
-void EmployeeBean::Employee::Announce() const {
-    AnnounceLock();
-    AnnounceLevel();
-}
-
-void EmployeeBean::Employee::AnnounceLock() const {
     GameEvents::OnDataModify(Bean::EmployeeADLock, std::to_string(EmployeeGroup) + "," + saved::FlagText(showADLock));
-}
-
-void EmployeeBean::Employee::AnnounceLevel() const {
-    GameEvents::OnDataModify(Bean::Employee, GroupLevel{EmployeeGroup, employeeLevel}.Text());
 }
 
 void AdvertiseBean::SetAdvertiseLv(int level) {

@@ -2,8 +2,7 @@
 
 #include "engine/time/Clock.h"
 
-// The saved records that hold a level. Each setter raises the data-changed event, even for the same value, and
-// `Announce` raises what reading the record from the save stands for.
+// The saved records that hold a level. Each setter raises the data-changed event, even for the same value.
 namespace Varnik {
 
 /// Builds the record that a new save starts with.
@@ -13,7 +12,6 @@ struct AdornBean {
     public:
         int AdornLevel() const { return adornLeve; }
         void SetAdornLevel(int level);
-        void Announce() const;
 
         int AdornGroup = 0;
         engine::DateTime ProductTime;  // When a machine's production ends.
@@ -35,7 +33,6 @@ struct AdornBean {
         }
 
     private:
-        friend class SaveRepair;
         int adornLeve = 0;
     };
 
@@ -51,7 +48,6 @@ struct HairBean {
     public:
         int HairLevel() const { return hairLevel; }
         void SetHairLevel(int level);
-        void Announce() const;
 
         int HairGroup = 0;
 
@@ -62,7 +58,6 @@ struct HairBean {
         }
 
     private:
-        friend class SaveRepair;
         int hairLevel = 0;
     };
 
@@ -81,7 +76,6 @@ struct EmployeeBean {
         /// Whether a reward video must be watched before hiring.
         bool ShowADLock() const { return showADLock; }
         void SetShowADLock(bool locked);
-        void Announce() const;
 
         int EmployeeGroup = 0;
         engine::DateTime CDTime;   // When the next upgrade can be bought.
@@ -99,10 +93,6 @@ struct EmployeeBean {
         }
 
     private:
-        friend class SaveRepair;
-        void AnnounceLock() const;
-        void AnnounceLevel() const;
-
         bool showADLock = false;
         int employeeLevel = 0;
     };

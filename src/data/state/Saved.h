@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,6 @@ struct Key : std::string_view {
     constexpr Key(const char* name) : std::string_view(name) {}
 };
 
-inline constexpr Key kAchievements = "AchieveBeanList";
-
 /// "True" or "False".
 inline std::string FlagText(bool flag) { return flag ? "True" : "False"; }
 
@@ -33,7 +32,18 @@ void WriteLong(Key key, int64_t value);
 void WriteFlag(Key key, bool value);
 void WriteTime(Key key, engine::DateTime value);
 
+void ReportOutOfRange(Key key, std::string_view what, int64_t value, int64_t usable);
+
 /// The nearest value from `low` to `high`. One outside them is reported as damage to `key`.
-int64_t Within(Key key, std::string_view what, int64_t value, int64_t low, int64_t high);
+template <class T>
+T Within(Key key, std::string_view what, T value, std::type_identity_t<T> low,
+         std::type_identity_t<T> high = std::numeric_limits<T>::max()) {
+    const T usable = value < low ? low : value > high ? high : value;
+    if (usable != value) ReportOutOfRange(key, what, value, usable);
+    return usable;
+}
+
+/// A record repeats the group or id that it is stored under. Where the two differ, the latter counts.
+void MendId(Key key, int& member, int id);
 
 }  // namespace saved

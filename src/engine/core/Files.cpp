@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,15 @@ std::optional<std::string> ReadFile(const std::string& path) {
     std::ostringstream content;
     content << file.rdbuf();
     return std::move(content).str();
+}
+
+std::string Assets::PathOf(std::string_view name) {
+    for (const auto& [prefix, folder] : Get().overrides_) {
+        if (!name.starts_with(prefix)) continue;
+        const std::string path = folder + std::string(name.substr(prefix.size()));
+        if (std::filesystem::exists(path)) return path;
+    }
+    return Get().folder_ + "/" + std::string(name);
 }
 
 }  // namespace engine

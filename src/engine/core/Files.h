@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Service.h"
 
@@ -17,11 +18,22 @@ public:
     explicit Assets(std::string folder) : folder_(std::move(folder)) {}
 
     /// Where "Datas/Hair.json" is on disk.
-    static std::string PathOf(std::string_view name) { return Get().folder_ + "/" + std::string(name); }
+    static std::string PathOf(std::string_view name);
     static std::optional<std::string> Read(std::string_view name) { return ReadFile(PathOf(name)); }
 
+    /// From now on a file in `folder` is read in place of the one of its name in the packaged `subfolder` ("Datas").
+    void Override(std::string subfolder, std::string folder) {
+        overrides_.push_back({std::move(subfolder) + "/", std::move(folder) + "/"});
+    }
+
 private:
+    struct Replacement {
+        std::string prefix;
+        std::string folder;
+    };
+
     std::string folder_;
+    std::vector<Replacement> overrides_;
 };
 
 }  // namespace engine

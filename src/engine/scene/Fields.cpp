@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/gfx/Picture.h"
 #include "engine/scene/World.h"
 
@@ -41,6 +42,11 @@ void Fields::Parse(std::string_view text, Box& value) {
 void Fields::Parse(std::string_view text, const Picture*& value) {
     value = text.empty() ? nullptr : FindPicture(text);
     if (!value && !text.empty()) throw std::invalid_argument(fmt::format("there is no picture '{}'", text));
+}
+
+void Fields::Parse(std::string_view text, const AudioClip*& value) {
+    value = text.empty() ? nullptr : FindAudioClip(text);
+    if (!value && !text.empty()) throw std::invalid_argument(fmt::format("there is no sound '{}'", text));
 }
 
 void Fields::Parse(std::string_view text, Prefab& value) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+struct AudioClip;
 struct Picture;
 
 /// The attributes of one element of a data file, read into typed members. A value that does not parse, a path that
@@ -64,6 +65,7 @@ private:
     static void Parse(std::string_view text, std::string& value) { value = text; }
     static void Parse(std::string_view text, Box& value);
     static void Parse(std::string_view text, const Picture*& value);
+    static void Parse(std::string_view text, const AudioClip*& value);
     static void Parse(std::string_view text, Prefab& value);
     void Parse(std::string_view text, Action& value) const;
 

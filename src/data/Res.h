@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+struct Product;
+
+namespace engine {
+struct AudioClip;
+struct Picture;
+}  // namespace engine
+
+/// The sounds and the sets of pictures that the tables refer to by position or by name.
+class Res : public engine::Component {
+public:
+    enum class RESTYPE { AudioClips, Hairs, Products, EmployeeHeads, Mail };
+
+    static inline engine::Ref<Res> Instance;
+
+    /// Null for an unknown name, and always for `AudioClips` and `Hairs`, which go by position.
+    const engine::Picture* GetSpriteByName(std::string_view name, RESTYPE type) const;
+
+    /// A product's picture is named "Wig_2", or just "Cog" when it has no level.
+    const engine::Picture* GetProductSprite(const Product& product) const;
+    /// Group 0 is the icon of a style that is not yet researched.
+    const engine::Picture* GetHairSprite(int group) const { return Hairs.at(group / 100); }
+
+    void Describe(engine::Fields& fields) override;
+    void Awake() override { Instance = this; }
+
+    std::vector<const engine::AudioClip*> AudioClips;
+    std::vector<const engine::Picture*> Hairs;
+    std::vector<const engine::Picture*> Products;
+    std::vector<const engine::Picture*> EmployeeHeads;
+    std::vector<const engine::Picture*> Mail;
+};

@@ -1,0 +1,106 @@
+// The player state's letters and postman.
+
+#include <algorithm>
+
+#include "data/BeanManager.h"
+#include "data/CollectionExtensions.h"
+#include "data/DataManager.h"
+#include "data/GameEvents.h"
+#include "data/state/SavedJson.h"
+#include "engine/core/Random.h"
+
+namespace Varnik {
+namespace {
+
+using engine::Random;
+
+constexpr std::string_view kEmptyPocket = "empty";
+/// The claim of a letter that asks for nothing, and the offer of a postman who carries too little.
+constexpr std::string_view kNothing = "-1";
+
+struct Candidate {
+    const Letter* letter = nullptr;
+    int chance = 0;
+};
+
+/// One of the letters with a claim equal to `offer`, at the chance that goes with that claim.
+Candidate PickFor(std::string_view offer, const std::vector<int>& ids) {
+    std::vector<Candidate> byFirstClaim, bySecondClaim;
+    for (const int id : ids) {
+        const Letter& letter = DataManager::Instance->GetLetter(id);
+        if (letter.ProductClaim1 == offer) {
+            byFirstClaim.push_back({&letter, letter.Odd1});
+        } else if (letter.ProductClaim2 == offer) {
+            bySecondClaim.push_back({&letter, letter.Odd2});
+        }
+    }
+    // With nothing on offer all letters are equally likely; with goods, the two claims are.
+    if (offer == kNothing || byFirstClaim.empty() || bySecondClaim.empty()) {
+        byFirstClaim.insert(byFirstClaim.end(), bySecondClaim.begin(), bySecondClaim.end());
+        return CollectionExtensions::Random(byFirstClaim);
+    }
+    return CollectionExtensions::Random(Random::Int(1, 99) % 2 == 1 ? bySecondClaim : byFirstClaim);
+}
+
+}  // namespace
+
+void BeanManager::LoadLetterBean() {
+    saved::ReadJson(Bean::Letter, letterBeans);
+    for (auto& [id, bean] : letterBeans) saved::MendId(Bean::Letter, bean.id, id);
+    for (const Letter& row : DataManager::Instance->GetAllLetter()) letterBeans.Add(row.ID, {.id = row.ID});
+}
+
+void BeanManager::SaveLetterBean() { saved::WriteJson(Bean::Letter, letterBeans); }
+
+std::vector<int> BeanManager::LetterIds(bool received) const {
+    std::vector<int> ids;
+    for (const auto& [id, bean] : letterBeans) {
+        if (bean.getted == received && DataManager::Instance->FindLetter(id)) ids.push_back(id);
+    }
+    return ids;
+}
+
+bool BeanManager::GetHadLetter(int id) const {
+    const LetterBean* bean = letterBeans.Find(id);
+    return bean && bean->getted;
+}
+
+void BeanManager::SetHadLetter(int id) {
+    LetterBean* bean = letterBeans.Find(id);
+    if (!bean) return;
+    bean->getted = true;
+    GameEvents::OnNotify(Notify::Letter, {"letterBean", &std::as_const(*bean)});
+    SaveLetterBean();
+}
+
+const Letter* BeanManager::RandomLetter(std::string_view takeItem) const {
+    const bool carriesEnough = std::count(takeItem.begin(), takeItem.end(), ',') >= 2;
+    const Candidate pick = PickFor(carriesEnough ? takeItem : kNothing, GetNotHadLetterID());
+    return pick.chance >= Random::Int(1, 99) ? pick.letter : nullptr;
+}
+
+void BeanManager::LoadPostManBean() {
+    postManWork = saved::ReadTime(Bean::PostManWorkTime);
+    postManPocket = engine::Preferences::GetString(saved::Key(Bean::PostManPocket));
+    if (postManPocket.empty()) postManPocket = kEmptyPocket;
+}
+
+void BeanManager::SavePostManBean() {
+    saved::WriteTime(Bean::PostManWorkTime, postManWork);
+    engine::Preferences::SetString(saved::Key(Bean::PostManPocket), postManPocket);
+}
+
+void BeanManager::SetPostManWorkTime(DateTime time) {
+    postManWork = time;
+    GameEvents::OnNotify(Notify::PostMan, {"postmanwork", time});
+    SavePostManBean();
+}
+
+void BeanManager::SetPostManPocket(std::string pocket) {
+    postManPocket = std::move(pocket);
+    SavePostManBean();
+}
+
+void BeanManager::ClearPostManPocket() { SetPostManPocket(std::string(kEmptyPocket)); }
+
+}  // namespace Varnik

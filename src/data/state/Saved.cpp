@@ -1,0 +1,50 @@
+#include "data/state/Saved.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Strings.h"
+#include "engine/store/Preferences.h"
+#include "engine/time/DateText.h"
+
+namespace saved {
+namespace {
+
+using engine::Preferences;
+
+template <class T>
+T ReadText(Key key, T value, T (*parse)(std::string_view)) {
+    Preferences::Read(key, [&](std::string_view text) {
+        if (!text.empty()) value = parse(text);
+    });
+    return value;
+}
+
+}  // namespace
+
+int ReadInt(Key key, int fallback) { return ReadText(key, fallback, engine::ParseInt); }
+
+int64_t ReadLong(Key key, int64_t fallback) { return ReadText(key, fallback, engine::ParseLong); }
+
+bool ReadFlag(Key key) { return ReadText(key, false, engine::ParseBool); }
+
+engine::DateTime ReadTime(Key key, engine::DateTime fallback) { return ReadText(key, fallback, engine::ParseDateTime); }
+
+void WriteInt(Key key, int value) { Preferences::SetInt(key, value); }
+
+void WriteLong(Key key, int64_t value) { Preferences::SetString(key, std::to_string(value)); }
+
+void WriteFlag(Key key, bool value) { Preferences::SetString(key, FlagText(value)); }
+
+void WriteTime(Key key, engine::DateTime value) { Preferences::SetString(key, engine::InvariantText(value)); }
+
+void ReportOutOfRange(Key key, std::string_view what, int64_t value, int64_t usable) {
+    Preferences::ReportDamage(key, fmt::format("{} is {} and becomes {}", what, value, usable));
+}
+
+void MendId(Key key, int& member, int id) {
+    // 0 is what a record that leaves the member out reads as.
+    if (member != id && member != 0) ReportOutOfRange(key, "a record's number", member, id);
+    member = id;
+}
+
+}  // namespace saved
