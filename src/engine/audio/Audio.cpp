@@ -48,14 +48,16 @@ Audio::Voice& Audio::Start(const AudioClip& clip, bool loop) {
 }
 
 void Audio::PlayOneShot(const AudioClip& clip, float volume) {
+    // Copies that start together add up exactly, which is only louder.
+    const int64_t endFrame = Clock::Frame() + FramesIn(clip.seconds);
+    const auto together = std::ranges::count_if(
+        voices_, [&](const Voice& voice) { return voice.clip == &clip && voice.endFrame == endFrame; });
+    if (together > 1) return;
+    if (together == 1) volume *= kEchoVolume;
+
     const auto isEcho = [&](const Voice& voice) { return voice.clip == &clip && !voice.source; };
     if (std::ranges::count_if(voices_, isEcho) >= kMostOneShotsOfAClip)
         voices_.erase(std::ranges::find_if(voices_, isEcho));
-    // Copies that start together add up exactly, which is only louder.
-    const int64_t endFrame = Clock::Frame() + FramesIn(clip.seconds);
-    for (const Voice& voice : voices_) {
-        if (voice.clip == &clip && voice.endFrame == endFrame) volume *= kEchoVolume;
-    }
     Start(clip, false).oneShotVolume = volume;
 }
 

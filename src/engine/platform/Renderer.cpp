@@ -42,10 +42,11 @@ int Renderer::Submit() {
     return 1;
 }
 
-void Renderer::Finish() {
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(backend_->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+Color Renderer::ReadPixel(Vec2 pixel) {
+    const SDL_Rect area{static_cast<int>(pixel.x), static_cast<int>(pixel.y), 1, 1};
+    SDL_Color read{};
+    SDL_RenderReadPixels(backend_->renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, &read, sizeof read);
+    return {read.r / 255.0f, read.g / 255.0f, read.b / 255.0f};
 }
 
 void Renderer::Present() { SDL_RenderPresent(backend_->renderer.get()); }

@@ -21,8 +21,8 @@ public:
     int Render(App& app);
     /// Hands over the triangles of the last `Render` again, as they are.
     int Submit();
-    /// Waits until what was rendered has been painted.
-    void Finish();
+    /// Waits until what was rendered has been painted, and answers the colour at this window pixel.
+    Color ReadPixel(Vec2 pixel);
     void Present();
     void SavePng(const std::string& file);
 

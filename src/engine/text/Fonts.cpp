@@ -21,7 +21,7 @@ struct Typeface {
     float weight;
 };
 
-constexpr std::array kTypefaces{Typeface{MAIN_FONT_FILE, 0.012f}, Typeface{FALLBACK_FONT_FILE, 0.028f}};
+constexpr std::array kTypefaces{Typeface{MAIN_FONT_FILE, 0.02f}, Typeface{FALLBACK_FONT_FILE, 0.028f}};
 constexpr float kBoldWeight = 0.03f;
 
 /// FreeType counts in 64ths of a pixel.

@@ -67,8 +67,10 @@ const TextBlock::Cache& TextBlock::Fitted(Vec2 boxSize) const {
         const bool wordsAreWhole = cache.Break(boxSize.x);
         const Vec2 excess = cache.Extent() - boxSize;
         cache.overflows = !wordsAreWhole || std::max(excess.x, excess.y) > kTolerance;
-        if (!cache.overflows || cache.size <= least) return cache;
+        if (!cache.overflows || cache.size <= least) break;
     }
+    if (style.wrap && style.align == TextAlign::Center && !cache.overflows) cache.layout.Balance();
+    return cache;
 }
 
 Vec2 TextBlock::PreferredSize(float maxWidth) const {

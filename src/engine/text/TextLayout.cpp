@@ -13,6 +13,7 @@ namespace {
 constexpr float kAscent = 0.9f;
 constexpr float kDescent = 0.18f;
 constexpr float kLinePitch = 1.24f;
+constexpr float kBalancePrecision = 0.25f;
 
 bool TakesNoRoom(char32_t c) { return (c < ' ' && c != '\t') || c == U'\u200B' || c == U'\u00AD' || c == U'\uFEFF'; }
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == U'\u00A0' || c == U'\u202F'; }
@@ -68,6 +69,18 @@ bool TextLayout::Break(float maxWidth) {
         AddLine(begin, end);
     }
     return wordsAreWhole;
+}
+
+void TextLayout::Balance() {
+    const size_t count = lines_.size();
+    if (count < 2) return;
+    // Looks for the least width that needs no more lines.
+    float tooNarrow = 0, enough = Size(1).x;
+    while (enough - tooNarrow > kBalancePrecision) {
+        const float width = (tooNarrow + enough) / 2;
+        (Break(width) && lines_.size() == count ? enough : tooNarrow) = width;
+    }
+    Break(enough);
 }
 
 void TextLayout::AddLine(size_t begin, size_t end) {

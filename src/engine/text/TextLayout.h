@@ -30,6 +30,8 @@ public:
     void Shape(std::string_view text, bool bold);
     /// False when a word had to be split.
     bool Break(float maxWidth);
+    /// Evens out lines broken between words, so that no last word is left by itself.
+    void Balance();
 
     const std::vector<Letter>& Letters() const { return letters_; }
     const std::vector<Line>& Lines() const { return lines_; }

@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/core/Files.h"
+#include "engine/floor/Camera.h"
+#include "engine/floor/Sprite.h"
+#include "engine/gfx/Screen.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Renderer.h"
+#include "engine/platform/Snapshot.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+/// Bakes a few pictures of its own, and reads back what is painted with them.
+class DrawingTest : public testing::EngineTest {
+protected:
+    DrawingTest() {
+        WriteSvg("Square", R"(viewBox="-32 -32 64 64")",
+                 R"(<rect x="-32" y="-32" width="64" height="64" fill="#FFF"/>)");
+        // Blank but for a red patch above and to the right of the pivot.
+        WriteSvg("Patch", R"(viewBox="-100 -100 200 200" data-grey="true")",
+                 R"(<rect x="20" y="-60" width="40" height="40" fill="#F00"/>)");
+        WriteSvg("Frame", R"(viewBox="0 0 32 32" data-slice="10 10 10 10")",
+                 R"(<rect width="32" height="32" fill="#F00"/><rect x="8" y="8" width="16" height="16" fill="#00F"/>)");
+        WriteSvg("Stripes", R"(viewBox="0 0 32 32" data-tile="true")",
+                 R"(<rect width="32" height="32" fill="#0F0"/><rect width="16" height="32" fill="#F00"/>)");
+    }
+
+    void WriteSvg(const std::string& name, std::string_view attributes, std::string_view shapes) {
+        folder.Write("Textures/" + name + ".svg",
+                     fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, shapes));
+    }
+
+    bool Bake() {
+        return std::system(fmt::format("'{0}' '{1}' '{1}/baked' '{1}/cache' 2>'{1}/errors'", ShippedFolder("bake"),
+                                       folder.Path())
+                               .c_str()) == 0;
+    }
+
+    void Show(std::string_view nodes) {
+        ASSERT_TRUE(Bake());
+        app.reset();
+        app.emplace(
+            AppConfig{
+                .assetsFolder = folder.Path(), .bakedFolder = folder.Path() + "/baked", .saveFolder = folder.Path()},
+            ComponentRegistry{});
+        Load(fmt::format(R"(<Node name="Camera"><Camera/></Node>{})", nodes));
+        Paint();
+    }
+
+    void Paint() { EXPECT_EQ(snapshot.GetRenderer().Render(*app), 1); }
+
+    /// The colour at a canvas point, in the form "F00".
+    std::string At(float x, float y) {
+        const Color color = snapshot.GetRenderer().ReadPixel(Screen::ToWindow({x, y}));
+        const auto digit = [](float channel) { return std::lround(channel * 15); };
+        return fmt::format("{:X}{:X}{:X}", digit(color.r), digit(color.g), digit(color.b));
+    }
+
+    Snapshot snapshot;
+};
+
+TEST_F(DrawingTest, ATrimmedPictureKeepsItsPlaceAroundThePivot) {
+    Show(R"(<Node name="A"><Sprite picture="Textures/Patch"/></Node>)");
+    EXPECT_EQ(At(22, 22) + At(58, 58) + At(17, 40) + At(40, 63), "F00F00000000");
+
+    Sprite& sprite = Scene().Require<Sprite>("A");
+    EXPECT_EQ(sprite.picture->Size(), Vec2(200));
+    EXPECT_LT(sprite.picture->texelWidth, 100);
+    sprite.flipX = true;
+    sprite.picture = sprite.picture->grey;
+    Paint();
+    EXPECT_EQ(At(-40, 40) + At(40, 40), "444000");
+}
+
+TEST_F(DrawingTest, AChangedPictureIsBakedAgainAndABrokenOneIsNamed) {
+    ASSERT_TRUE(Bake());
+    WriteSvg("Square", R"(viewBox="-8 -8 16 16")", R"(<circle r="8" fill="#00F"/>)");
+    Show(R"(<Node name="A"><Sprite picture="Textures/Square"/></Node>)");
+    EXPECT_EQ(At(0, 0), "00F");
+
+    WriteSvg("Square", R"(viewBox="0 0 8 8")", "\n\n<rect <");
+    EXPECT_FALSE(Bake());
+    EXPECT_THAT(*ReadFile(folder.Path() + "/errors"), testing::HasSubstr("Square.svg: line 3"));
+}
+
+TEST_F(DrawingTest, SlicedBordersKeepTheirWidthAndTilesRepeatWithoutSeams) {
+    Show(R"(<Node name="Frame"><Sprite picture="Textures/Frame" size="4 2"/></Node>
+            <Node name="Tiles" pos="0 4"><Sprite picture="Textures/Stripes" size="1.1 2"/></Node>)");
+    EXPECT_EQ(At(6, -64) + At(10, -64) + At(246, -64) + At(250, -64), "F0000F00FF00");
+    EXPECT_EQ(At(8, 200) + At(24, 200) + At(40, 200) + At(68, 200) + At(73, 200), "F000F0F00F00000");
+
+    Camera::Main->viewSize = 14.3f;
+    Paint();
+    for (float y = 2.1f; y < 3.9f; y += 0.02f) ASSERT_EQ(At(5, y * Camera::Main->PixelsPerUnit()), "F00") << y;
+}
+
+TEST_F(DrawingTest, TheFloorIsSortedByOrderThenFeetAndGroupsStayTogether) {
+    const auto square = [](const char* color, Vec2 at, int order = 1) {
+        return fmt::format(
+            R"(<Node name="S" pos="{} {}"><Sprite picture="Textures/Square" color="#{}" order="{}"/></Node>)", at.x,
+            at.y, color, order);
+    };
+    Show(square("FF0000", {-4, -0.1f}) + square("00FF00", {-4, 0.1f}) + square("FF0000", {-2, 0.1f}, 2) +
+         square("00FF00", {-2, -0.1f}) + R"(<Node name="Group"><SortingGroup/>)" + square("00FF00", {0, -0.1f}, 5) +
+         square("FF0000", {0, 0.1f}) + square("00FF00", {2, -0.3f}, 5) + "</Node>" + square("FF0000", {2, -0.1f}));
+    for (const float x : {-256, -128, 0, 128}) EXPECT_EQ(At(x, 0), "F00") << x;
+}
+
+TEST_F(DrawingTest, AMaskedGraphicShowsOnlyInsideTheMask) {
+    Show(R"(<Node name="Mask"><SpriteMask box="-2 0 2 2"/></Node>
+            <Node name="A" rot="45"><Sprite picture="Textures/Square"/></Node>)");
+    Scene().Require<Sprite>("A").masked = true;
+    Paint();
+    EXPECT_EQ(At(0, 40) + At(-38, 3) + At(0, -3) + At(30, 30), "FFFFFF000000");
+
+    Scene().Require("Mask").SetActive(false);
+    Paint();
+    EXPECT_EQ(At(0, 20), "000");
+}
+
+TEST_F(DrawingTest, AFullTextureMakesRoomForWhatIsShownNow) {
+    // Together these are larger than the texture.
+    constexpr int kCount = 8;
+    for (int i = 0; i < kCount; ++i) {
+        WriteSvg(fmt::format("Huge{}", i), R"(viewBox="-350 -350 700 700")",
+                 fmt::format(R"(<rect x="-350" y="-350" width="700" height="700" fill="#F{}0"/>)", i));
+    }
+    Show(R"(<Node name="A"><Sprite/></Node><Node name="B" pos="0 8"><Sprite picture="Textures/Square"/></Node>)");
+    for (int i = 0; i < kCount; ++i) {
+        Scene().Require<Sprite>("A").picture = FindPicture(fmt::format("Textures/Huge{}", i));
+        Paint();
+        EXPECT_EQ(At(0, 0) + At(0, 512), fmt::format("F{}0FFF", i));
+    }
+}
+
+TEST_F(DrawingTest, TextIsPaintedInItsColoursOverItsOutline) {
+    Show(R"(<Node name="Canvas"><Canvas/><Node name="T"><Rect size="400 400"/>
+            <Text text="&lt;Color=#ff0000&gt;I" size="200" outline="12" outlineColor="#0000FF"/></Node></Node>)");
+    EXPECT_EQ(At(0, 0) + At(-19, 0) + At(19, 0) + At(40, 0), "F0000F00F000");
+}
+
+using ViewTest = testing::EngineTest;
+
+TEST_F(ViewTest, TheCanvasGrowsWithTheWindowUpToThreeByFour) {
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{360, 640}, {720, 1280}}, {{900, 2100}, {720, 1680}}, {{480, 640}, {960, 1280}}, {{1920, 1280}, {960, 1280}}};
+    for (const auto& [window, canvas] : cases) {
+        Device::Get().windowSize = window;
+        EXPECT_EQ(Screen::Canvas().Size(), canvas);
+        EXPECT_EQ(Screen::ToWindow({0, canvas.y / 2}), Vec2(window.x / 2, 0));
+    }
+    Device::Get().unsafeInsets = {100, 40, 0, 20};
+    EXPECT_EQ(Screen::SafeArea(), (Box{{-480, -620}, {480, 600}}));
+}
+
+TEST_F(ViewTest, TheConfinerHoldsTheViewAndCentresOneThatIsTooLarge) {
+    Load(R"(<Node name="Camera" pos="50 50"><Camera confiner="0 0 8 30"/></Node>)");
+    EXPECT_EQ(Camera::Main->Center(), Vec2(4, 20));
+    EXPECT_EQ(Camera::Main->ToCanvas({5, 30}), Vec2(64, 640));
+    Camera::Main->viewSize = 5;
+    EXPECT_EQ(Camera::Main->ToFloor({360, 640}), Vec2(8, 30));
+}
+
+}  // namespace
+}  // namespace engine

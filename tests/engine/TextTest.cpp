@@ -1,0 +1,77 @@
+#include "engine/text/RichText.h"
+#include "engine/text/TextBlock.h"
+#include "engine/text/TextLayout.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using TextTest = testing::EngineTest;
+
+TEST_F(TextTest, BadInputKeepsWhatItCan) {
+    const std::pair<std::string_view, std::u32string_view> cases[] = {{"a\xFF\x80z", U"az"},
+                                                                      {"a\xE4\xB8", U"a"},
+                                                                      {"\xE4z\xC0\xAF", U"z"},
+                                                                      {"<b>a", U"a"},
+                                                                      {"a</COLOR></b>", U"a"},
+                                                                      {"1 <2> 3 <b", U"1 <2> 3 <b"},
+                                                                      {"<color=nonsense>好</color>", U"好"}};
+    for (const auto& [text, expected] : cases) {
+        std::u32string shown;
+        for (const RichCharacter& character : ParseRichText(text)) shown += character.codePoint;
+        EXPECT_EQ(shown, expected) << text;
+    }
+}
+
+TEST_F(TextTest, TagsNest) {
+    const auto text = ParseRichText("<color=#FF0000>a<B><color=blue>b</color>c</B></color>d");
+    ASSERT_EQ(text.size(), 4u);
+    EXPECT_EQ(text[1].color, (Color{0, 0, 1}));
+    EXPECT_EQ(text[2].color, (Color{1, 0, 0}));
+    EXPECT_TRUE(text[2].bold);
+    EXPECT_FALSE(text[0].bold || text[3].bold || text[3].color);
+}
+
+TEST_F(TextTest, LinesBreakWhereTheLanguageAllows) {
+    struct Case {
+        std::string_view text;
+        float ems;
+        std::vector<size_t> starts;
+    };
+    const Case cases[] = {{"one two three", 5, {0, 8}},
+                          {"a\n\nb", 9, {0, 2, 3}},
+                          {"欢迎光临", 3.5f, {0, 3}},
+                          {"请进来。坐", 3.5f, {0, 2}}};
+    for (const Case& c : cases) {
+        TextLayout layout;
+        layout.Shape(c.text, false);
+        EXPECT_TRUE(layout.Break(c.ems));
+        std::vector<size_t> starts;
+        for (const auto& line : layout.Lines()) starts.push_back(line.begin);
+        EXPECT_EQ(starts, c.starts) << c.text;
+    }
+}
+
+TEST_F(TextTest, ShrinksToItsLimitBeforeItOverflows) {
+    TextBlock block;
+    block.SetText("Friseursalon");
+    const Vec2 full = block.PreferredSize();
+    EXPECT_FALSE(block.Overflows(full * 0.55f));
+    EXPECT_TRUE(block.Overflows(full * 0.45f));
+    EXPECT_TRUE(block.Overflows({full.x * 0.45f, 500})) << "a split word does not fit";
+    block.style.minSize = 10;
+    EXPECT_FALSE(block.Overflows(full * 0.45f));
+    block.SetText("Friseursalon an der Ecke");
+    EXPECT_TRUE(block.Overflows(full * 0.45f));
+}
+
+TEST_F(TextTest, TheFontsCoverEveryScriptAndReportWhatTheyLack) {
+    TextBlock block;
+    block.SetText("Größe œ ñ ã Işığı İ Привет 发型 髮型，…\n");
+    EXPECT_EQ(block.MissingGlyphs(), 0);
+    block.SetText("a\U0001F488");
+    EXPECT_EQ(block.MissingGlyphs(), 1);
+}
+
+}  // namespace
+}  // namespace engine
