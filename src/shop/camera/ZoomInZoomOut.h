@@ -39,7 +39,8 @@ private:
     void MoveCamera(engine::Vec2 scenePos);
     void ScaleCamera();
     void ScaleCameraByMouseScrollDelta(float scale);
-    void ZoomBy(float change);
+    /// As if two fingers had spread by that much.
+    void ZoomBy(float pixels);
     void GlideTo(const engine::Node& platform, engine::Vec2 pos, engine::Action action);
     engine::Tween Pan(engine::Vec2 to, float seconds);
     engine::Tween Zoom(float to, float seconds);

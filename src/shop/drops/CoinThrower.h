@@ -6,7 +6,6 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Image.h"
 
-class Drop;
 class DropCoin;
 class DropPrestige;
 class DropRareCoin;
@@ -51,7 +50,6 @@ private:
     std::vector<DropCoin*> TakeGroup(std::string_view group);
     /// Answers the sum paid.
     int64_t PayGroup(const DropCoin& shownAt);
-    void CollectSingle(Drop& drop, engine::Ref<engine::Image> icon);
     engine::Routine FlyCoins(engine::Ref<const engine::Node> from, int count);
     void FlyIcon(const engine::Image& icon, const engine::Node& from);
     void ShowRisingText(const engine::Prefab& prefab, const engine::Node& tran, std::string_view text);

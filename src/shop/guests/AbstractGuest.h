@@ -8,6 +8,8 @@ public:
     bool IsExposed() const { return isExposed; }
     /// Also records that the player has met the group.
     void SetIsExposed(bool exposed);
+    /// Records that the player has met a group, and answers whether this is the first time.
+    static bool MarkAttended(int group);
 
     /// Does nothing while a finger is showing already.
     void ShowFingerTip(FingerStyle style, engine::Action handler = {});

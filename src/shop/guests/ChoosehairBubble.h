@@ -32,6 +32,8 @@ public:
 private:
     void Describe(engine::Fields& fields) override;
     void OnPointerClick() override { Confirm(); }
+    void OnDestroy() override { Unregister(); }
+    void Unregister();
     void Confirm();
     engine::Routine AutoConfirm();
     void IntroduceFirstCustomer();

@@ -6,6 +6,7 @@
 #include "engine/floor/SortingGroup.h"
 #include "engine/floor/Sprite.h"
 #include "shop/guests/AbstractGuest.h"
+#include "shop/guests/CustomerSkills.h"
 #include "shop/people/AbstractCharacter.h"
 #include "shop/people/IQueueUp.h"
 #include "shop/stations/ServiceType.h"
@@ -43,14 +44,14 @@ public:
     void FadeOut(engine::Action OnOut, float duration) { FadeTo(0, std::move(OnOut), duration); }
     void FadeIn(engine::Action OnIn, float duration) { FadeTo(1, std::move(OnIn), duration); }
 
-    // Skills, in TouristSkills.cpp. One that the table spells wrongly is logged and has no effect.
     int GetSkillType() const;
-    int64_t Skill0_Multiple(int64_t baseReward) const;
-    std::pair<int, float> Skill1_RepeatAndSpeedUp(float baseDuration) const;
-    int Skill2_ExtraPrestige() const;
-    int Skill3_ExtraRareCurrency() const;
-    /// One of the researched styles that the group likes, or 0.
-    int ChooseHairstyle() const;
+    int64_t Skill0_Multiple(int64_t baseReward) const { return CustomerSkills::Multiple(Type(), baseReward); }
+    std::pair<int, float> Skill1_RepeatAndSpeedUp(float baseDuration) const {
+        return CustomerSkills::RepeatAndSpeedUp(Type(), baseDuration);
+    }
+    int Skill2_ExtraPrestige() const { return CustomerSkills::ExtraPrestige(Type()); }
+    int Skill3_ExtraRareCurrency() const { return CustomerSkills::ExtraRareCurrency(Type()); }
+    int ChooseHairstyle() const { return CustomerSkills::ChooseHairstyle(Type()); }
 
     engine::Ref<AbstractCharacter> character;
     bool IsHairChanged = false;
@@ -65,6 +66,7 @@ private:
     void Describe(engine::Fields& fields) override;
     void Start() override { HideEffect(); }
 
+    const Customer& Type() const;
     SpineCharacter& Avatar() const { return *character->avatar; }
     void ShowWorkEffect() { ShowEffect(effLifa); }
     void ShowFinishEffect() { ShowEffect(effZhanshi); }

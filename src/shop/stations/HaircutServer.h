@@ -53,6 +53,8 @@ private:
     EmployeeHairstylist& StylistOf(const Service& chair) const;
 
     engine::Prefab hairstylistPrefab, ChoosehairBubblePrefab, haircutProgressbarPrefab;
+    /// One for each chair.
+    std::vector<std::string> hairstylistSkins;
     std::vector<engine::Ref<WatchArea>> hairstylistWanderAreas;
     /// The stylists, by their chair's `serviceId`.
     std::unordered_map<std::string, engine::Ref<EmployeeHairstylist>> workTables;

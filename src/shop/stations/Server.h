@@ -35,13 +35,15 @@ protected:
     void Update() override;
 
     void InitServices();
+    /// Whether someone waits while a seat is idle.
+    bool CanTakeGuest() const;
     /// Takes the head of the queue, if a seat is idle, and picks the seat.
     std::optional<Booking> TakeNextGuest();
 
 private:
     size_t CountSeats(ServiceState state) const;
     void OnDataModifyHandler(Bean code, const std::string& text);
-    void OnServiceLevelUp(std::string_view serviceId, int level);
+    void OnServiceLevelUp(Service& seat, int level);
 
     bool IsNoContentServer = true;
 };

@@ -1,0 +1,181 @@
+#include "shop/drops/CoinThrower.h"
+
+#include <algorithm>
+
+#include "data/BeanManager.h"
+#include "data/CollectionExtensions.h"
+#include "data/DataManager.h"
+#include "data/Saturate.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "shell/SoundManager.h"
+#include "shell/bridge/SDK.h"
+#include "shop/drops/DropCoin.h"
+#include "shop/drops/SingleDrops.h"
+
+using namespace Varnik;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kTextRise = 50, kTextLifetime = 3;
+constexpr float kFlightDuration = 0.7f;
+
+// Silver that is paid directly flies as one icon for each thousand, within limits.
+constexpr int64_t kSilverPerIcon = 1000, kFewestIcons = 5, kMostIcons = 15;
+constexpr float kIconInterval = 0.1f;
+
+Vec2 Side(bool right) { return {right ? 1 : -1, 0}; }
+
+/// What the analytics call the source of a coin group.
+std::string SourceOf(const std::string& group) {
+    if (group == CoinThrower::kBillionaireGroup || group == CoinThrower::kWaiterGroup) return group;
+    const Adorn* seat = DataManager::Instance->GetAdorn(engine::ParseInt(group), 1);
+    return seat ? seat->Name : group;
+}
+
+}  // namespace
+
+void CoinThrower::Describe(engine::Fields& fields) {
+    fields.Require("coinPrefab", coinPrefab);
+    fields.Require("prestigeprefab", prestigeprefab);
+    fields.Require("rareCoinPrefab", rareCoinPrefab);
+    fields.Require("incomeTextPrefab", incomeTextPrefab);
+    fields.Require("timeTextPrefab", timeTextPrefab);
+    fields.Require("incomeTextPanel", incomeTextPanel);
+    fields.Require("coinUI", coinUI);
+    fields.Require("prestigeUI", prestigeUI);
+    fields.Require("rareCoinUI", rareCoinUI);
+    fields.Require("mainUIRectTransform", mainUIRectTransform);
+}
+
+void CoinThrower::ThrowCoin(int64_t price, std::string_view group, Vec2 spawnPosition, bool toRigh) {
+    auto& coin = coinPrefab.Instantiate<DropCoin>(node());
+    coin.Init(price, std::string(group), spawnPosition, Side(toRigh));
+    coins.emplace_back(coin);
+}
+
+void CoinThrower::ThrowPrestige(int v, Vec2 spawnPosition, bool toRight) {
+    prestigeprefab.Instantiate<DropPrestige>(node()).Init(v, spawnPosition, Side(toRight));
+}
+
+void CoinThrower::ThrowRareCurrency(int v, Vec2 spawnPosition, bool toRight) {
+    rareCoinPrefab.Instantiate<DropRareCoin>(node()).Init(v, spawnPosition, Side(toRight));
+}
+
+DropCoin* CoinThrower::FindNearbyCoin(const Node& origin) const {
+    const Vec2 from = origin.Position();
+    DropCoin* nearest = nullptr;
+    float least = 9999;
+    for (const auto& coin : coins) {
+        const float distance = coin ? engine::Distance(coin->node().Position(), from) : least;
+        if (distance >= least) continue;
+        nearest = coin.Get();
+        least = distance;
+    }
+    return nearest;
+}
+
+DropCoin* CoinThrower::FindRandomCoin() const { return CollectionExtensions::Random(coins).Get(); }
+
+DropCoin* CoinThrower::FirstOf(std::string_view group) const {
+    const auto found = std::ranges::find_if(coins, [group](const auto& coin) { return coin && coin->group == group; });
+    return found == coins.end() ? nullptr : found->Get();
+}
+
+std::vector<DropCoin*> CoinThrower::TakeGroup(std::string_view group) {
+    std::vector<DropCoin*> taken;
+    std::erase_if(coins, [&](const auto& coin) {
+        if (coin && coin->group != group) return false;
+        if (coin) taken.push_back(coin.Get());
+        return true;
+    });
+    std::ranges::reverse(taken);
+    return taken;
+}
+
+void CoinThrower::RecycleCoin(DropCoin& dropCoin, bool isStolen) {
+    if (dropCoin.isCollected) return;
+    if (!isStolen) return SDK::qx_get_coins("silver", SourceOf(dropCoin.group), PayGroup(dropCoin));
+
+    for (DropCoin* coin : TakeGroup(dropCoin.group)) {
+        coin->isCollected = true;
+        coin->node().Destroy();
+    }
+}
+
+void CoinThrower::CollectCoinGroup(std::string_view groupId) {
+    if (const DropCoin* first = FirstOf(groupId)) PayGroup(*first);
+}
+
+int64_t CoinThrower::PayGroup(const DropCoin& shownAt) {
+    int64_t total = 0;
+    for (DropCoin* coin : TakeGroup(shownAt.group)) {
+        total = SaturatingAdd(total, coin->Price);
+        coin->PickUp({this, [this, coin] { FlyCoinToUI(coin->node()); }});
+    }
+    BeanManager::Instance->AddPlayerSilver(total);
+    ShowIncomeText(shownAt.node(), total);
+    return total;
+}
+
+void CoinThrower::RecylePrestige(DropPrestige& drop) {
+    BeanManager::Instance->AddPlayerPrestige(drop.Price);
+    ShowIncomeText(drop.node(), drop.Price);
+    drop.PickUp({this, [this, &drop] { FlyprestigeToUI(drop.node()); }});
+}
+
+void CoinThrower::RecyleRareCoin(DropRareCoin& drop) {
+    BeanManager::Instance->AddPlayerGold(drop.Price);
+    ShowIncomeText(drop.node(), drop.Price);
+    drop.PickUp({this, [this, &drop] { FlyRareCoinToUI(drop.node()); }});
+}
+
+void CoinThrower::CollectDirectFromObject(int64_t income, const Node& objectTran) {
+    BeanManager::Instance->AddPlayerSilver(income);
+    ShowIncomeText(objectTran, income);
+    StartRoutine(FlyCoins(objectTran, static_cast<int>(std::clamp(income / kSilverPerIcon, kFewestIcons, kMostIcons))));
+}
+
+engine::Routine CoinThrower::FlyCoins(engine::Ref<const Node> from, int count) {
+    for (int i = 0; i < count && from; ++i) {
+        FlyCoinToUI(*from);
+        co_await engine::Seconds{kIconInterval};
+    }
+}
+
+void CoinThrower::FlyCoinToUI(const Node& from) {
+    SoundManager::Instance->PlaySound("Silver");
+    FlyIcon(*coinUI, from);
+}
+
+void CoinThrower::FlyIcon(const engine::Image& icon, const Node& from) {
+    Node& copy = mainUIRectTransform->AddChild("FlyingIcon");
+    auto& image = copy.Add<engine::Image>();
+    image.picture = icon.picture;
+    image.mode = icon.mode;
+    image.takesPresses = false;
+    image.rect().SetSize(icon.rect().Size());
+    copy.SetPosition(engine::Canvas::PlaceOf(from));
+    engine::tween::Move(copy, icon.node().Position(), kFlightDuration).OnComplete({&copy, &Node::Destroy});
+}
+
+void CoinThrower::ShowIncomeText(const Node& tran, int64_t totalPrice) {
+    ShowRisingText(incomeTextPrefab, tran, "+" + std::to_string(totalPrice));
+}
+
+void CoinThrower::ShowTimeText(const Node& tran, std::string_view timeText) {
+    ShowRisingText(timeTextPrefab, tran, timeText);
+}
+
+void CoinThrower::ShowRisingText(const engine::Prefab& prefab, const Node& tran, std::string_view text) {
+    auto& label = prefab.Instantiate<engine::Text>(*incomeTextPanel);
+    label.SetText(text);
+    Node& rising = label.node();
+    rising.SetPosition(engine::Canvas::PlaceOf(tran));
+    engine::tween::MoveLocal(rising, rising.LocalPosition() + Vec2{0, kTextRise}, kTextLifetime)
+        .OnComplete({&rising, &Node::Destroy});
+}

@@ -1,0 +1,97 @@
+#include "shop/guests/ChoosehairBubble.h"
+
+#include "engine/scene/Fields.h"
+#include "shell/bridge/SDK.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/startup/GameManager.h"
+#include "shop/guests/Tourist.h"
+#include "shop/guests/TouristsManager.h"
+
+using namespace Varnik;
+
+namespace {
+
+constexpr float kAutoConfirmDelay = 0.5f;
+
+// The tutorial's steps around the first haircut.
+constexpr int kStepChairBought = 4, kStepCustomerGreeted = 5, kStepTapBubble = 6, kStepCutting = 7;
+
+}  // namespace
+
+void ChoosehairBubble::Describe(engine::Fields& fields) {
+    fields.Require("hairstyle", hairstyle);
+    fields("bubbleOffset", offset);
+}
+
+void ChoosehairBubble::Init(Tourist& t, const engine::Picture* sp, engine::Action startWork) {
+    hairstyle->picture = sp;
+    hairstyle->SetNativeSize();
+    StartWorkAction = std::move(startWork);
+    Follow(t.node());
+    bubbleRecordDic.push_back({this, engine::Clock::Now()});
+    if (GuideManager::Instance->IsAtStep(kStepChairBought)) IntroduceFirstCustomer();
+}
+
+void ChoosehairBubble::Unregister() {
+    std::erase_if(bubbleRecordDic, [this](const Record& open) { return !open.bubble || open.bubble.Get() == this; });
+}
+
+void ChoosehairBubble::IntroduceFirstCustomer() {
+    const auto pointAtBubble = [this] {
+        GuideManager::Instance->SetGuideStep(kStepTapBubble);
+        GuideManager::Instance->DoGuide({.target = &node().Require<engine::Image>(),
+                                         .text = "这位客人想剪的发型通过点击图标进行确认",
+                                         .position = DialogPos::Lower});
+    };
+    const auto wonder = [this, pointAtBubble] {
+        SDK::qx_xinshou("lifa");
+        GuideManager::Instance->SetGuideStep(kStepCustomerGreeted);
+        GuideManager::Instance->DoGuide({.text = "不知道这位客人想剪一个怎样的发型，我们去看看吧",
+                                         .position = DialogPos::Lower,
+                                         .action = {this, pointAtBubble}});
+    };
+    GuideManager::Instance->DoGuide({.text = "第一单生意来了！这么快就有客人来咱们理发店剪头了！",
+                                     .position = DialogPos::Lower,
+                                     .action = {this, wonder}});
+}
+
+void ChoosehairBubble::Confirm() {
+    GuideManager& guide = *GuideManager::Instance;
+    if (isConfirmed || (guide.RunGuide && guide.GuideStep() < kStepTapBubble)) return;
+
+    isConfirmed = true;
+    StartWorkAction();
+    Unregister();
+    GameManager::OnNotify(Notify::CutHair, {"CutHair", this});
+    if (currentFingerTarget.Get() == this) HideFingerTips();
+    node().Destroy();
+
+    if (guide.IsAtStep(kStepTapBubble)) {
+        guide.SetGuideStep(kStepCutting);
+        guide.StopGuide();
+        SDK::qx_xinshou("dianjiqipao");
+    }
+}
+
+engine::Routine ChoosehairBubble::AutoConfirm() {
+    co_await engine::Seconds{kAutoConfirmDelay};
+    Confirm();
+}
+
+void ChoosehairBubble::OnAutoConfirmStart() {
+    for (const Record& open : bubbleRecordDic) {
+        if (open.bubble) open.bubble->StartRoutine(open.bubble->AutoConfirm());
+    }
+}
+
+void ChoosehairBubble::ShowFingerTip(ChoosehairBubble& bubble) {
+    if (!fingerTip) fingerTip = TouristsManager::Instance->fingerprefab.Instantiate<GameObjectFollower>();
+    fingerTip->node().SetActive(true);
+    fingerTip->Init(bubble.node(), {}, FingerStyle::Normal);
+    currentFingerTarget = bubble;
+}
+
+void ChoosehairBubble::HideFingerTips() {
+    if (fingerTip) fingerTip->node().SetActive(false);
+    currentFingerTarget = nullptr;
+}

@@ -1,0 +1,159 @@
+#include "shop/guests/TouristsManager.h"
+
+#include "data/BeanManager.h"
+#include "data/CollectionExtensions.h"
+#include "data/DataManager.h"
+#include "data/GroupLevel.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/windows/UIManagers.h"
+#include "shop/GameContext.h"
+#include "shop/guests/Tourist.h"
+#include "shop/people/WatchArea.h"
+#include "shop/stations/Server.h"
+
+using namespace Varnik;
+
+namespace {
+
+/// The reward-video offers whose buff brings more customers.
+constexpr int kCustomerOffers[] = {200, 400};
+constexpr float kFirstUnlockCheck = 4, kUnlockCheckInterval = 10;
+constexpr float kHurriedSpeed = 2;
+constexpr float kBackYardExitChance = 0.5f;
+
+GuestQueue& BarberQueue() { return *GameContext::ctx->barberServer->queue; }
+
+int GroupOf(const engine::Prefab& guestPrefab) { return engine::ParseInt(guestPrefab.Attribute("Tourist", "groupId")); }
+
+bool IsEarned(const Customer& type) {
+    const BeanManager& beans = *BeanManager::Instance;
+    if (type.UnlockHair != -1) {
+        if (beans.GetPlayerPrestige() < type.UnlockPrestige || beans.GetHairLv(type.UnlockHair) <= 0) return false;
+    }
+    if (type.UnlockLetter != -1 && !beans.GetHadLetter(type.UnlockLetter)) return false;
+    const std::optional<GroupLevel> adorn = GroupLevel::ParseCondition(type.UnlockAdorn);
+    return !adorn || beans.GetAdornLv(adorn->group) >= adorn->level;
+}
+
+}  // namespace
+
+void TouristsManager::Describe(engine::Fields& fields) {
+    fields.Require("spawnArea", spawnArea);
+    fields.Require("backyardExitArea", backyardExitArea);
+    fields.Require("tutorialSpawnArea", tutorialSpawnArea);
+    fields.Require("wanderAreas", wanderAreas);
+    fields.Require("guestPrefabs", guestPrefabs);
+    fields.Require("hpBarPrefab", hpBarPrefab);
+    fields.Require("fingerprefab", fingerprefab);
+    fields("defaultSpawnGuestInterval", defaultSpawnGuestInterval);
+    fields("bonusSpwanGuestInterval", bonusSpwanGuestInterval);
+}
+
+void TouristsManager::Start() {
+    StartRoutine(DefaultSpawn());
+    StartRoutine(BonusSpawn());
+    for (const int offer : kCustomerOffers) StartRoutine(BuffSpawn(offer));
+    InvokeRepeating("CheckTouristUnlockCondition", kFirstUnlockCheck, kUnlockCheckInterval,
+                    {this, &TouristsManager::CheckTouristUnlockCondition});
+}
+
+engine::Routine TouristsManager::DefaultSpawn() {
+    while (true) {
+        while (GuideManager::Instance->RunGuide || BarberQueue().IsQueueFull()) co_await engine::NextFrame{};
+        CreateGuest();
+        co_await engine::Seconds{defaultSpawnGuestInterval};
+    }
+}
+
+engine::Routine TouristsManager::BonusSpawn() {
+    while (true) {
+        while (bonusGuestAmount <= 0 || BarberQueue().IsQueueFull()) co_await engine::NextFrame{};
+        --bonusGuestAmount;
+        CreateGuest();
+        co_await engine::Seconds{bonusSpwanGuestInterval};
+    }
+}
+
+engine::Routine TouristsManager::BuffSpawn(int offer) {
+    while (true) {
+        const int level = BeanManager::Instance->GetAdvertisingLV(offer);
+        co_await engine::Seconds(DataManager::Instance->GetAdvertising(offer, level).AddTime);
+        if (BeanManager::Instance->GetAdvertisingCustomOpne(offer)) ++bonusGuestAmount;
+    }
+}
+
+void TouristsManager::CreateGuest() { SpawnIn(*spawnArea); }
+void TouristsManager::TutorialCreateGuest() { SpawnIn(*tutorialSpawnArea); }
+
+void TouristsManager::SpawnIn(const WatchArea& area) {
+    try {
+        const int group = CollectionExtensions::Random(BeanManager::Instance->GetUnlockedCustomers());
+        GameContext::ctx->SendGustToQueue(BarberQueue(), CreateGuest(PrefabOf(group), area.RandomPos()));
+
+        const bool isGuided = GuideManager::Instance->RunGuide || GuideManager::Instance->RunWeakGuide;
+        if (AbstractGuest::MarkAttended(group) && !isGuided) {
+            UIManagers::Instance->ShowOverCurrent("CustomShowPanel", &DataManager::Instance->GetCustomer(group));
+        }
+    } catch (const engine::FatalError&) {
+        throw;
+    } catch (const std::exception& fault) {
+        engine::log::Error("spawn guest failed， no unlocked guest:{0}", fault.what());
+    }
+}
+
+const engine::Prefab& TouristsManager::PrefabOf(int group) const {
+    for (const engine::Prefab& guestPrefab : guestPrefabs) {
+        if (GroupOf(guestPrefab) == group) return guestPrefab;
+    }
+    throw std::out_of_range(fmt::format("there is no template for the customer group {}", group));
+}
+
+Tourist& TouristsManager::CreateGuest(const engine::Prefab& guestPrefab, engine::Vec2 spawnPosition) {
+    auto& tourist = guestPrefab.Instantiate<Tourist>(node());
+    tourist.node().SetPosition(spawnPosition);
+    tourist.Init();
+    tourists.emplace_back(tourist);
+    return tourist;
+}
+
+void TouristsManager::GuestLeave(Tourist& tourist) {
+    const bool takesBackGate =
+        BeanManager::Instance->GetUnlockTherapeuticCentre() && engine::Random::Float(0, 1) < kBackYardExitChance;
+    const auto vanish = [this, &tourist] {
+        std::erase(tourists, engine::Ref(tourist));
+        tourist.node().Destroy();
+    };
+    tourist.character->SetDestination((takesBackGate ? backyardExitArea : spawnArea)->RandomPos(), {&tourist, vanish});
+}
+
+void TouristsManager::GuestWanderThenLeave(Tourist& tourist) {
+    const auto leave = [this, &tourist] { GuestLeave(tourist); };
+    tourist.character->SetDestination(WatchArea::RandomPosIn(wanderAreas), {&tourist, leave});
+}
+
+void TouristsManager::GuestAccelerateLeave(Tourist& tourist) {
+    tourist.character->SetWalkSpeedMultiple(kHurriedSpeed);
+    GuestLeave(tourist);
+}
+
+std::vector<Tourist*> TouristsManager::FindVicinalTourist(const engine::Node& center, float r, int amount) const {
+    const engine::Vec2 middle = center.Position();
+    std::vector<Tourist*> nearby;
+    for (const auto& tourist : tourists) {
+        if (std::ssize(nearby) >= amount) break;
+        if (tourist && engine::Distance(tourist->node().Position(), middle) <= r) nearby.push_back(tourist.Get());
+    }
+    return nearby;
+}
+
+void TouristsManager::CheckTouristUnlockCondition() {
+    BeanManager& beans = *BeanManager::Instance;
+    for (const engine::Prefab& guestPrefab : guestPrefabs) {
+        const int group = GroupOf(guestPrefab);
+        if (!beans.GetCustomerUnlock(group) && IsEarned(DataManager::Instance->GetCustomer(group))) {
+            beans.SetCustomerUnlock(group, true);
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#include "shop/staff/EmployeeHairstylist.h"
+
+#include "engine/scene/Fields.h"
+#include "shell/SoundManager.h"
+
+namespace {
+
+constexpr std::string_view kDance = "tiaowu";
+
+}  // namespace
+
+void EmployeeHairstylist::Describe(engine::Fields& fields) { fields.Require("character", character); }
+
+void EmployeeHairstylist::PlayCutHair() {
+    Varnik::SoundManager::Instance->PlaySound("Cut");
+    character->avatar->Pose(1, SpineCharacter::lifa, SpineCharacter::lifazhong);
+}
+
+void EmployeeHairstylist::StopWork() {
+    SpineCharacter& avatar = *character->avatar;
+    avatar.autoSwitchIdleWalk = true;
+    avatar.skAnim->Play(kDance);
+    avatar.skAnim->QueueLoop(SpineCharacter::stand);
+}
+
+void EmployeeHairstylist::Dance() { character->avatar->Gesture(kDance); }

@@ -1,0 +1,226 @@
+#include "shop/stations/HaircutServer.h"
+
+#include <algorithm>
+
+#include "data/BeanManager.h"
+#include "data/CollectionExtensions.h"
+#include "data/DataManager.h"
+#include "data/Res.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "shell/speech/DialogManager.h"
+#include "shell/startup/GameManager.h"
+#include "shell/windows/UIManagers.h"
+#include "shop/drops/CoinThrower.h"
+#include "shop/guests/ChoosehairBubble.h"
+#include "shop/guests/Tourist.h"
+#include "shop/markers/HaircutProgressbar.h"
+#include "shop/people/WatchArea.h"
+#include "shop/staff/EmployeeHairstylist.h"
+#include "shop/stations/OfferRate.h"
+
+using namespace Varnik;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kHaircutOffer = 300;
+/// A customer who ends up further than this from the chair is sent to it once more.
+constexpr float kFurthestFromChair = 2;
+constexpr int kDancesInTen = 4;
+constexpr float kChatInterval = 7;
+constexpr float kBubbleCheckInterval = 5;
+constexpr auto kBubblePatience = 18s;
+
+float DurationOf(const Hair& style, const Tourist& guest) {
+    auto duration = static_cast<float>(style.UseTime);
+    if (guest.GetSkillType() == Tourist::kSpeedUp) duration = guest.Skill1_RepeatAndSpeedUp(duration).second;
+    return duration;
+}
+
+int64_t PriceOf(const Hair& style, const Tourist& guest) {
+    int64_t price = style.Output;
+    if (guest.GetSkillType() == Tourist::kMultiplePay) price = guest.Skill0_Multiple(price);
+    if (BeanManager::Instance->GetAdvertisingEarningsHair(kHaircutOffer)) price *= OfferRate(kHaircutOffer);
+    return price;
+}
+
+void ThrowExtras(const Tourist& guest, bool toRight) {
+    const engine::Vec2 at = guest.node().Position();
+    if (guest.GetSkillType() == Tourist::kExtraPrestige) {
+        if (const int n = guest.Skill2_ExtraPrestige(); n > 0) CoinThrower::Instance->ThrowPrestige(n, at, toRight);
+    } else if (guest.GetSkillType() == Tourist::kExtraGold) {
+        if (const int n = guest.Skill3_ExtraRareCurrency(); n > 0) CoinThrower::Instance->ThrowRareCurrency(n, at, toRight);
+    }
+}
+
+void Say(EmployeeHairstylist& stylist, StaffSpeech condition) {
+    DialogManager::Instance->EmployeeDialogTrigger(stylist.node(), DialogManager::kAnyone, condition);
+}
+
+}  // namespace
+
+void HaircutServer::Describe(engine::Fields& fields) {
+    Server::Describe(fields);
+    fields.Require("hairstylistPrefab", hairstylistPrefab);
+    fields.Require("hairstylistSkins", hairstylistSkins);
+    fields.Require("ChoosehairBubblePrefab", ChoosehairBubblePrefab);
+    fields.Require("haircutProgressbarPrefab", haircutProgressbarPrefab);
+    fields.Require("hairstylistWanderAreas", hairstylistWanderAreas);
+    if (hairstylistSkins.size() != services.size()) fields.Fail("each chair needs one of hairstylistSkins");
+}
+
+void HaircutServer::Start() {
+    InitServices();
+    StartRoutine(LetIdleStylistsChat());
+    StartRoutine(PointAtForgottenBubbles());
+}
+
+void HaircutServer::SetLevel(Service& chair, int level) {
+    Server::SetLevel(chair, level);
+    if (level <= 0 || workTables.contains(chair.serviceId)) return;
+
+    auto& stylist = hairstylistPrefab.Instantiate<EmployeeHairstylist>(node());
+    const size_t place = std::ranges::find(services, engine::Ref(chair)) - services.begin();
+    stylist.character->avatar->skAnim->SetSkin(hairstylistSkins.at(place));
+    stylist.node().SetPosition(chair.workerPosition->Position());
+    stylist.character->SetDestination(chair.workerPosition->Position());
+    workTables[chair.serviceId] = stylist;
+}
+
+EmployeeHairstylist& HaircutServer::StylistOf(const Service& chair) const { return *workTables.at(chair.serviceId); }
+
+void HaircutServer::Update() {
+    if (!CanTakeGuest()) return;
+    const auto* drawn = CollectionExtensions::Random(BeanManager::Instance->GetUnlockedHair());
+    const Hair* style = drawn ? DataManager::Instance->GetHair(drawn->HairGroup, drawn->HairLevel()) : nullptr;
+    const std::optional<Booking> booking = style ? TakeNextGuest() : std::nullopt;
+    if (!booking) return;
+
+    const auto& [chair, guest] = *booking;
+    const size_t look = style->Group / 100;
+    const Haircut cut{.chair = chair,
+                      .guest = guest,
+                      .stylist = StylistOf(chair),
+                      .hair = GameManager::Instance->Hair.at(look),
+                      .icon = Res::Instance->Hairs.at(look),
+                      .duration = DurationOf(*style, guest)};
+    chair.RegisterWork(guest, cut.duration, GetServiceFunc(cut), GetCompleteServiceFunc(cut), PriceOf(*style, guest),
+                       GetFinishSessionFunc(cut));
+    StartRoutine(BringToChair(cut));
+}
+
+engine::Routine HaircutServer::BringToChair(Haircut cut) {
+    const engine::Signal<int> stylistIsBack = HairstylistReturnAsync(*cut.chair);
+    const engine::Signal<int> guestIsThere = GuestArriveAsync(*cut.guest, *cut.chair);
+    co_await stylistIsBack;
+    co_await guestIsThere;
+    WaitPlayerChooseHairstyle(cut);
+}
+
+engine::Signal<int> HaircutServer::HairstylistReturnAsync(Service& chair) {
+    const engine::Signal<int> arrived;
+    AbstractCharacter& stylist = *StylistOf(chair).character;
+    stylist.avatar->autoSwitchIdleWalk = true;  // Cuts a dance short.
+    stylist.SetDestination(chair.workerPosition->Position(), {this, [arrived] { arrived.Complete(1); }});
+    return arrived;
+}
+
+engine::Signal<int> HaircutServer::GuestArriveAsync(Tourist& guest, Service& idleService) {
+    const engine::Signal<int> arrived;
+    const engine::Vec2 seat = idleService.guestPsotion->Position();
+    const engine::Action finish{this, [arrived] { arrived.Complete(1); }};
+    const auto checkArrival = [&guest, seat, finish] {
+        if (engine::Distance(guest.node().Position(), seat) <= kFurthestFromChair) return finish();
+        guest.character->SetDestination(seat, finish);
+        engine::log::Debug("内部寻路错误,重试一次");
+    };
+    guest.character->SetDestination(seat, {&guest, checkArrival});
+    return arrived;
+}
+
+void HaircutServer::WaitPlayerChooseHairstyle(const Haircut& cut) {
+    cut.guest->PlaySitDown();
+    cut.stylist->character->avatar->ForceFlipX(1);
+
+    const AppointmentTask* task = DataManager::Instance->PickAppointmentTask(cut.guest->groupId);
+    if (!task) {
+        CreateHairstyleBubble(cut);
+        Say(*cut.stylist, StaffSpeech::AwaitingChoice);
+        return;
+    }
+
+    engine::log::Debug("触发预约任务");
+    const auto goOn = [this, cut] {
+        cut.guest->HideFingerTip();
+        CreateHairstyleBubble(cut);
+    };
+    const auto offer = [context = AppointmentTaskContext{task, {this, goOn}}] {
+        UIManagers::Instance->ShowWindow("", "ReservationTaskPanel", context);
+    };
+    cut.guest->ShowFingerTip(FingerStyle::Bang, {this, offer});
+}
+
+void HaircutServer::CreateHairstyleBubble(const Haircut& cut) {
+    ChoosehairBubblePrefab.Instantiate<ChoosehairBubble>().Init(*cut.guest, cut.icon, {cut.chair.Get(), &Service::StartWork});
+}
+
+engine::Action HaircutServer::GetServiceFunc(const Haircut& cut) {
+    const auto begin = [this, cut] {
+        cut.guest->PlayCutHair();
+        cut.stylist->PlayCutHair();
+        CreateHaircutProgressbar(*cut.guest, cut.duration);
+    };
+    return {this, begin};
+}
+
+void HaircutServer::CreateHaircutProgressbar(Tourist& t, float duration) {
+    haircutProgressbarPrefab.Instantiate<HaircutProgressbar>().Init(t.node(), duration);
+}
+
+engine::Action HaircutServer::GetCompleteServiceFunc(const Haircut& cut) {
+    const auto reveal = [cut] {
+        cut.guest->SetHair(cut.hair);
+        ThrowExtras(*cut.guest, cut.chair->isMoneyJumpToRight);
+        cut.stylist->StopWork();
+        Say(*cut.stylist, StaffSpeech::CutFinished);
+        DialogManager::Instance->BarberServiceCompleteTrigger(*cut.guest);
+    };
+    return {this, reveal};
+}
+
+engine::Action HaircutServer::GetFinishSessionFunc(const Haircut& cut) {
+    const auto getUp = [this, cut] {
+        cut.guest->character->CarryOn();
+        cut.guest->AutoIdlWalk();
+        if (queue->QueueCount() == 0) HairstylistWander(*cut.chair, WatchArea::RandomPosIn(hairstylistWanderAreas));
+    };
+    return {this, getUp};
+}
+
+void HaircutServer::HairstylistWander(Service& chair, engine::Vec2 dest) {
+    EmployeeHairstylist& stylist = StylistOf(chair);
+    const auto maybeDance = [&stylist] {
+        if (engine::Random::Int(0, 9) < kDancesInTen) stylist.Dance();
+    };
+    stylist.character->SetDestination(dest, {&stylist, maybeDance});
+}
+
+engine::Routine HaircutServer::LetIdleStylistsChat() {
+    while (true) {
+        co_await engine::Seconds{kChatInterval};
+        if (const Service* chair = GetAvaliableService()) Say(StylistOf(*chair), StaffSpeech::Idle);
+    }
+}
+
+engine::Routine HaircutServer::PointAtForgottenBubbles() {
+    while (true) {
+        co_await engine::Seconds{kBubbleCheckInterval};
+        if (ChoosehairBubble::IsFingerTipShowing()) continue;
+        for (const auto& [bubble, shownAt] : ChoosehairBubble::bubbleRecordDic) {
+            if (!bubble || engine::Clock::Now() - shownAt < kBubblePatience) continue;
+            ChoosehairBubble::ShowFingerTip(*bubble);
+            break;
+        }
+    }
+}
