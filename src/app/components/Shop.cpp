@@ -1,5 +1,60 @@
 #include "app/components/Components.h"
+#include "shop/GameContext.h"
+#include "shop/camera/ZoomInZoomOut.h"
+#include "shop/drops/CoinThrower.h"
+#include "shop/drops/DropCoin.h"
+#include "shop/drops/SingleDrops.h"
+#include "shop/effects/ScaledSpineEffect.h"
+#include "shop/effects/SpineEffect.h"
+#include "shop/guests/ChoosehairBubble.h"
+#include "shop/guests/Tourist.h"
+#include "shop/guests/TouristsManager.h"
+#include "shop/markers/GameObjectFollower.h"
+#include "shop/markers/HaircutProgressbar.h"
+#include "shop/markers/HpBar.h"
+#include "shop/people/AbstractCharacter.h"
+#include "shop/people/CharacterQiantai.h"
+#include "shop/people/GuestQueue.h"
+#include "shop/people/PathAgent.h"
+#include "shop/people/SpineCharacter.h"
+#include "shop/people/WatchArea.h"
+#include "shop/staff/EmployeeHairstylist.h"
+#include "shop/stations/DummyService.h"
+#include "shop/stations/HaircutServer.h"
+#include "shop/stations/Server.h"
+#include "shop/stations/ServerBubble.h"
+#include "shop/stations/Service.h"
+#include "shop/stations/ServiceTip.h"
+#include "shop/stations/SpineService.h"
 
-void AddShopComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+void AddShopComponents(engine::ComponentRegistry& registry) {
     // In the order of their folders.
+    registry.Add<GameContext>();
+    registry.Add<ZoomInZoomOut>();
+    registry.Add<CoinThrower>();
+    registry.Add<DropCoin>();
+    registry.Add<DropPrestige>();
+    registry.Add<DropRareCoin>();
+    registry.Add<ScaledSpineEffect>();
+    registry.Add<SpineEffect>();
+    registry.Add<ChoosehairBubble>();
+    registry.Add<Tourist>();
+    registry.Add<TouristsManager>();
+    registry.Add<GameObjectFollower>();
+    registry.Add<HaircutProgressbar>();
+    registry.Add<HpBar>();
+    registry.Add<AbstractCharacter>();
+    registry.Add<CharacterQiantai>();
+    registry.Add<GuestQueue>();
+    registry.Add<PathAgent>();
+    registry.Add<SpineCharacter>();
+    registry.Add<WatchArea>();
+    registry.Add<EmployeeHairstylist>();
+    registry.Add<DummyService>();
+    registry.Add<HaircutServer>();
+    registry.Add<Server>();
+    registry.Add<ServerBubble>();
+    registry.Add<Service>();
+    registry.Add<ServiceTip>();
+    registry.Add<SpineService>();
 }
