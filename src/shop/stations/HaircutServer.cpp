@@ -50,7 +50,8 @@ void ThrowExtras(const Tourist& guest, bool toRight) {
     if (guest.GetSkillType() == Tourist::kExtraPrestige) {
         if (const int n = guest.Skill2_ExtraPrestige(); n > 0) CoinThrower::Instance->ThrowPrestige(n, at, toRight);
     } else if (guest.GetSkillType() == Tourist::kExtraGold) {
-        if (const int n = guest.Skill3_ExtraRareCurrency(); n > 0) CoinThrower::Instance->ThrowRareCurrency(n, at, toRight);
+        if (const int n = guest.Skill3_ExtraRareCurrency(); n > 0)
+            CoinThrower::Instance->ThrowRareCurrency(n, at, toRight);
     }
 }
 
@@ -98,12 +99,11 @@ void HaircutServer::Update() {
     if (!booking) return;
 
     const auto& [chair, guest] = *booking;
-    const size_t look = style->Group / 100;
     const Haircut cut{.chair = chair,
                       .guest = guest,
                       .stylist = StylistOf(chair),
-                      .hair = GameManager::Instance->Hair.at(look),
-                      .icon = Res::Instance->Hairs.at(look),
+                      .hair = GameManager::Instance->Hair.at(style->Group / 100),
+                      .icon = Res::Instance->GetHairSprite(style->Group),
                       .duration = DurationOf(*style, guest)};
     chair.RegisterWork(guest, cut.duration, GetServiceFunc(cut), GetCompleteServiceFunc(cut), PriceOf(*style, guest),
                        GetFinishSessionFunc(cut));
@@ -162,7 +162,8 @@ void HaircutServer::WaitPlayerChooseHairstyle(const Haircut& cut) {
 }
 
 void HaircutServer::CreateHairstyleBubble(const Haircut& cut) {
-    ChoosehairBubblePrefab.Instantiate<ChoosehairBubble>().Init(*cut.guest, cut.icon, {cut.chair.Get(), &Service::StartWork});
+    ChoosehairBubblePrefab.Instantiate<ChoosehairBubble>().Init(*cut.guest, cut.icon,
+                                                                {cut.chair.Get(), &Service::StartWork});
 }
 
 engine::Action HaircutServer::GetServiceFunc(const Haircut& cut) {
