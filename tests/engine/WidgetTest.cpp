@@ -58,9 +58,12 @@ protected:
     /// A list 400 high of entries 100 high.
     ScrollView& ShowList(int entries) {
         std::string rows;
-        for (int i = 0; i < entries; ++i) rows += fmt::format("<Node name='{}'><Rect size='300 100'/><Image/><Button/></Node>", i);
-        Show("<Node name='List'><Rect size='300 400'/><ScrollView/><Node name='Viewport'><Node name='Content'>"
-             "<Rect anchor='FillTop' pivot='Top'/><Column fit='Height'/>" + rows + "</Node></Node></Node>");
+        for (int i = 0; i < entries; ++i)
+            rows += fmt::format("<Node name='{}'><Rect size='300 100'/><Image/><Button/></Node>", i);
+        Show(
+            "<Node name='List'><Rect size='300 400'/><ScrollView/><Node name='Viewport'><Node name='Content'>"
+            "<Rect anchor='FillTop' pivot='Top'/><Column fit='Height'/>" +
+            rows + "</Node></Node></Node>");
         for (Button* entry : Scene().GetAll<Button>()) Watch(*entry);
         return At<ScrollView>("List");
     }
@@ -97,12 +100,16 @@ TEST_F(Widgets, NestedLayoutsFollowTheirChildrenAndWords) {
 }
 
 TEST_F(Widgets, TheTopMostTakerGetsThePressAndTheFloorComesLast) {
-    Show(R"(<Node name="Button"><Rect size="100"/><Button/><Node name="Badge" pos="60 0"><Rect size="40"/><Image/></Node></Node>
+    Show(
+        R"(<Node name="Button"><Rect size="100"/><Button/><Node name="Badge" pos="60 0"><Rect size="40"/><Image/></Node></Node>
             <Node name="Speech"><Rect size="300"/><Image takesPresses="false"/></Node>
             <Node name="Cover" active="false"><Rect anchor="Fill"/><Image alpha="0"/></Node>)",
-         R"(<Node name="Camera" pos="5 0"><Camera/></Node><Node name="Chair" pos="5 0"><Collider size="4 4"/></Node>
+        R"(<Node name="Camera" pos="5 0"><Camera/></Node><Node name="Chair" pos="5 0"><Collider size="4 4"/></Node>
             <Node name="Over"><Canvas space="Floor"/><Node name="Bubble"><Rect size="64"/><Button/></Node></Node>)");
-    const auto reached = [](Vec2 point) { const Node* node = Pointer::TargetAt(point).node; return node ? node->Name() : ""; };
+    const auto reached = [](Vec2 point) {
+        const Node* node = Pointer::TargetAt(point).node;
+        return node ? node->Name() : "";
+    };
     Scene().Require("Over/Bubble").SetPosition({4, 0});
     EXPECT_EQ(reached({-40, 0}), "Button");
     EXPECT_EQ(reached({70, 0}), "Button");
@@ -169,7 +176,8 @@ TEST_F(Widgets, OneTabIsAlwaysOn) {
               <Node name="A"><Rect size="100"/><Toggle isOn="true"/></Node>
               <Node name="B"><Rect size="100"/><Toggle on="Mark"/><Node name="Mark"/></Node></Node>)");
     for (Toggle* tab : Scene().GetAll<Toggle>())
-        tab->onValueChanged += {this, [this, tab](bool on) { clicks.push_back(tab->node().Name() + (on ? "+" : "-")); }};
+        tab->onValueChanged +=
+            {this, [this, tab](bool on) { clicks.push_back(tab->node().Name() + (on ? "+" : "-")); }};
     EXPECT_FALSE(At("Tabs/B/Mark").IsActive());
     Tap({50, 0});
     Tap({50, 0});
@@ -197,6 +205,22 @@ TEST_F(Widgets, TypingEditsWholeCharactersInOrderWhileFocused) {
     Input::Get().Type("x");
     Frames(1);
     EXPECT_EQ(At<Text>("Name/Text").GetText(), "理ş");
+}
+
+TEST_F(Widgets, APinchDoesNotTapTheFloor) {
+    struct Chair : Component {
+        void OnPointerUp() override { ++taps; }
+        int taps = 0;
+    };
+    Load(R"(<Node name="Camera"><Camera/></Node><Node name="Chair"><Collider size="4 4"/></Node>)");
+    const Chair& chair = Scene().Require("Chair").Add<Chair>();
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        for (const int finger : {1, 2}) Input::Get().SendTouch({finger, {finger * 20, 0}, phase});
+    }
+    Frames(3);
+    EXPECT_EQ(chair.taps, 0);
+    Tap({});
+    EXPECT_EQ(chair.taps, 1);
 }
 
 TEST_F(Widgets, AFingerIsSeenInEveryPhaseHoweverQuickItIs) {

@@ -30,6 +30,11 @@ ScrollView* ListAround(const Node* widget) {
     return list && list->scrolls ? list : nullptr;
 }
 
+bool IsTouchCanceled() {
+    return std::ranges::any_of(Input::Touches(),
+                               [](const Touch& touch) { return touch.phase == TouchPhase::Canceled; });
+}
+
 void Tell(const Ref<Node>& node, void (Component::*hook)()) {
     for (size_t i = 0; node && node->IsActive() && i < node->Components().size(); ++i) {
         Component& component = *node->Components()[i];
@@ -62,6 +67,8 @@ void Pointer::Route() {
         if (ScrollView* list = ListAround(widget)) list->TurnWheel(Input::Wheel());
     }
     if (Input::WasMousePressed()) Press(point);
+    // On the floor the release itself is the tap, and a pinch must not end in one.
+    if (!beganOverUI_ && (Input::Touches().size() > 1 || IsTouchCanceled())) pressed_ = nullptr;
     if (Input::IsMouseHeld() || (hasMoved && Input::WasMouseReleased())) Drag(point);
     if (Input::WasMouseReleased()) Release(point);
 }
@@ -103,8 +110,7 @@ void Pointer::Release(Vec2 point) {
 }
 
 bool Pointer::IsClick(Vec2 point) const {
-    const auto touches = Input::Touches();
-    if (!pressed_ || std::ranges::find(touches, TouchPhase::Canceled, &Touch::phase) != touches.end()) return false;
+    if (!pressed_ || IsTouchCanceled()) return false;
     if (TargetAt(point).node == pressed_.Get()) return true;
 
     // A button that shrinks when pressed may have slipped out from under a steady finger.
