@@ -4,6 +4,10 @@
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Sdl.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 
 struct Snapshot::Target {
@@ -27,6 +31,11 @@ Renderer& Snapshot::GetRenderer() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         target_.reset();
+#ifdef __SANITIZE_ADDRESS__
+        // The graphics driver never frees what it takes as it starts, and is unloaded before a leak report could name
+        // it.
+        const __lsan::ScopedDisabler driverStart;
+#endif
         target_ = std::make_unique<Target>(size);
     }
     return target_->renderer;

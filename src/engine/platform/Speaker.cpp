@@ -87,10 +87,9 @@ void Speaker::Follow(const Audio& audio) {
     Mixer& mixer = *mixer_;
     const std::vector<Audio::Voice>& voices = audio.Voices();
 
-    // Different sounds add up in power, not in amplitude.
     float effects = 0;
     for (const Audio::Voice& voice : voices) effects += voice.clip->seconds > kStreamedSeconds ? 0 : voice.Volume();
-    mixer.effectGain = std::sqrt(kFullEffects / std::max(effects, kFullEffects));
+    mixer.effectGain = kFullEffects / std::max(effects, kFullEffects);
 
     for (int channel = 0; channel < kChannels; ++channel) {
         uint64_t& id = mixer.channelVoices[channel];
