@@ -127,12 +127,15 @@ void Tourist::VanishInto(Vec2 InPos, std::string_view clip, engine::Action settl
 void Tourist::ReappearAt(Vec2 OutPos) {
     AutoIdlWalk();
     node().SetPosition(OutPos);
-    hairRenderer->SetAlpha(0);
-    Avatar().skAnim->SetAlpha(0);
+    SetAlpha(0);
     FadeIn({character.Get(), &AbstractCharacter::CarryOn}, kFadeDuration);
 }
 
+void Tourist::SetAlpha(float alpha) {
+    hairRenderer->SetAlpha(alpha);
+    Avatar().skAnim->SetAlpha(alpha);
+}
+
 void Tourist::FadeTo(float alpha, engine::Action then, float duration) {
-    engine::tween::Fade(*hairRenderer, alpha, duration);
-    engine::tween::Fade(*Avatar().skAnim, alpha, duration).OnComplete(std::move(then));
+    engine::tween::Fade(*this, alpha, duration).OnComplete(std::move(then));
 }

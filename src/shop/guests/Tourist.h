@@ -41,6 +41,9 @@ public:
 
     /// Gets up from a seat.
     void AutoIdlWalk();
+    /// Of the figure and its hair together.
+    float Alpha() const { return Avatar().skAnim->Alpha(); }
+    void SetAlpha(float alpha);
     void FadeOut(engine::Action OnOut, float duration) { FadeTo(0, std::move(OnOut), duration); }
     void FadeIn(engine::Action OnIn, float duration) { FadeTo(1, std::move(OnIn), duration); }
 

@@ -20,6 +20,8 @@ namespace {
 /// The reward-video offers whose buff brings more customers.
 constexpr int kCustomerOffers[] = {200, 400};
 constexpr float kFirstUnlockCheck = 4, kUnlockCheckInterval = 10;
+/// People come and go in plain view, so they fade instead of popping.
+constexpr float kStreetFade = 0.25f;
 constexpr float kHurriedSpeed = 2;
 constexpr float kBackYardExitChance = 0.5f;
 
@@ -114,6 +116,8 @@ Tourist& TouristsManager::CreateGuest(const engine::Prefab& guestPrefab, engine:
     auto& tourist = guestPrefab.Instantiate<Tourist>(node());
     tourist.node().SetPosition(spawnPosition);
     tourist.Init();
+    tourist.SetAlpha(0);
+    tourist.FadeIn({}, kStreetFade);
     tourists.emplace_back(tourist);
     return tourist;
 }
@@ -123,7 +127,7 @@ void TouristsManager::GuestLeave(Tourist& tourist) {
         BeanManager::Instance->GetUnlockTherapeuticCentre() && engine::Random::Float(0, 1) < kBackYardExitChance;
     const auto vanish = [this, &tourist] {
         std::erase(tourists, engine::Ref(tourist));
-        tourist.node().Destroy();
+        tourist.FadeOut({&tourist.node(), &engine::Node::Destroy}, kStreetFade);
     };
     tourist.character->SetDestination((takesBackGate ? backyardExitArea : spawnArea)->RandomPos(), {&tourist, vanish});
 }
