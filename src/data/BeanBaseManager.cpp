@@ -1,7 +1,5 @@
 #include "data/BeanBaseManager.h"
 
-#include <algorithm>
-
 #include "data/GameEvents.h"
 #include "data/state/Saved.h"
 #include "engine/Device.h"
@@ -88,12 +86,6 @@ void BeanBaseManager::LoadGuideBean() {
     if (wasDamaged && ShowsProgress()) GuideStep = kFinishedGuideStep;
     GuideStep = saved::Within(Bean::GUIDE, "the step", GuideStep, 0, kFinishedGuideStep + 1);
     FirstAD15 = saved::ReadInt(Bean::GUIDEAD009);
-}
-
-bool BeanBaseManager::ShowsProgress() const {
-    const auto isOwned = [](const auto& entry) { return entry.second.AdornLevel() > 0; };
-    return GetPlayerSilver() != Currency::kStartingSilver || GetPlayerGold() > 0 || GetPlayerPrestige() > 0 ||
-           std::any_of(AdornBeans.begin(), AdornBeans.end(), isOwned);
 }
 
 void BeanBaseManager::SaveGuideBean() {

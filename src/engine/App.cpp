@@ -96,11 +96,6 @@ App::App(const AppConfig& config, ComponentRegistry gameComponents)
 
 App::~App() = default;
 
-bool App::Shutdown() {
-    services_.reset();
-    return preferences_->Close();
-}
-
 void App::Tick() {
     Services& s = *services_;
     s.clock.Tick();

@@ -37,10 +37,6 @@ public:
     /// Fills the list with the frame as it stands. Changes nothing in the game.
     void Draw(DrawList& list);
 
-    /// Ends the world, which may still write to the save, and closes the save. False when it could not be saved.
-    /// Nothing but destruction may follow; that does the same, without an answer.
-    bool Shutdown();
-
     /// Asks whoever runs the frames to stop.
     void Quit() { wantsToQuit_ = true; }
     bool WantsToQuit() const { return wantsToQuit_; }

@@ -14,6 +14,9 @@ constexpr char kNoAdorn[] = "group {} not found on AdornBeans";
 constexpr char kNoMachine[] = "Group {} not found in Adorn.json";
 constexpr char kNoCustomer[] = "'{}' is not in CustomerBean";
 
+int StartingLevel(const std::vector<Adorn>& ladder) { return ladder.front().NormalUnlockCost == -1 ? 1 : 0; }
+int StartingLevel(const std::vector<Hair>& ladder) { return ladder.front().PrestigeClaim == -1 ? 1 : 0; }
+
 /// A group that the table no longer has keeps the level it had.
 template <class Row>
 int LevelOnLadder(Bean key, int group, int level, const DataManager::Groups<Row>& ladders) {
@@ -35,8 +38,15 @@ void BeanBaseManager::LoadAdornBean() {
     }
     for (const auto& [group, rows] : ladders) {
         if (AdornBeans.Contains(group)) continue;
-        AdornBeans.Add(group, AdornBean(group, rows.front().NormalUnlockCost == -1 ? 1 : 0).AdornEntity);
+        AdornBeans.Add(group, AdornBean(group, StartingLevel(rows)).AdornEntity);
     }
+}
+
+bool BeanBaseManager::ShowsProgress() const {
+    for (const auto& [group, rows] : DataManager::Instance->GetAllAdorns()) {
+        if (GetAdornLv(group) > StartingLevel(rows)) return true;
+    }
+    return GetPlayerSilver() != Currency::kStartingSilver || GetPlayerGold() > 0 || GetPlayerPrestige() > 0;
 }
 
 void BeanBaseManager::SaveAdornBean() { saved::WriteJson(Bean::Adorn, AdornBeans); }
@@ -81,7 +91,7 @@ void BeanBaseManager::LoadHairBean() {
     }
     for (const auto& [group, rows] : ladders) {
         if (HairBeans.Contains(group)) continue;
-        HairBeans.Add(group, HairBean(group, rows.front().PrestigeClaim == -1 ? 1 : 0).HairEntity);
+        HairBeans.Add(group, HairBean(group, StartingLevel(rows)).HairEntity);
     }
 }
 

@@ -81,8 +81,14 @@ const Letter* BeanManager::RandomLetter(std::string_view takeItem) const {
 
 void BeanManager::LoadPostManBean() {
     postManWork = saved::ReadTime(Bean::PostManWorkTime);
-    postManPocket = engine::Preferences::GetString(saved::Key(Bean::PostManPocket));
-    if (postManPocket.empty()) postManPocket = kEmptyPocket;
+    postManPocket = kEmptyPocket;
+    engine::Preferences::Read(saved::Key(Bean::PostManPocket), [this](std::string_view text) {
+        if (text.empty() || text == kEmptyPocket) return;
+        for (const std::string& group : engine::Split(text)) {
+            if (!group.empty()) engine::ParseInt(group);  // Throws for what is no product group.
+        }
+        postManPocket = text;
+    });
 }
 
 void BeanManager::SavePostManBean() {

@@ -75,6 +75,8 @@ void Preferences::Open() {
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error) SaveFile::Create(path, {});
     try {
+        // SQLite would take an empty file for a new one, and throw its log away.
+        if (std::filesystem::is_empty(path, error)) throw SaveFileError("the file is empty", true);
         load();
     } catch (const SaveFileError& fault) {
         if (!fault.isDamage) throw;
