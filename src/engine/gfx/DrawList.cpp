@@ -168,7 +168,7 @@ void DrawList::DrawQuad(const Box& box, const Box& uv, const Affine& toCanvas, C
         bounds = {{std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)},
                   {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)}};
     }
-    if (!CanShow(bounds)) return;
+    if (!CanShow(bounds) || (longestSide_ && DrawInPieces(box, uv, toCanvas, color))) return;
     const Box& clip = clips_.back();
     // What crosses only the edge of the canvas is left to the window and the side bars.
     if (clips_.size() > 1 && !(clip.Contains(bounds.min) && clip.Contains(bounds.max))) {
@@ -183,6 +183,24 @@ void DrawList::DrawQuad(const Box& box, const Box& uv, const Affine& toCanvas, C
     quad[1] = {toWindow_ * corners[1], packed, {high.x, low.y}};
     quad[2] = {toWindow_ * corners[2], packed, high};
     quad[3] = {toWindow_ * corners[3], packed, {low.x, high.y}};
+}
+
+bool DrawList::DrawInPieces(const Box& box, const Box& uv, const Affine& toCanvas, Color color) {
+    const Vec2 sides = box.Size() * Vec2(Length(toCanvas.x), Length(toCanvas.y)) * PixelScale();
+    const int columns = static_cast<int>(sides.x / *longestSide_) + 1,
+              rows = static_cast<int>(sides.y / *longestSide_) + 1;
+    if (columns * rows <= 1) return false;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vec2 from = Vec2(column, row) / Vec2(columns, rows),
+                       to = Vec2(column + 1, row + 1) / Vec2(columns, rows);
+            const auto piece = [&](const Box& whole) {
+                return Box{whole.min + whole.Size() * from, whole.min + whole.Size() * to};
+            };
+            DrawQuad(piece(box), piece(uv), toCanvas, color);
+        }
+    }
+    return true;
 }
 
 void DrawList::AddPolygon(Polygon polygon, Color color) {

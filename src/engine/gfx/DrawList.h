@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     /// False when nothing inside this box of the canvas could show.
     bool CanShow(const Box& box) const { return clips_.back().Overlaps(box); }
 
+    /// Draws a quad whose side is longer than this many window pixels in pieces.
+    void LimitQuadSide(float pixels) { longestSide_ = pixels; }
+
     /// Window pixels to one canvas pixel.
     float PixelScale() const { return toWindow_.x.x; }
     TextureCache& Texture() const { return *texture_; }
@@ -65,6 +69,7 @@ private:
     struct Polygon;
 
     void DrawPatch(const Picture& picture, const Box& from, const Box& to, const Affine& toCanvas, Color color);
+    bool DrawInPieces(const Box& box, const Box& uv, const Affine& toCanvas, Color color);
     void AddPolygon(Polygon polygon, Color color);
     Vertex* AddQuad();
 
@@ -73,6 +78,7 @@ private:
     size_t quadCount_ = 0;
     std::vector<Box> clips_;
     Affine toWindow_;
+    std::optional<float> longestSide_;
     std::unique_ptr<TextureCache> texture_;
 };
 

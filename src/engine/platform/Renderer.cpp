@@ -15,7 +15,14 @@ struct Renderer::Backend {
     AtlasTexture atlas{renderer.get()};
 };
 
-Renderer::Renderer(SDL_Window* window) : backend_(std::make_unique<Backend>(window)) {}
+Renderer::Renderer(SDL_Window* window) : backend_(std::make_unique<Backend>(window)) {
+    // SDL's software renderer multiplies a triangle's area by its texel coordinates in 32 bits, and reads outside the
+    // texture when that overflows.
+    constexpr float kSoftwareQuadSide = 256;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(backend_->renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        list_.LimitQuadSide(kSoftwareQuadSide);
+}
 
 Renderer::~Renderer() = default;
 

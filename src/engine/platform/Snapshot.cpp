@@ -4,10 +4,6 @@
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Sdl.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace engine {
 
 struct Snapshot::Target {
@@ -32,9 +28,9 @@ Renderer& Snapshot::GetRenderer() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         target_.reset();
 #ifdef __SANITIZE_ADDRESS__
-        // The graphics driver never frees what it takes as it starts, and is unloaded before a leak report could name
-        // it.
-        const __lsan::ScopedDisabler driverStart;
+        // OpenGL drivers leak, and are unloaded before a report could name them for suppression.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #endif
         target_ = std::make_unique<Target>(size);
     }
