@@ -1,0 +1,213 @@
+// The street promotion: the part of `MenuIcon` that belongs to the icons "AdvertiseClick" and "Advertise".
+
+#include <array>
+
+#include "data/BeanManager.h"
+#include "data/DataManager.h"
+#include "data/Utils.h"
+#include "engine/rig/RigImage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "panels/hud/MenuIcon.h"
+#include "shell/bridge/SDK.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/startup/GameManager.h"
+#include "shell/widgets/Multilingual.h"
+#include "shell/windows/UIManagers.h"
+#include "shop/GameContext.h"
+#include "shop/guests/TouristsManager.h"
+#include "shop/people/GuestQueue.h"
+#include "shop/stations/Server.h"
+#include "shop/visitors/XuanchuanQiQiuRen.h"
+
+using namespace Varnik;
+using engine::Clock;
+
+namespace {
+
+constexpr std::array AdvertiseSkin{"chuandan", "zhaopai", "dianshi", "wangluo"};
+const AdSite kVideoSite{"宣传x15", "宣传x15", "宣传x15"};
+
+constexpr int kFullQueue = 10;
+constexpr int kFreeVideoUsed = 100;
+constexpr float kPromotersSeconds = 15;
+
+// The tutorial lets taps count from the first of these steps, and asks for them at the second.
+constexpr int kFirstTapStep = 14, kTapLessonStep = 17;
+
+MenuIcon& TapButton() { return MenuIcon::Instance("AdvertiseClick"); }
+MenuIcon& VideoButton() { return MenuIcon::Instance("Advertise"); }
+
+/// Unlike the other kinds of main task, these count only while it is their turn.
+void CountIfCurrentTask(MainTaskType kind) {
+    const MainTask* task = DataManager::Instance->FindMainTask(BeanManager::Instance->GetCurrentMainTask());
+    if (task && task->Kind() == kind) BeanManager::Instance->AddMainTaskProgress(1, kind);
+}
+
+void RaiseLevelWithPrestige() {
+    BeanManager& state = *BeanManager::Instance;
+    const std::vector<Advertise>& levels = DataManager::Instance->GetAllAdvertise();
+    for (const Advertise& row : levels) {
+        const int level = state.GetAdvertiseLV();
+        if (level >= std::ssize(levels)) return;
+        if (level >= row.Level || state.GetPlayerPrestige() < row.PrestigeClaim) continue;
+        state.SetAdvertiseLV(level + 1);
+        state.SaveAdvertiseBean();
+    }
+}
+
+}  // namespace
+
+const Advertise& MenuIcon::CurrentPromotion() {
+    return DataManager::Instance->GetAdvertise(BeanManager::Instance->GetAdvertiseLV());
+}
+
+void MenuIcon::DatasModify(Bean bean, const std::string&) {
+    if (bean == Bean::PlayerPrestige) RaiseLevelWithPrestige();
+    if (bean == Bean::Advertise) ShowPromotionLevel();
+}
+
+void MenuIcon::ShowPromotionLevel() {
+    const Advertise& promotion = CurrentPromotion();
+    const std::string_view skin = AdvertiseSkin.at(promotion.Level - 1);
+    MenuIcon& tapped = TapButton();
+    tapped.ClickNum = static_cast<float>(promotion.ClickNum);
+    tapped.AdvertiseClickIconSpine->SetSkin(skin);
+    tapped.AdvertiseClickIconSpine->Loop("animation");
+    tapped.AdvertiseClickFinishSpine->SetSkin(skin);
+    tapped.AdvertiseClickFinishSpine->node().SetActive(false);
+    VideoButton().node().Require<Multilingual>("Label").SetKey(Phrase::Literal("×") + promotion.Number);
+}
+
+bool MenuIcon::RefuseIfQueueIsFull() const {
+    if (GameContext::ctx->barberServer->queue->QueueCount() < kFullQueue) return false;
+    Open("DialogPanel", std::string("key_dialogtitle,key_paiduiman"));
+    return true;
+}
+
+void MenuIcon::WakeTapButton() {
+    ClickProgressBg = node().Require<engine::Image>("FilledImgBg");
+    ClickProgress = node().Require<engine::Image>("FilledImgBg/FilledImg");
+    AdvertiseClickIconSpine = node().Require<engine::RigImage>();
+    AdvertiseClickFinishSpine = node().Require<engine::RigImage>("ClickFinish");
+    AdvertiseClickSpine = node().Require<engine::RigImage>("ClickSpine");
+    ClickProgressBg->node().SetActive(false);
+}
+
+void MenuIcon::PressTapButton() {
+    GuideManager& guide = *GuideManager::Instance;
+    if (guide.RunGuide && guide.GuideStep() < kFirstTapStep) return;
+    guide.HideFigner();
+    if (!RefuseIfQueueIsFull()) OnAdvertiseClick();
+}
+
+void MenuIcon::OnAdvertiseClick() {
+    if (!ClickProgress) return;
+    ++Clicked;
+    ClickProgressBg->node().SetActive(true);
+    ClickProgress->fill = std::min(Clicked / ClickNum, 1.0f);
+
+    CountIfCurrentTask(MainTaskType::C);
+    GameManager::OnNotify(Notify::ClickAdvertise, {"AdvertiseClick", 1});
+    if (std::exchange(complete, false)) AdvertiseClickSpine->Play("animation", {this, [this] { complete = true; }});
+    if (Clicked >= ClickNum) WinCustomer();
+
+    GuideManager& guide = *GuideManager::Instance;
+    if (!guide.IsAtStep(kTapLessonStep)) return;
+    SDK::qx_xinshou("dianjixuanchuan");
+    guide.SetClickNum(static_cast<int>(ClickNum - Clicked));
+    guide.DoGuide({.target = AdvertiseClickIconSpine.Get(), .showDialog = false});
+}
+
+void MenuIcon::WinCustomer() {
+    if (AutoTotalNum >= 1) SetAutoTaps(AutoTotalNum - 1);
+    Clicked = 0;
+    ClickProgressBg->node().SetActive(false);
+    AdvertiseClickFinishSpine->node().SetActive(true);
+    AdvertiseClickFinishSpine->Play("animation");
+    TouristsManager::Instance->AddBonusGuest(1);
+
+    GuideManager& guide = *GuideManager::Instance;
+    if (!guide.IsAtStep(kTapLessonStep)) return;
+    guide.StopGuide();
+    guide.SetGuideStep(GuideManager::kLastStoredStep);
+}
+
+void MenuIcon::AutoTap() {
+    AutoDelta += engine::kFrameTime;
+    if (AutoDelta <= 1 / ClickNum) return;
+    AutoDelta = 0;
+    OnAdvertiseClick();
+}
+
+void MenuIcon::SetAutoTaps(int customers) {
+    AutoTotalNum = customers;
+    const bool runs = customers >= 1;
+    button->interactable = !runs;
+    AdvertiseClickIconSpine->grey = runs;
+    if (!runs) AutoDelta = 0;
+}
+
+void MenuIcon::WakeVideoButton() {
+    CDTimeTxt = node().Require<Multilingual>("Timer");
+    GameManager::Instance->DataModifyHandle += {this, &MenuIcon::DatasModify};
+}
+
+void MenuIcon::PressVideoButton() {
+    GuideManager& guide = *GuideManager::Instance;
+    BeanManager& state = *BeanManager::Instance;
+    if (guide.RunGuide || InCd) return;
+    guide.HideFigner();
+    guide.ForgetSubject(node());
+
+    if (!IsUnlocked()) {
+        ExplainLock();
+    } else if (state.FirstAD15 == 0) {
+        SDK::qx_xinshou("shangyehua");
+        state.FirstAD15 = kFreeVideoUsed;
+        state.SaveBean();
+        guide.HideDialog();
+        OnAdvertiseADClick();
+    } else if (!RefuseIfQueueIsFull()) {
+        UIManagers::Instance->ShowWindow("", "AdvertiseClickPanel");
+    }
+}
+
+void MenuIcon::AdvertiseADClick() {
+    SDK::Instance->TryRewardAd(kVideoSite, {&VideoButton(), &MenuIcon::OnAdvertiseADClick});
+}
+
+void MenuIcon::OnAdvertiseADClick() {
+    const Advertise& promotion = CurrentPromotion();
+    BeanManager& state = *BeanManager::Instance;
+    SDK::qx_ad_show_end(kVideoSite, "success");
+
+    SetCoolDown(Clock::Now() + std::chrono::seconds(promotion.CdTime));
+    state.SaveAdvertiseBean();
+    TapButton().SetAutoTaps(promotion.Number);
+
+    CountIfCurrentTask(MainTaskType::E);
+    state.AddMainTaskProgress(1, MainTaskType::F);
+    GameManager::OnNotify(Notify::LookAD, {"LookAD", 1});
+    XuanchuanQiQiuRen::Instance->Show(kPromotersSeconds);
+}
+
+/// Shows the time that is left until `end`, or makes the button usable if there is none.
+void MenuIcon::SetCoolDown(engine::DateTime end) {
+    const engine::TimeSpan remaining = end - Clock::Now();
+    InCd = remaining > engine::TimeSpan::zero();
+    CDTime = InCd ? end : engine::DateTime{};
+    Delta = 0;
+    BeanManager::Instance->SetAdvertiseCDTime(CDTime);
+
+    button->interactable = !InCd;
+    node().Require<engine::Image>().grey = node().Require<engine::Image>("Icon").grey = InCd;
+    node().Require("Label").SetActive(!InCd);
+    CDTimeTxt->node().SetActive(InCd);
+    if (InCd) CDTimeTxt->SetKey(Phrase::Literal(Utils::CountdownToString(remaining)));
+}
+
+void MenuIcon::CountDown() {
+    Delta += engine::kFrameTime;
+    if (Delta > 1) SetCoolDown(CDTime);
+}

@@ -1,0 +1,36 @@
+#include "panels/offers/BufferPanel.h"
+
+#include "data/BeanManager.h"
+#include "data/Utils.h"
+#include "panels/offers/OfferBuff.h"
+#include "shell/widgets/Multilingual.h"
+
+using namespace Varnik;
+
+void BufferPanel::Start() {
+    for (const OfferBuff& buff : kOfferBuffs) {
+        engine::Node& row = node().Require("Panel/Image_" + std::to_string(buff.group));
+        rows.push_back({buff, row, row.Require<Multilingual>("MultilingualTxt")});
+    }
+}
+
+void BufferPanel::Update() {
+    delay += engine::kFrameTime;
+    if (delay <= 1) return;
+    delay = 0;
+    for (const Row& row : rows) Refresh(row);
+}
+
+void BufferPanel::Refresh(const Row& row) {
+    const int group = row.buff.group;
+    const engine::DateTime end = BeanManager::Instance->GetShowTime(group);
+    const engine::TimeSpan remaining = end - engine::Clock::Now();
+
+    // Read before the buff is ended, so that its countdown is seen to reach zero.
+    const bool showed = row.buff.IsOn();
+    if (remaining <= engine::TimeSpan::zero() && (end != engine::DateTime{} || OfferBuff::HasAnyFlag(group)))
+        OfferBuff::End(group);
+
+    row.gameObject->SetActive(showed);
+    if (showed) row.time->SetKey(Phrase::Literal(Utils::CountdownToString(remaining)));
+}
