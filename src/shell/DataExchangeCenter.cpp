@@ -4,6 +4,7 @@
 #include "data/BeanManager.h"
 #include "data/Codes.h"
 #include "data/DataManager.h"
+#include "panels/hud/MenuPanel.h"
 #include "shell/CanvasM.h"
 #include "shell/SoundManager.h"
 #include "shell/bridge/SDK.h"
@@ -135,7 +136,7 @@ void DataExchangeCenter::IntroduceDecoration(int group) {
     if (group == kSecondChair) {
         const auto showMainTasks = [&guide] {
             guide.HideDialog();
-            CanvasM::Instance->node().Require("MenuPanel/LeftMenu/MainTask").SetActive(true);
+            MenuPanel::Instance->mainTask->SetActive(true);
         };
         guide.ShowDialog(
             {.text = "你好，我是美女前台波波，请跟随我的提示继续游戏吧！", .action = {this, showMainTasks}});

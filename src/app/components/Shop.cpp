@@ -26,6 +26,8 @@
 #include "shop/stations/Service.h"
 #include "shop/stations/ServiceTip.h"
 #include "shop/stations/SpineService.h"
+#include "shop/tips/XiaoFeiPanelController.h"
+#include "shop/visitors/XuanchuanQiQiuRen.h"
 
 void AddShopComponents(engine::ComponentRegistry& registry) {
     // In the order of their folders.
@@ -57,4 +59,6 @@ void AddShopComponents(engine::ComponentRegistry& registry) {
     registry.Add<Service>();
     registry.Add<ServiceTip>();
     registry.Add<SpineService>();
+    registry.Add<XiaoFeiPanelController>();
+    registry.Add<XuanchuanQiQiuRen>();
 }
