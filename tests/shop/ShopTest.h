@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "data/BeanManager.h"
+#include "data/DataManager.h"
+#include "engine/scene/World.h"
+#include "playtest/Driver.h"
+
+/// The real game on the first frame after its tutorial. Every kind of customer has been met, so no window opens for
+/// one. A test fails if the game logs an error that `expectedErrors` does not count.
+class ShopTest : public testing::Test {
+protected:
+    ~ShopTest() override { EXPECT_EQ(game.Log().ErrorCount(), expectedErrors); }
+
+    static Varnik::BeanManager& Beans() { return *Varnik::BeanManager::Instance; }
+    static Varnik::DataManager& Tables() { return *Varnik::DataManager::Instance; }
+    static engine::Node& Scene() { return engine::World::Get().Scene(); }
+
+    playtest::Driver game{Options()};
+    int expectedErrors = 0;
+
+private:
+    static playtest::DriverOptions Options() {
+        std::string customers = R"({"100":{"Group":100,"attended":true,"Unlocked":true})";
+        for (int group = 200; group <= 1200; group += 100) {
+            customers += fmt::format(R"(,"{0}":{{"Group":{0},"attended":true}})", group);
+        }
+        auto options = playtest::DriverOptions::Parse({});
+        options.prefs = {{"GUIDE", 18}, {"Customer", customers + "}"}};
+        return options;
+    }
+};

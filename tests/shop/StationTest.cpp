@@ -1,0 +1,120 @@
+#include <map>
+
+#include "shop/GameContext.h"
+#include "shop/ShopTest.h"
+#include "shop/drops/CoinThrower.h"
+#include "shop/drops/DropCoin.h"
+#include "shop/guests/ChoosehairBubble.h"
+#include "shop/guests/Tourist.h"
+#include "shop/guests/TouristsManager.h"
+#include "shop/staff/EmployeeHairstylist.h"
+#include "shop/stations/DummyService.h"
+#include "shop/stations/Server.h"
+
+namespace {
+
+struct StationTest : ShopTest {
+    static Service& Seat(int group) { return *GameContext::ctx->GetService(std::to_string(group)); }
+    static Server& Barber() { return *GameContext::ctx->barberServer; }
+    static bool HasBubble() { return !ChoosehairBubble::bubbleRecordDic.empty(); }
+    static void TapBubble() {
+        static_cast<engine::Component&>(*ChoosehairBubble::bubbleRecordDic.at(0).bubble).OnPointerClick();
+    }
+    static DropCoin* AnyCoin() { return CoinThrower::Instance->FindRandomCoin(); }
+};
+
+TEST_F(StationTest, EveryShopDecorationHasASeatThatFollowsItsLevel) {
+    for (int group = 100; group <= 2400; group += 100) {
+        ASSERT_TRUE(GameContext::ctx->GetService(std::to_string(group))) << group;
+        Service& seat = Seat(group);
+        for (const int level : {1, 2, 3, 0}) {
+            Beans().SetAdornLv(group, level);
+            EXPECT_EQ(seat.ServiceState, level ? ServiceState::Idle : ServiceState::Locked);
+            EXPECT_EQ(seat.node().GetAll<DummyService>().size(), level ? 0u : 1u);
+            const engine::Sprite& sprite = *seat.spriteRenderers[0];
+            EXPECT_EQ(sprite.visible ? sprite.picture->path : "",
+                      level ? fmt::format("{}/{}", Tables().GetAdorn(group, 1)->Icon, level) : "");
+        }
+    }
+    EXPECT_EQ(Scene().GetAll<EmployeeHairstylist>().size(), 6u);
+}
+
+TEST_F(StationTest, AStationAcceptsGuestsWhileItHasASeatOrAPlaceInLine) {
+    EXPECT_FALSE(Barber().CanAcceptGuest());
+    game.Wait(110);
+    ASSERT_TRUE(Barber().queue->IsQueueFull());
+    Beans().SetAdornLv(100, 1);
+    EXPECT_TRUE(Barber().CanAcceptGuest());
+    game.Wait(15);
+    EXPECT_FALSE(Barber().CanAcceptGuest());
+    EXPECT_EQ(GameContext::ctx->GetLockedHaircutService(), &Seat(200));
+}
+
+TEST_F(StationTest, AHaircutIsPaidAtTheRateOfItsBookingTwoSecondsAfterItEnds) {
+    const Hair& style = *Tables().GetHair(100, 1);
+    Beans().SetAdvertisingEarningsHair(300, true);
+    Beans().SetAdornLv(100, 1);
+    ASSERT_TRUE(game.Until(30, HasBubble));
+    Beans().SetAdvertisingEarningsHair(300, false);
+
+    TapBubble();
+    Beans().SetAdornLv(100, 2);
+    EXPECT_EQ(Seat(100).ServiceState, ServiceState::Work);
+    const auto waited = game.Until(30, AnyCoin);
+    ASSERT_TRUE(waited);
+    EXPECT_NEAR(*waited, style.UseTime + 2, 0.05);
+    EXPECT_EQ(AnyCoin()->Price, style.Output * engine::ParseInt(Tables().GetAdvertising(300, 1).Rate));
+    EXPECT_EQ(AnyCoin()->group, "100");
+}
+
+TEST_F(StationTest, WithNoStyleResearchedNobodyIsTaken) {
+    Beans().SetHairLv(100, 0);
+    Beans().SetAdornLv(100, 1);
+    game.Wait(15);
+    EXPECT_EQ(Seat(100).ServiceState, ServiceState::Idle);
+    EXPECT_EQ(Barber().queue->QueueCount(), 2);
+}
+
+TEST_F(StationTest, AForgottenBubbleGetsTheFinger) {
+    Beans().SetAdornLv(100, 1);
+    ASSERT_TRUE(game.Until(30, HasBubble));
+    EXPECT_NEAR(game.Until(30, ChoosehairBubble::IsFingerTipShowing).value_or(0), 20.5, 2.5);
+    TapBubble();
+    EXPECT_FALSE(ChoosehairBubble::IsFingerTipShowing());
+}
+
+TEST_F(StationTest, TheDessertBarEarnsByItselfOnceBought) {
+    game.Wait(35);
+    EXPECT_EQ(AnyCoin(), nullptr);
+    Beans().SetAdornLv(2200, 2);
+    Beans().SetAdvertisingEarningsFood(600, true);
+    ASSERT_TRUE(game.Until(30, AnyCoin));
+    EXPECT_EQ(AnyCoin()->Price,
+              Tables().GetAdorn(2200, 2)->OutputAllVal * engine::ParseInt(Tables().GetAdvertising(600, 1).Rate));
+}
+
+TEST_F(StationTest, AnHourOfTradeLeavesNobodyStuckAndNothingBehind) {
+    for (int group = 100; group <= 2400; group += 100) Beans().SetAdornLv(group, 1);
+    for (int group = 100; group <= 1200; group += 100) Beans().SetCustomerUnlock(group, true);
+    TouristsManager::Instance->AddBonusGuest(10'000);
+
+    std::map<uint64_t, int> arrivedAt;
+    std::vector<size_t> nodeCounts;
+    for (int second = 0; second < 3600; ++second) {
+        // Too little renown for reservations and visitors, which would wait for the player.
+        Beans().AddPlayerPrestige(-Beans().GetPlayerPrestige());
+        while (HasBubble()) TapBubble();
+        while (AnyCoin()) CoinThrower::Instance->RecycleCoin(*AnyCoin(), false);
+        for (const auto& guest : *TouristsManager::Instance) {
+            ASSERT_LT(second - arrivedAt.try_emplace(guest->Serial(), second).first->second, 400);
+        }
+        if (second % 600 == 599) {
+            nodeCounts.push_back(Scene().GetAll<engine::Node>().size() - Scene().GetAll<Drop>().size());
+        }
+        game.Wait(1);
+    }
+    EXPECT_GT(arrivedAt.size(), 900u);
+    EXPECT_LT(nodeCounts.back(), nodeCounts.front() + 100);
+}
+
+}  // namespace
