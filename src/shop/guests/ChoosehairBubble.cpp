@@ -1,6 +1,7 @@
 #include "shop/guests/ChoosehairBubble.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/time/Tween.h"
 #include "shell/bridge/SDK.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/startup/GameManager.h"
@@ -12,6 +13,7 @@ using namespace Varnik;
 namespace {
 
 constexpr float kAutoConfirmDelay = 0.5f;
+constexpr float kHalfPulse = 0.55f;
 
 // The tutorial's steps around the first haircut.
 constexpr int kStepChairBought = 4, kStepCustomerGreeted = 5, kStepTapBubble = 6, kStepCutting = 7;
@@ -21,6 +23,7 @@ constexpr int kStepChairBought = 4, kStepCustomerGreeted = 5, kStepTapBubble = 6
 void ChoosehairBubble::Describe(engine::Fields& fields) {
     fields.Require("hairstyle", hairstyle);
     fields("bubbleOffset", offset);
+    fields("pulseScale", pulseScale);
 }
 
 void ChoosehairBubble::Init(Tourist& t, const engine::Picture* sp, engine::Action startWork) {
@@ -30,6 +33,12 @@ void ChoosehairBubble::Init(Tourist& t, const engine::Picture* sp, engine::Actio
     Follow(t.node());
     bubbleRecordDic.push_back({this, engine::Clock::Now()});
     if (GuideManager::Instance->IsAtStep(kStepChairBought)) IntroduceFirstCustomer();
+}
+
+void ChoosehairBubble::Throb(float scale) {
+    engine::tween::Scale(node(), scale, kHalfPulse)
+        .SetEase(engine::Ease::InOutSine)
+        .OnComplete({this, [this, scale] { Throb(scale == 1 ? pulseScale : 1); }});
 }
 
 void ChoosehairBubble::Unregister() {

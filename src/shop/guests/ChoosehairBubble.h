@@ -31,9 +31,11 @@ public:
 
 private:
     void Describe(engine::Fields& fields) override;
+    void Start() override { Throb(pulseScale); }
     void OnPointerClick() override { Confirm(); }
     void OnDestroy() override { Unregister(); }
     void Unregister();
+    void Throb(float scale);
     void Confirm();
     engine::Routine AutoConfirm();
     void IntroduceFirstCustomer();
@@ -42,6 +44,8 @@ private:
     static inline engine::Ref<GameObjectFollower> fingerTip;
 
     engine::Ref<engine::Image> hairstyle;
+    /// It swells to this and back, over and over, so that it is not taken for the mirror behind it.
+    float pulseScale = 1;
     engine::Action StartWorkAction;
     bool isConfirmed = false;
 };
