@@ -1,4 +1,14 @@
 #include "app/components/Components.h"
+#include "panels/customers/CustomInfoPanel.h"
+#include "panels/customers/CustomItem.h"
+#include "panels/customers/CustomPanel.h"
+#include "panels/customers/CustomShowPanel.h"
+#include "panels/decor/AdornInfoPanel.h"
+#include "panels/decor/AdornItem.h"
+#include "panels/decor/AdornPanel.h"
+#include "panels/hair/HairInfoPanel.h"
+#include "panels/hair/HairItem.h"
+#include "panels/hair/HairPanel.h"
 #include "panels/hud/AdvertiseClickPanel.h"
 #include "panels/hud/AdvertiseItem.h"
 #include "panels/hud/AdvertisePanel.h"
@@ -10,6 +20,16 @@
 
 void AddPanelComponents(engine::ComponentRegistry& registry) {
     // In the order of their folders.
+    registry.Add<CustomInfoPanel>();
+    registry.Add<CustomItem>();
+    registry.Add<CustomPanel>();
+    registry.Add<CustomShowPanel>();
+    registry.Add<AdornInfoPanel>();
+    registry.Add<AdornItem>();
+    registry.Add<AdornPanel>();
+    registry.Add<HairInfoPanel>();
+    registry.Add<HairItem>();
+    registry.Add<HairPanel>();
     registry.Add<AdvertiseClickPanel>();
     registry.Add<AdvertiseItem>();
     registry.Add<AdvertisePanel>();

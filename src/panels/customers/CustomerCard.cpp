@@ -1,0 +1,54 @@
+#include "panels/customers/CustomerCard.h"
+
+#include "data/BeanManager.h"
+#include "data/config/EconomyRecords.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "panels/common/Currencies.h"
+#include "shell/CanvasM.h"
+#include "shell/bridge/SDK.h"
+#include "shell/widgets/Multilingual.h"
+
+using namespace Varnik;
+
+namespace {
+
+constexpr std::string_view kRewardButton = "GetReward/Enable";
+constexpr int kFlyingIcons = 15;
+
+}  // namespace
+
+void CustomerCard::Init() {
+    node().Require<engine::Button>(kRewardButton).onClick += {this, &CustomerCard::OnGetRewardClick};
+}
+
+void CustomerCard::UpdateUI() {
+    CurrCustomer = &RowArgument<Customer>();
+    node().Require<Multilingual>("Image/MultilingualTxt").SetKey(CurrCustomer->reward);
+    if (PaysCurrency()) node().Require<engine::Image>("Image/Image").picture = Currencies::Picture(CurrCustomer->type);
+
+    const bool canClaim = IsRewardWaiting() && CurrCustomer->reward != kNoReward;
+    node().Require("Image").SetActive(canClaim);
+    node().Require("GetReward").SetActive(canClaim);
+}
+
+bool CustomerCard::IsRewardWaiting() const {
+    const BeanManager& state = *BeanManager::Instance;
+    return state.GetCustomerAttended(CurrCustomer->Group) && !state.GetCustomerGetedReward(CurrCustomer->Group);
+}
+
+bool CustomerCard::PaysCurrency() const {
+    return CurrCustomer->type == CurrencyCode::Silver || CurrCustomer->type == CurrencyCode::Gold;
+}
+
+void CustomerCard::OnGetRewardClick() {
+    const Customer& row = *CurrCustomer;
+    if (PaysCurrency() && IsRewardWaiting()) {
+        BeanManager::Instance->AddPlayerCurrency(row.type, row.reward);
+        if (row.type == CurrencyCode::Silver) SDK::qx_get_coins("silver", "解锁顾客", row.reward);
+        CanvasM::Instance->FlyReward(row.type, node().Require(kRewardButton), row.reward, kFlyingIcons);
+    }
+    BeanManager::Instance->SetCustomerGetedReward(row.Group, true);
+    OnRewardTaken();
+    Close();
+}

@@ -1,0 +1,145 @@
+#include "panels/decor/AdornInfoPanel.h"
+
+#include "data/BeanManager.h"
+#include "data/DataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "panels/common/Currencies.h"
+#include "panels/common/Needs.h"
+#include "panels/decor/AdornLooks.h"
+#include "shell/CanvasM.h"
+#include "shell/bridge/SDK.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/widgets/ButtonClick.h"
+#include "shell/widgets/ImageText.h"
+#include "shell/widgets/Multilingual.h"
+#include "shell/windows/UIManagers.h"
+#include "shop/GameContext.h"
+#include "shop/camera/ZoomInZoomOut.h"
+#include "shop/guests/TouristsManager.h"
+#include "shop/stations/Service.h"
+
+using namespace Varnik;
+
+namespace {
+
+struct Price {
+    int currency;
+    int64_t amount;
+};
+
+/// The prices that are set on a step, gold first.
+std::vector<Price> PricesOf(const Adorn& row) {
+    std::vector<Price> prices{{CurrencyCode::Gold, row.UnlockCost}, {CurrencyCode::Silver, row.NormalUnlockCost}};
+    std::erase_if(prices, [](const Price& price) { return price.amount < 1; });
+    return prices;
+}
+
+}  // namespace
+
+void AdornInfoPanel::Init() {
+    ConfirmEnable = node().Require<engine::Button>("Button/Enable");
+    ConfirmEnable->onClick += {this, &AdornInfoPanel::OnConfirmClick};
+}
+
+void AdornInfoPanel::UpdateUI() {
+    if (GuideManager::Instance->IsAtStep(3)) SDK::qx_xinshou("goumaiyihao");
+    CurrAdorn = &RowArgument<Adorn>();
+    NextAdorn = DataManager::Instance->GetAdorn(CurrAdorn->Group, CurrAdorn->Level + 1);
+    if (!NextAdorn) NextAdorn = CurrAdorn;
+
+    node().Require<Multilingual>("ItemIcon/Level/LevelTxt").SetKey(Phrase("LV") + CurrAdorn->Level);
+    node().Require<Multilingual>("ItemName").SetKey(AdornLooks::NameAndLevel(*NextAdorn));
+    node().Require<Multilingual>("DescribeBg/ItemDescribe").SetKey(NextAdorn->Description);
+    node().Require<engine::Image>("ItemIcon/Icon").picture = AdornLooks::Picture(*NextAdorn);
+    ShowGains();
+    ShowButton(ShowNeeds());
+}
+
+void AdornInfoPanel::ShowGains() {
+    const engine::Node& slots = node().Require("Infotmation/AdditionPanel");
+    const std::vector<Phrase> lines = AdornLooks::Gains(*NextAdorn);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        engine::Node& slot = slots.Child(i);
+        slot.SetActive(!lines[i].IsEmpty());
+        slot.Require<ImageText>().SetInfo(lines[i], i == 0 ? Currencies::Picture(CurrencyCode::Prestige) : nullptr);
+    }
+}
+
+bool AdornInfoPanel::ShowNeeds() {
+    const Adorn& row = *CurrAdorn;
+    auto& text = node().Require<ImageText>("Infotmation/Image/UnlockInfo");
+    if (row.LetterClaim >= 1) {
+        text.SetInfo(Needs::LetterText(row.LetterClaim), nullptr);
+    } else {
+        text.SetInfo(Phrase("需要声望值达到：") + row.PrestigeClaim, Currencies::Picture(CurrencyCode::Prestige));
+    }
+    const bool areMet = Needs::HasLetter(row.LetterClaim) && Needs::HasPrestige(row.PrestigeClaim);
+    text.SetColor(Needs::TextColor(areMet));
+    return areMet;
+}
+
+void AdornInfoPanel::ShowButton(bool areNeedsMet) {
+    engine::Node& group = node().Require("Button");
+    const bool isBought = BeanManager::Instance->GetAdornLv(CurrAdorn->Group) >= 1;
+    group.Require<Multilingual>("Text").SetKey(isBought ? "key_upgrade" : "key_unlock");
+    if (const auto prices = PricesOf(*CurrAdorn); !prices.empty())
+        Currencies::Show(group.Require<ImageText>("ImgTxt"), prices.front().currency, prices.front().amount);
+
+    const bool hasStep = NextAdorn != CurrAdorn;
+    const bool isEnabled = areNeedsMet && IsAffordable();
+    group.SetActive(hasStep);
+    ConfirmEnable->node().SetActive(hasStep && isEnabled);
+    for (const char* path : {"Button/Disable", "Infotmation/Unlock", "Infotmation/Image"})
+        node().Require(path).SetActive(hasStep && !isEnabled);
+}
+
+bool AdornInfoPanel::IsAffordable() const {
+    const auto prices = PricesOf(*CurrAdorn);
+    for (const Price& price : prices) {
+        if (Currencies::Balance(price.currency) < price.amount) return false;
+    }
+    return !prices.empty();
+}
+
+void AdornInfoPanel::WindowShowed() {
+    ConfirmEnable->interactable = true;
+    GuideManager& guide = *GuideManager::Instance;
+    if (!guide.IsAtStep(2)) return;
+    guide.DoGuide({.target = &ConfirmEnable->node().Require<engine::Image>(), .text = "点击解锁"});
+    guide.SetGuideStep(3);
+    SDK::qx_xinshou("yihao");
+}
+
+void AdornInfoPanel::WindowHided() {
+    if (GuideManager::Instance->IsAtStep(4)) SDK::qx_xinshou("zhujiemian");
+}
+
+void AdornInfoPanel::OnConfirmClick() { Utils::ButtonClick(ConfirmEnable->node(), {this, &AdornInfoPanel::Buy}); }
+
+void AdornInfoPanel::Buy() {
+    if (!IsShow || !IsAffordable()) return;
+    const std::string& name = CurrAdorn->Name;
+    for (const Price& price : PricesOf(*CurrAdorn)) Currencies::Spend(price.currency, price.amount, name);
+    BeanManager::Instance->AddPlayerPrestige(NextAdorn->PrestigeAllVal);
+    SDK::qx_get_coins("prestige", name, NextAdorn->PrestigeAllVal);
+    BeanManager::Instance->SetAdornLv(NextAdorn->Group, NextAdorn->Level);
+    SDK::qx_zhuangshi(name, NextAdorn->Level);
+
+    UIManagers::Instance->HideAllWindow();
+    Close();
+    Celebrate();
+
+    GuideManager& guide = *GuideManager::Instance;
+    guide.HideFigner();
+    if (!guide.IsAtStep(3)) return;
+    guide.SetGuideStep(4);
+    TouristsManager::Instance->TutorialCreateGuest();
+    SDK::qx_xinshou("yihaoup");
+}
+
+void AdornInfoPanel::Celebrate() {
+    const Service* seat = GameContext::ctx->GetService(std::to_string(NextAdorn->Group));
+    if (seat && !GuideManager::Instance->RunWeakGuide) ZoomInZoomOut::Instance->FocuseTransform(seat->node());
+    CanvasM::Instance->FlyReward(CurrencyCode::Prestige, ConfirmEnable->node(), NextAdorn->PrestigeAddition);
+}

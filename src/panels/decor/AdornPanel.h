@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/Bean.h"
+#include "panels/common/ListPanel.h"
+
+/// The list of everything that the shop and its back yard can be furnished with.
+class AdornPanel : public ListPanel {
+public:
+    void AdornDataChange(Bean bean, const std::string& value);
+
+private:
+    void Init() override;
+    /// The back yard may have opened since the last look.
+    void UpdateUI() override { RefillAll(); }
+    void WindowShowed() override;
+};

@@ -1,0 +1,64 @@
+#include "panels/hair/HairItem.h"
+
+#include "data/BeanManager.h"
+#include "data/DataManager.h"
+#include "data/Res.h"
+#include "data/Utils.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "panels/common/Currencies.h"
+#include "panels/common/Needs.h"
+#include "shell/badges/RedDotNode.h"
+#include "shell/bridge/SDK.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/widgets/ImageText.h"
+#include "shell/widgets/Multilingual.h"
+#include "shell/windows/UIManagers.h"
+
+using namespace Varnik;
+using engine::Image;
+
+void HairItem::Describe(engine::Fields& fields) {
+    fields.Require("ItemBgImg", ItemBgImg);
+    fields.Require("priceBgImg", priceBgImg);
+    fields.Require("discColors", discColors);
+    fields.Require("unknownDiscColor", unknownDiscColor);
+}
+
+void HairItem::SetData(const Hair& row) {
+    CurrHair = &row;
+    SetGroup(row.Group);
+    node().Require<Multilingual>("Name").SetKey(row.Name);
+    node().Require("Lock").SetActive(IsLocked());
+
+    const bool isResearched = BeanManager::Instance->GetHairLv(row.Group) >= 1;
+    node().Require<Image>().picture = ItemBgImg.at(isResearched ? 0 : 1);
+    node().Require<Image>("Icon").picture = Res::Instance->GetHairSprite(isResearched ? row.Group : 0);
+    node().Require<Image>("Disc").color =
+        isResearched ? discColors.at(node().SiblingIndex() % discColors.size()) : unknownDiscColor;
+    ShowPrice(isResearched);
+}
+
+void HairItem::ShowPrice(bool isResearched) {
+    const Hair& row = *CurrHair;
+    auto& price = node().Require<ImageText>("ConstNum");
+    if (isResearched || (Needs::HasPrestige(row.PrestigeClaim) && Needs::HasDecoration(row.AdornClaim))) {
+        const bool isSilver = row.UnlockCostType == CurrencyCode::Silver;
+        Currencies::Show(price, isSilver ? CurrencyCode::Silver : CurrencyCode::Gold, row.UnlockCost);
+    } else {
+        price.SetInfo("key_wtf", nullptr);
+    }
+    price.SetColor(Utils::HexToColor(isResearched ? "#FFFFFF" : "#7c5245"));
+    price.node().Require<Image>().picture = priceBgImg.at(isResearched ? 0 : 1);
+    price.node().SetActive(row.UnlockCost != 0);
+    node().Require("TopLevel").SetActive(!DataManager::Instance->GetHair(row.Group, row.Level + 1));
+}
+
+void HairItem::RefreshBadge() { RedDotSystem::ShowHair(*redDotNode, Group()); }
+
+bool HairItem::IsLocked() const { return CurrHair->Story > 0; }
+
+void HairItem::OnChosen() {
+    if (GuideManager::Instance->IsAtStep(12)) SDK::qx_xinshou("dianjifaxing");
+    UIManagers::Instance->ShowWindow("HairPanel", "HairInfoPanel", CurrHair);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/Bean.h"
+#include "panels/common/ListPanel.h"
+
+/// The collection of hair styles. The tutorial passes through it from step 11 to step 17.
+class HairPanel : public ListPanel {
+public:
+    void HairDataChange(Bean bean, const std::string& value);
+
+private:
+    void Init() override;
+    void UpdateUI() override;
+    void WindowShowed() override;
+    void WindowHided() override;
+
+    void ComplainOfFewGuests();
+    void SuggestFlyers();
+    void PointAtPromotion();
+};
