@@ -43,6 +43,18 @@ struct AchieveGroup {
     };
 };
 
+/// The groups of the `Advertising` table, under the names of their icons.
+struct OfferGroup {
+    enum : int {
+        MuchRich = 100,  // A gift of silver.
+        XianShi = 200,   // Extra customers.
+        GaoFeng = 300,   // Haircuts pay more.
+        MeiRong = 400,   // Extra customers.
+        FangSong = 500,  // Treatments pay more.
+        WuWei = 600,     // The dessert bar and the shoe shine pay more.
+    };
+};
+
 /// The kinds of main task, known to the windows as `MainTaskPanel::TaskType`.
 enum class MainTaskType {
     MIN,

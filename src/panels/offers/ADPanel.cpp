@@ -108,7 +108,6 @@ void ADPanel::OnRewardVideoCompleted() {
         SDK::qx_get_coins("silver", offer.Name, TipsNum);
     } else if (const OfferBuff* buff = OfferBuff::Find(offer.Group)) {
         buff->SwitchOn();
-        state.SaveAdvertisingBean();  // The video has been watched: a crash must not cost the buff.
     }
 
     if (IsShow) Close();

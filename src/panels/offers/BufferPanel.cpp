@@ -23,13 +23,11 @@ void BufferPanel::Update() {
 
 void BufferPanel::Refresh(const Row& row) {
     const int group = row.buff.group;
-    const engine::DateTime end = BeanManager::Instance->GetShowTime(group);
-    const engine::TimeSpan remaining = end - engine::Clock::Now();
+    const engine::TimeSpan remaining = BeanManager::Instance->GetShowTime(group) - engine::Clock::Now();
 
     // Read before the buff is ended, so that its countdown is seen to reach zero.
     const bool showed = row.buff.IsOn();
-    if (remaining <= engine::TimeSpan::zero() && (end != engine::DateTime{} || OfferBuff::HasAnyFlag(group)))
-        OfferBuff::End(group);
+    if (remaining <= engine::TimeSpan::zero()) OfferBuff::End(group);
 
     row.gameObject->SetActive(showed);
     if (showed) row.time->SetKey(Phrase::Literal(Utils::CountdownToString(remaining)));

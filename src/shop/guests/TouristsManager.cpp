@@ -18,7 +18,7 @@ using namespace Varnik;
 namespace {
 
 /// The reward-video offers whose buff brings more customers.
-constexpr int kCustomerOffers[] = {200, 400};
+constexpr int kCustomerOffers[] = {OfferGroup::XianShi, OfferGroup::MeiRong};
 constexpr float kFirstUnlockCheck = 4, kUnlockCheckInterval = 10;
 /// People come and go in plain view, so they fade instead of popping.
 constexpr float kStreetFade = 0.25f;

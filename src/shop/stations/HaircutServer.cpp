@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kHaircutOffer = 300;
+constexpr int kHaircutOffer = OfferGroup::GaoFeng;
 /// A customer who ends up further than this from the chair is sent to it once more.
 constexpr float kFurthestFromChair = 2;
 constexpr int kDancesInTen = 4;

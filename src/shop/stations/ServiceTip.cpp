@@ -11,7 +11,7 @@ using namespace Varnik;
 
 namespace {
 
-constexpr int kIncomeOffer = 600;
+constexpr int kIncomeOffer = OfferGroup::WuWei;
 
 }  // namespace
 
