@@ -5,6 +5,7 @@
 #include "data/Codes.h"
 #include "data/DataManager.h"
 #include "panels/hud/MenuPanel.h"
+#include "engine/gfx/Picture.h"
 #include "shell/CanvasM.h"
 #include "shell/SoundManager.h"
 #include "shell/bridge/SDK.h"
@@ -12,7 +13,12 @@
 #include "shell/speech/BulletBubblePanel.h"
 #include "shell/startup/GameManager.h"
 #include "shell/windows/UIManagers.h"
+#include "shop/camera/ZoomInZoomOut.h"
+#include "shop/garbage/Garbage.h"
+#include "shop/garbage/GarbageManager.h"
 #include "shop/guests/Tourist.h"
+#include "shop/staff/EmployeeManager.h"
+#include "shop/staff/IEmpolyee.h"
 
 namespace Varnik {
 namespace {
@@ -33,6 +39,9 @@ struct Comments {
     };
 };
 
+constexpr size_t kGarbageWorthAComment = 2;
+constexpr float kGarbageCommentInterval = 30;
+
 constexpr int kSecondChair = 200;
 constexpr int kThirdChair = 300;
 
@@ -46,6 +55,21 @@ void CountDaily(int target, int customerGroup = -1) {
     BeanManager::Instance->AddDailyTaskFinishValue(target, 1, customerGroup);
 }
 void CountMainTask(MainTaskType type, int value = 0) { BeanManager::Instance->AddMainTaskProgress(value, type); }
+
+void IntroduceGarbage(Garbage& piece) {
+    const auto explain = [&piece] {
+        UIManagers::Instance->HideAllWindow();
+        GuideManager& guide = *GuideManager::Instance;
+        guide.ShowDialog({.target = guide.GuidePanel->MarkOn(piece.node(), piece.currentSprite->Size()),
+                          .text = "好大一坨垃圾！赶快趁没人发现捡起来吧！",
+                          .position = DialogPos::Upper,
+                          .finger = GuideFinger::Down});
+        BeanManager::Instance->SetFinishJunkGuide();
+    };
+    UIManagers::Instance->HideAllWindow();
+    // If the piece is swept up before the view gets there, the next one is introduced instead.
+    ZoomInZoomOut::Instance->FocuseTransform(piece.node(), {&piece, explain});
+}
 
 template <class Row>
 const Row& RowOf(const NotifyBody& value) {
@@ -75,6 +99,9 @@ void DataExchangeCenter::DataNotify(Notify notify, const NotifyBody& value) {
             break;
         case Notify::Invest:
             Comment(Comments::Investor);
+            break;
+        case Notify::MuchJunk:
+            OnNewGarbage(*value.As<Garbage*>());
             break;
         case Notify::FinishPromo:
             Comment(Comments::MasterDances);
@@ -110,6 +137,10 @@ void DataExchangeCenter::DataNotify(Notify notify, const NotifyBody& value) {
             CommentOn(RowOf<Adorn>(value));
             break;
         case Notify::UnlockEmpolyee:
+            if (const IEmpolyee* hired = EmployeeManager::Instance->FindEmployee(RowOf<Employee>(value).Group)) {
+                ZoomInZoomOut::Instance->FocuseTransform(hired->node());
+            }
+            [[fallthrough]];
         case Notify::UpgradeEmpolyee:
             CountMainTask(MainTaskType::D);
             break;
@@ -128,6 +159,23 @@ void DataExchangeCenter::DataNotify(Notify notify, const NotifyBody& value) {
             break;
         default:
             break;
+    }
+}
+
+void DataExchangeCenter::OnNewGarbage(Garbage& piece) {
+    if (!BeanManager::Instance->GetFinishJunkGuide()) {
+        IntroduceGarbage(piece);
+    } else if (GarbageManager::Instance->garbages.size() < kGarbageWorthAComment) {
+        StopRoutine(garbageBubble);
+    } else if (garbageBubble == engine::RoutineId{}) {
+        garbageBubble = StartRoutine(GarbageBubble());
+    }
+}
+
+engine::Routine DataExchangeCenter::GarbageBubble() {
+    while (true) {
+        Comment(Comments::Garbage);
+        co_await engine::Seconds{kGarbageCommentInterval};
     }
 }
 

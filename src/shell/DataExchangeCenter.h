@@ -3,6 +3,7 @@
 #include "data/GameEvents.h"
 #include "engine/scene/Component.h"
 
+class Garbage;
 struct Adorn;
 
 namespace Varnik {
@@ -16,6 +17,10 @@ private:
     void Start() override;
 
     void IntroduceDecoration(int group);
+    void OnNewGarbage(Garbage& piece);
+    engine::Routine GarbageBubble();
+
+    engine::RoutineId garbageBubble{};
 };
 
 }  // namespace Varnik

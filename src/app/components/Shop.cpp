@@ -6,6 +6,8 @@
 #include "shop/drops/SingleDrops.h"
 #include "shop/effects/ScaledSpineEffect.h"
 #include "shop/effects/SpineEffect.h"
+#include "shop/garbage/Garbage.h"
+#include "shop/garbage/GarbageManager.h"
 #include "shop/guests/ChoosehairBubble.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
@@ -18,7 +20,15 @@
 #include "shop/people/PathAgent.h"
 #include "shop/people/SpineCharacter.h"
 #include "shop/people/WatchArea.h"
+#include "shop/staff/EmployeeCashier.h"
+#include "shop/staff/EmployeeCleaner.h"
+#include "shop/staff/EmployeeFuwuYuan.h"
 #include "shop/staff/EmployeeHairstylist.h"
+#include "shop/staff/EmployeeManager.h"
+#include "shop/staff/EmployeeWeiHuYuanXiaoFan.h"
+#include "shop/staff/EmployeeXuanchuanyuan.h"
+#include "shop/staff/EmployeeXueTuXiaoAi.h"
+#include "shop/staff/EmployeeZongjan.h"
 #include "shop/stations/DummyService.h"
 #include "shop/stations/HaircutServer.h"
 #include "shop/stations/Server.h"
@@ -39,6 +49,8 @@ void AddShopComponents(engine::ComponentRegistry& registry) {
     registry.Add<DropRareCoin>();
     registry.Add<ScaledSpineEffect>();
     registry.Add<SpineEffect>();
+    registry.Add<Garbage>();
+    registry.Add<GarbageManager>();
     registry.Add<ChoosehairBubble>();
     registry.Add<Tourist>();
     registry.Add<TouristsManager>();
@@ -51,7 +63,15 @@ void AddShopComponents(engine::ComponentRegistry& registry) {
     registry.Add<PathAgent>();
     registry.Add<SpineCharacter>();
     registry.Add<WatchArea>();
+    registry.Add<EmployeeCashier>();
+    registry.Add<EmployeeCleaner>();
+    registry.Add<EmployeeFuwuYuan>();
     registry.Add<EmployeeHairstylist>();
+    registry.Add<EmployeeManager>();
+    registry.Add<EmployeeWeiHuYuanXiaoFan>();
+    registry.Add<EmployeeXuanchuanyuan>();
+    registry.Add<EmployeeXueTuXiaoAi>();
+    registry.Add<EmployeeZongjan>();
     registry.Add<DummyService>();
     registry.Add<HaircutServer>();
     registry.Add<Server>();

@@ -7,6 +7,7 @@
 #include "shell/startup/GameManager.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
+#include "shop/staff/EmployeeManager.h"
 
 using namespace Varnik;
 
@@ -31,6 +32,7 @@ void ChoosehairBubble::Init(Tourist& t, const engine::Picture* sp, engine::Actio
     hairstyle->SetNativeSize();
     StartWorkAction = std::move(startWork);
     Follow(t.node());
+    if (EmployeeManager::Instance->IsXiaoAiWorking()) StartRoutine(AutoConfirm());
     bubbleRecordDic.push_back({this, engine::Clock::Now()});
     if (GuideManager::Instance->IsAtStep(kStepChairBought)) IntroduceFirstCustomer();
 }

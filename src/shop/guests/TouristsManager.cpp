@@ -9,6 +9,7 @@
 #include "shell/guide/GuideManager.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/GameContext.h"
+#include "shop/garbage/GarbageManager.h"
 #include "shop/guests/Tourist.h"
 #include "shop/people/WatchArea.h"
 #include "shop/stations/Server.h"
@@ -45,7 +46,6 @@ void TouristsManager::Describe(engine::Fields& fields) {
     fields.Require("spawnArea", spawnArea);
     fields.Require("backyardExitArea", backyardExitArea);
     fields.Require("tutorialSpawnArea", tutorialSpawnArea);
-    fields.Require("wanderAreas", wanderAreas);
     fields.Require("guestPrefabs", guestPrefabs);
     fields.Require("hpBarPrefab", hpBarPrefab);
     fields.Require("fingerprefab", fingerprefab);
@@ -134,7 +134,8 @@ void TouristsManager::GuestLeave(Tourist& tourist) {
 
 void TouristsManager::GuestWanderThenLeave(Tourist& tourist) {
     const auto leave = [this, &tourist] { GuestLeave(tourist); };
-    tourist.character->SetDestination(WatchArea::RandomPosIn(wanderAreas), {&tourist, leave});
+    tourist.character->SetDestination(WatchArea::RandomPosIn(GarbageManager::Instance->garbageAreas),
+                                      {&tourist, leave});
 }
 
 void TouristsManager::GuestAccelerateLeave(Tourist& tourist) {

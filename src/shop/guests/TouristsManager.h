@@ -47,8 +47,6 @@ private:
     const engine::Prefab& PrefabOf(int group) const;
 
     engine::Ref<WatchArea> backyardExitArea, tutorialSpawnArea;
-    /// Where a customer may stroll before leaving: the areas in which garbage appears.
-    std::vector<engine::Ref<WatchArea>> wanderAreas;
     std::vector<engine::Prefab> guestPrefabs;
     std::vector<engine::Ref<Tourist>> tourists;
     float defaultSpawnGuestInterval = 10;

@@ -17,6 +17,8 @@
 #include "shop/markers/HaircutProgressbar.h"
 #include "shop/people/WatchArea.h"
 #include "shop/staff/EmployeeHairstylist.h"
+#include "shop/staff/EmployeeManager.h"
+#include "shop/staff/IEmpolyee.h"
 #include "shop/stations/OfferRate.h"
 
 using namespace Varnik;
@@ -34,6 +36,9 @@ constexpr auto kBubblePatience = 18s;
 
 float DurationOf(const Hair& style, const Tourist& guest) {
     auto duration = static_cast<float>(style.UseTime);
+    if (const EmployeeManager& staff = *EmployeeManager::Instance; staff.IsZongjianWorking()) {
+        duration = duration * 100 / (staff.zongjian->CurrentRow().SkillVal1 + 100);
+    }
     if (guest.GetSkillType() == Tourist::kSpeedUp) duration = guest.Skill1_RepeatAndSpeedUp(duration).second;
     return duration;
 }

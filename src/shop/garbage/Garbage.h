@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class GarbageManager;
+
+namespace engine {
+struct Picture;
+class Sprite;
+}  // namespace engine
+
+/// A piece of litter. It drives queued customers away until it is tapped or swept up.
+class Garbage : public engine::Component {
+public:
+    void InitGrabage(GarbageManager& manager);
+
+    const engine::Picture* currentSprite = nullptr;
+    bool isCollected = false;
+
+private:
+    void Describe(engine::Fields& fields) override;
+    void Start() override { StartRoutine(Complain()); }
+    void OnPointerUp() override;
+    engine::Routine Complain();
+
+    std::vector<const engine::Picture*> sprites;
+    engine::Ref<engine::Sprite> render;
+    engine::Ref<GarbageManager> garbageMgr;
+};

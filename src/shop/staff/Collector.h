@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "shop/staff/IEmpolyee.h"
+
+/// Staff who walk to the nearest thing of a kind on the floor, take it with a gesture, and look for the next.
+class Collector : public IEmpolyee {
+public:
+    void StartWork() override;
+    void StartRest() override;
+
+protected:
+    /// `seatedFlip` is the way it faces on its bench.
+    Collector(std::string_view tag, int seatedFlip) : tag(tag), seatedFlip(seatedFlip) {}
+    void Describe(engine::Fields& fields) override;
+
+    /// Null when nothing lies about.
+    virtual const engine::Component* FindNearest() const = 0;
+    virtual bool IsCollected(const engine::Node& thing) const = 0;
+    virtual const std::string& CollectClip() const = 0;
+    virtual void Collect(engine::Node& thing) = 0;
+
+private:
+    void StartNewJob();
+    void StartNewJobIn(float seconds);
+    void OnArrived();
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    std::string_view tag;
+    int seatedFlip;
+    /// Its reach, switched on where a walk ends.
+    engine::Ref<engine::Collider> collider2d;
+    bool isBusy = false;
+};

@@ -1,0 +1,23 @@
+#include "shop/staff/EmployeeCleaner.h"
+
+#include "engine/scene/Fields.h"
+#include "shop/garbage/Garbage.h"
+#include "shop/garbage/GarbageManager.h"
+#include "shop/staff/EmployeeManager.h"
+
+void EmployeeCleaner::Describe(engine::Fields& fields) {
+    Collector::Describe(fields);
+    fields("dasao", dasao);
+}
+
+void EmployeeCleaner::Awake() { RestPosition = EmployeeManager::Instance->cleanerRestTran->Position(); }
+
+const engine::Component* EmployeeCleaner::FindNearest() const {
+    return GarbageManager::Instance->FindNearbyGarbage(node());
+}
+
+bool EmployeeCleaner::IsCollected(const engine::Node& thing) const { return thing.Require<Garbage>().isCollected; }
+
+void EmployeeCleaner::Collect(engine::Node& thing) {
+    GarbageManager::Instance->RecycleGarbage(thing.Require<Garbage>());
+}

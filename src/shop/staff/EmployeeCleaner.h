@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shop/staff/Collector.h"
+
+/// The cleaner, who sweeps up garbage.
+class EmployeeCleaner : public Collector {
+public:
+    EmployeeCleaner() : Collector("garbage", -1) {}
+
+private:
+    void Describe(engine::Fields& fields) override;
+    void Awake() override;
+    const engine::Component* FindNearest() const override;
+    bool IsCollected(const engine::Node& thing) const override;
+    const std::string& CollectClip() const override { return dasao; }
+    void Collect(engine::Node& thing) override;
+
+    std::string dasao = "saodi";
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "shop/staff/Patroller.h"
+
+/// The maintenance worker, who goes from one production machine to the next and speeds each up.
+class EmployeeWeiHuYuanXiaoFan : public Patroller {
+private:
+    void Describe(engine::Fields& fields) override;
+    void Awake() override { RestPosition = node().Position(); }
+    void OnWayPointReached() override;
+
+    /// The machine at each way point.
+    std::vector<int> serviceOfWayPoints{2800, 2900, 2700, 3000};
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class AbstractCharacter;
+class SpineEffect;
+struct Employee;
+
+/// A member of staff who works in shifts. `EmployeeManager` says when; each kind says what it does in them, after
+/// calling the operation that it overrides.
+class IEmpolyee : public engine::Component {
+public:
+    virtual void StartWork();
+    /// Also cancels every timed call of the component.
+    virtual void StartRest();
+
+    bool IsWorking() const { return isWorking; }
+    /// The group's row of the staff table at its saved level.
+    const Employee& CurrentRow() const;
+
+    int GroupId = 0;
+
+protected:
+    void Describe(engine::Fields& fields) override;
+
+    /// Gets up and moves again. What a pose was to do at its end is dropped.
+    void BreakPose();
+    void SitDown(int flip);
+
+    engine::Ref<AbstractCharacter> character;
+    engine::Vec2 RestPosition{};
+
+private:
+    void StopTalking();
+    engine::Routine WorkDialogRoutine();
+    engine::Routine RestDialogRoutine();
+
+    engine::Ref<SpineEffect> restEffect;
+    bool isWorking = false;
+    engine::RoutineId restDialogRoutine{}, workDialogRoutine{};
+};
