@@ -17,6 +17,9 @@
 #include "panels/offers/ADDialogPanel.h"
 #include "panels/offers/ADPanel.h"
 #include "panels/offers/BufferPanel.h"
+#include "panels/staff/EmployeeInfoPanel.h"
+#include "panels/staff/EmployeeItem.h"
+#include "panels/staff/EmployeePanel.h"
 
 void AddPanelComponents(engine::ComponentRegistry& registry) {
     // In the order of their folders.
@@ -38,4 +41,7 @@ void AddPanelComponents(engine::ComponentRegistry& registry) {
     registry.Add<ADDialogPanel>();
     registry.Add<ADPanel>();
     registry.Add<BufferPanel>();
+    registry.Add<EmployeeInfoPanel>();
+    registry.Add<EmployeeItem>();
+    registry.Add<EmployeePanel>();
 }

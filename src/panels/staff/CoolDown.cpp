@@ -1,0 +1,22 @@
+#include "panels/staff/CoolDown.h"
+
+#include "data/BeanManager.h"
+#include "data/DataManager.h"
+#include "data/Utils.h"
+
+using namespace Varnik;
+
+CoolDown::CoolDown(int group) : left(BeanManager::Instance->GetEmployeeUnlockCD(group) - engine::Clock::Now()) {
+    // The step that led to a level is in the row before it.
+    if (const int level = BeanManager::Instance->GetEmployeeLv(group); level > 0) {
+        length = std::chrono::minutes(DataManager::Instance->GetEmployee(group, level - 1)->UpdateTime);
+    }
+}
+
+float CoolDown::Progress() const {
+    if (!IsRunning()) return 1;
+    if (left >= length) return 0;  // The clock was set back.
+    return 1 - std::chrono::duration<float>(left) / length;
+}
+
+std::string CoolDown::Text() const { return Utils::CountdownToString(left); }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/Bean.h"
+#include "panels/common/ListPanel.h"
+
+/// The list of all staff. It keeps their shifts and cool-downs up to date while it is open.
+class EmployeePanel : public ListPanel {
+private:
+    void Init() override;
+    void UpdateUI() override { RefillAll(); }
+    void WindowShowed() override { RefreshBadges(); }
+    void Update() override;
+    void EmployeeDataChange(Bean code, const std::string& value);
+
+    /// Seconds since the entries were last refilled.
+    float Delta = 1;
+};
