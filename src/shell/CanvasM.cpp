@@ -16,6 +16,7 @@
 #include "shell/windows/UIManagers.h"
 #include "shell/windows/Windows.h"
 #include "shop/GameContext.h"
+#include "shop/camera/ZoomInZoomOut.h"
 #include "shop/stations/Service.h"
 
 namespace Varnik {
@@ -36,6 +37,12 @@ constexpr int kIconScatterUnits = 2;
 constexpr float kAmountWaitSeconds = 0.8f;
 constexpr float kAmountRiseSeconds = 1.5f;
 constexpr Vec2 kAmountRise{0, 50};
+
+/// The player cannot move the view while the guide speaks, so the view goes after what is to be tapped.
+void KeepMarkInSight(const GuidePanel& overlay) {
+    if (overlay.HasLostSight() && !ZoomInZoomOut::Instance->IsFocusing())
+        ZoomInZoomOut::Instance->FocuseTransform(*overlay.Subject());
+}
 
 }  // namespace
 
@@ -63,6 +70,7 @@ void CanvasM::Start() {
 void CanvasM::Update() {
     GuideManager& guide = *GuideManager::Instance;
     guide.SetFignerPos();
+    KeepMarkInSight(*guide.GuidePanel);
     if (!guide.IsAtStep(GuideManager::kLastStoredStep)) return;
     deltay += engine::kFrameTime;
     if (deltay > kTutorialFarewellSeconds) guide.CompleteGuide();

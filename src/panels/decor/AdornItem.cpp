@@ -27,6 +27,7 @@ void AdornItem::SetData(const ::Adorn& row) {
     Adorn = &ladder.at(BeanManager::Instance->GetAdornLv(row.Group));
     SetGroup(row.Group);
     node().Require<Multilingual>("Lv_Name").SetKey(AdornLooks::NameAndLevel(*Adorn));
+    node().Require<Multilingual>("Description").SetKey(Adorn->Description);
     node().Require<Multilingual>("AttributeBg_1/Attribute_1").SetKey(AdornLooks::Effects(*Adorn));
     node().Require<engine::Image>("AdornIcon/Icon").picture = AdornLooks::Picture(*Adorn);
     node().Require("Unbought").SetActive(Adorn->Level == 0);

@@ -10,14 +10,6 @@
 
 using namespace Varnik;
 
-namespace {
-
-bool IsWithin(const engine::Node* node, const engine::Node& ancestor) {
-    return node && (node == &ancestor || IsWithin(node->Parent(), ancestor));
-}
-
-}  // namespace
-
 GuideManager::GuideManager() {
     Instance = this;
     SetGuideStep(BeanManager::Instance->GuideStep);
@@ -48,10 +40,7 @@ void GuideManager::Present(const GuidePrompt& prompt) {
 
     // The overlay would block a window that covers its target from being closed.
     const engine::Node* subject = GuidePanel->Subject();
-    const auto coversSubject = [subject](const Windows* window) {
-        return window && !IsWithin(subject, window->node());
-    };
-    while (subject && coversSubject(UIManagers::Instance->GetShowedWindow())) UIManagers::Instance->HideAllWindow();
+    if (subject) UIManagers::Instance->HideAllBut(subject->GetInParents<Windows>());
 }
 
 void GuideManager::DoGuide(const GuidePrompt& prompt) {
@@ -90,9 +79,11 @@ void GuideManager::ForgetSubject(const engine::Node& subject) {
     if (RunWeakGuide && GuidePanel->Subject() == &subject) HideDialog();
 }
 
-bool GuideManager::KeepsOpen(const engine::Node& window) const {
+bool GuideManager::KeepsOpen(const Windows& window) const {
+    if (!GuidePanel->node().IsActive()) return false;
+    const engine::Node* subject = GuidePanel->Subject();
     // In the tutorial a window may be on its way to the next prompt, so all of them count.
-    return GuidePanel->node().IsActive() && (RunGuide || IsWithin(GuidePanel->Subject(), window));
+    return RunGuide || (subject && subject->GetInParents<Windows>() == &window);
 }
 
 void GuideManager::ShowFinger(engine::Node& target) {

@@ -6,6 +6,10 @@ namespace engine {
 struct Picture;
 }
 
+namespace Varnik {
+class Windows;
+}
+
 /// Keeps the tutorial's step, shows its prompts and the single dialogs of the weak guide, and holds the hint finger.
 /// The steps are advanced by whatever the player is asked to use; docs/glossary.md lists them.
 class GuideManager : public engine::Owner {
@@ -40,7 +44,7 @@ public:
     void ForgetSubject(const engine::Node& subject);
 
     /// Whether closing that window would leave the guide with no way on.
-    bool KeepsOpen(const engine::Node& window) const;
+    bool KeepsOpen(const Varnik::Windows& window) const;
 
     /// The hint finger follows any node, on the floor or on the screen.
     void ShowFinger(engine::Node& target);

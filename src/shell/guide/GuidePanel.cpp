@@ -72,6 +72,11 @@ engine::Node* GuidePanel::Subject() const {
     return markPanel->target ? &markPanel->target->node() : nullptr;
 }
 
+bool GuidePanel::HasLostSight() const {
+    if (!MarksTheFloor() || !floorSubject_ || !mark->node().IsActive()) return false;
+    return !node().Require<engine::Rect>("Stage").CanvasBox().Contains(mark->node().Position());
+}
+
 void GuidePanel::LateUpdate() {
     if (MarksTheFloor() && !floorSubject_) return GuideManager::Instance->HideDialog();
     FollowTarget();

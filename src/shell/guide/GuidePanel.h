@@ -41,6 +41,8 @@ public:
     engine::Graphic* MarkOn(engine::Node& subject, engine::Vec2 size, engine::Vec2 offset = {});
     /// The node that the current prompt is about, or null.
     engine::Node* Subject() const;
+    /// The prompt is about something on the floor that is off the screen or as good as behind the HUD.
+    bool HasLostSight() const;
 
     engine::Ref<EventPenetrate> markPanel;
     engine::Ref<engine::Image> mark, header;

@@ -6,6 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Prefab.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/WidgetGroup.h"
+#include "shell/guide/GuideManager.h"
 #include "shell/widgets/Multilingual.h"
 #include "shell/windows/UIManagers.h"
 
@@ -29,6 +32,12 @@ void BulletBubbleItem::SetInfo(const std::string& text) {
 }
 
 void BulletBubblePanel::Awake() { UIManagers::Instance->BulletBubblePanel = this; }
+
+/// Comments keep out of the way of whatever the guide points at.
+void BulletBubblePanel::Update() {
+    const GuidePanel& overlay = *GuideManager::Instance->GuidePanel;
+    engine::WidgetGroup::Of(node()).SetAlpha(overlay.mark->node().IsActive() ? 0 : 1);
+}
 
 void BulletBubblePanel::SpawnBubbleAdron(int group) {
     const int odds = DataManager::Instance->GetBulletBubbleOdds(group);

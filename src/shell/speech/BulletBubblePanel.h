@@ -17,4 +17,5 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
 };

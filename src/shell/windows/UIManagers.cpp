@@ -49,6 +49,14 @@ void UIManagers::HideAllWindow() {
     if (Windows* shown = GetShowedWindow()) shown->Close();
 }
 
+void UIManagers::HideAllBut(const Windows* kept) {
+    for (Windows* window : GetShowedWindows()) {
+        if (window == kept) continue;
+        WindowStack.clear();
+        window->Close();
+    }
+}
+
 void UIManagers::AddWindow(std::string name, Windows& window) {
     if (GetWindow(name)) throw std::invalid_argument("there are two windows named '" + name + "'");
     UIList.push_back({std::move(name), window});
@@ -83,11 +91,16 @@ void UIManagers::Update() {
 }
 
 void UIManagers::GoBack() {
+    bool isGuided = false;
     for (Windows* window : GetShowedWindows()) {
-        const bool isKeptForGuide = window->Name() != kQuitWindow && GuideManager::Instance->KeepsOpen(window->node());
-        if (!window->CloseSign && !isKeptForGuide) return window->Close();
+        if (window->Name() != kQuitWindow && GuideManager::Instance->KeepsOpen(*window)) {
+            isGuided = true;
+        } else if (!window->CloseSign) {
+            return window->Close();
+        }
     }
-    ShowWindow("", kQuitWindow);
+    // Closing the question again would take a window off the back stack, which the guide counts on finding there.
+    if (!isGuided) ShowWindow("", kQuitWindow);
 }
 
 void UIManagers::RepairShield() {

@@ -36,6 +36,8 @@ public:
     std::vector<Windows*> GetShowedWindows() const;
     /// Empties the back stack and closes the first shown window.
     void HideAllWindow();
+    /// Closes every shown window except `kept`, which may be null, and lets none come back from the stack.
+    void HideAllBut(const Windows* kept);
 
     void AddWindow(std::string name, Windows& window);
     /// False when the window is on the back stack already.

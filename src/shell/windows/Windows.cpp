@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetGroup.h"
+#include "shell/guide/GuideManager.h"
 #include "shell/widgets/ButtonClick.h"
 #include "shell/windows/UIManagers.h"
 
@@ -71,9 +72,15 @@ void Windows::Show() {
     UpdateUI();
     node().SetAsLastSibling();
     RaiseShield();
-    engine::WidgetGroup::Of(node()).presses = Presses::Act;
+    // An opening window is in front of the tutorial's overlay, and a quick tap on it would stray from the script.
+    auto& group = engine::WidgetGroup::Of(node());
+    group.presses = GuideManager::Instance->RunGuide ? Presses::Swallow : Presses::Act;
+    const auto settle = [this, &group] {
+        group.presses = Presses::Act;
+        WindowShowed();
+    };
     transition_.Kill();
-    transition_ = Utils::PopShowWindow(node(), {this, &Windows::WindowShowed});
+    transition_ = Utils::PopShowWindow(node(), {this, settle});
     WindowShowing();
     IsShow = true;
     UIManagers::Instance->OnIsShowWindow(true, Name());
