@@ -1,0 +1,160 @@
+#include "ShopTest.h"
+#include "engine/time/Tween.h"
+#include "shop/drops/CoinThrower.h"
+#include "shop/drops/DropCoin.h"
+#include "shop/garbage/Garbage.h"
+#include "shop/garbage/GarbageManager.h"
+#include "shop/guests/ChoosehairBubble.h"
+#include "shop/guests/Tourist.h"
+#include "shop/markers/HaircutProgressbar.h"
+#include "shop/people/GuestQueue.h"
+#include "shop/staff/EmployeeManager.h"
+#include "shop/staff/IEmpolyee.h"
+
+using namespace std::chrono_literals;
+using engine::Clock;
+
+namespace {
+
+constexpr int kCashier = 100, kCleaner = 200, kWaiter = 300, kApprentice = 600, kDirector = 1000;
+
+class StaffTest : public ShopTest {
+protected:
+    static IEmpolyee& Member(int group) { return *EmployeeManager::Instance->FindEmployee(group); }
+    static std::string_view ClipOf(int group) { return Member(group).node().Require<engine::Rig>().CurrentClip(); }
+    /// The group's first level, to be changed for the length of a test.
+    static Employee& FirstLevel(int group) { return const_cast<Employee&>(*Tables().GetEmployee(group, 1)); }
+
+    static IEmpolyee& Hire(int group) {
+        Beans().SetEmployeeLv(group, 1);
+        return Member(group);
+    }
+
+    static IEmpolyee& Hire(int group, int workTime, int restTime) {
+        FirstLevel(group).WorkTime = workTime;
+        FirstLevel(group).RestTime = restTime;
+        return Hire(group);
+    }
+
+    std::optional<double> UntilSwitched(const IEmpolyee& e, double limit) {
+        return game.Until(limit, [&e, was = e.IsWorking()] { return e.IsWorking() != was; });
+    }
+
+    Garbage& WaitForGarbage() {
+        Beans().AddPlayerPrestige(100);
+        game.Until(6, [] { return !GarbageManager::Instance->garbages.empty(); });
+        Beans().AddPlayerPrestige(-100);
+        engine::tween::Kill(GarbageManager::Instance->garbages.at(0)->node());
+        return *GarbageManager::Instance->garbages.at(0);
+    }
+};
+
+auto About(double seconds, double within) { return testing::Optional(testing::DoubleNear(seconds, within)); }
+
+TEST_F(StaffTest, WorkAndRestAlternateAndAreSaved) {
+    const IEmpolyee& waiter = Hire(kWaiter, 60, 30);
+    EXPECT_THAT(UntilSwitched(waiter, 100), About(60.5, 0.6));
+    EXPECT_EQ(Beans().GetEmployeeState(kWaiter), 0);
+    EXPECT_EQ(Beans().GetEmployeeDueTime(kWaiter), Clock::Now() + 30s);
+    EXPECT_THAT(UntilSwitched(waiter, 100), About(30.5, 0.6));
+    EXPECT_EQ(Beans().GetEmployeeState(kWaiter), 1);
+}
+
+TEST_F(StaffTest, ARestWithoutLengthEndsAtTheNextTick) {
+    const IEmpolyee& waiter = Hire(kWaiter, 5, -1);
+    ASSERT_TRUE(UntilSwitched(waiter, 7));
+    EXPECT_THAT(UntilSwitched(waiter, 7), About(1, 0.1));
+}
+
+TEST_F(StaffTest, WorkWithoutLengthFollowsTheSavedRestAndNeverEnds) {
+    IEmpolyee& waiter = Hire(kWaiter, -1, 20);
+    EmployeeManager::Instance->EmployeeRest(waiter);
+    EXPECT_THAT(UntilSwitched(waiter, 30), About(20.5, 0.6));
+    EXPECT_FALSE(UntilSwitched(waiter, 60));
+    EXPECT_EQ(Beans().GetEmployeeState(kWaiter), 0);
+}
+
+TEST_F(StaffTest, ARestThatBeginsAsAPoseEndsIsNotUndoneByIt) {
+    IEmpolyee& director = Hire(kDirector);
+    ASSERT_TRUE(game.Until(30, [] { return ClipOf(kDirector) == "shuashuai"; }));
+    EmployeeManager::Instance->EmployeeRest(director);
+    director.node().Require<engine::Rig>().Advance(10);
+    EXPECT_FALSE(director.IsWorking());
+}
+
+TEST_F(StaffTest, ACollectorCalledBackOnTheWayToTheBenchStaysOnItsFeet) {
+    IEmpolyee& cleaner = Hire(kCleaner);
+    cleaner.node().SetPosition({0, 4});
+    EmployeeManager::Instance->EmployeeRest(cleaner);
+    game.Wait(1);
+    EmployeeManager::Instance->EmployeeWork(cleaner);
+    game.Wait(30);
+    EXPECT_EQ(ClipOf(kCleaner), "daiji");
+}
+
+TEST_F(StaffTest, TheCashierPaysAGroupOnceEvenIfItIsTakenFromUnderHer) {
+    const int64_t before = Beans().GetPlayerSilver();
+    CoinThrower& coins = *CoinThrower::Instance;
+    coins.ThrowCoin(7, "100", {-6, 6}, true);
+    coins.ThrowCoin(30, "200", {0, 4}, true);
+    coins.ThrowCoin(500, "200", {4, 4}, true);
+    Hire(kCashier);
+
+    ASSERT_TRUE(game.Until(10, [] { return ClipOf(kCashier) == "shouqian"; }));
+    coins.CollectCoinGroup("100");
+    ASSERT_TRUE(game.Until(20, [&] { return Beans().GetPlayerSilver() > before + 7; }));
+    EXPECT_EQ(Beans().GetPlayerSilver(), before + 537);
+}
+
+TEST_F(StaffTest, TheWaiterTipsEveryMinuteEvenAtRest) {
+    EmployeeManager::Instance->EmployeeRest(Hire(kWaiter, 60, 600));
+    const auto hasTipped = [] { return CoinThrower::Instance->IsCoinGroupExist(CoinThrower::kWaiterGroup); };
+    EXPECT_THAT(game.Until(70, hasTipped), About(60, 0.1));
+    EXPECT_EQ(CoinThrower::Instance->FindRandomCoin()->Price, static_cast<int64_t>(FirstLevel(kWaiter).SkillVal1));
+}
+
+TEST_F(StaffTest, TheApprenticeConfirmsWaitingBubblesAndTheDirectorShortensHaircuts) {
+    const auto isCutting = [] { return !Scene().GetAll<HaircutProgressbar>().empty(); };
+    const auto timeNextHaircut = [&] {
+        EXPECT_TRUE(game.Until(40, isCutting));
+        return game.Until(40, [&] { return !isCutting(); });
+    };
+    const_cast<Customer&>(Tables().GetCustomer(100)).SkillTpye = -1;
+    FirstLevel(kDirector).SkillVal1 = 100;
+    const int useTime = Tables().GetHair(100, 1)->UseTime;
+
+    Beans().SetAdornLv(100, 1);
+    ASSERT_TRUE(game.Until(40, [] { return !Scene().GetAll<ChoosehairBubble>().empty(); }));
+    EXPECT_FALSE(game.Until(3, isCutting));
+    Hire(kApprentice);
+    Hire(kDirector);
+    EXPECT_THAT(game.Until(3, isCutting), About(0.5, 0.1));
+    EXPECT_THAT(timeNextHaircut(), About(useTime, 0.2));
+    EXPECT_THAT(timeNextHaircut(), About(useTime / 2.0, 0.2));
+}
+
+TEST_F(StaffTest, GarbageDrivesOffOnlyQueuedCustomersNearIt) {
+    Beans().SetFinishJunkGuide();
+    Garbage& piece = WaitForGarbage();
+    piece.node().SetPosition({0, 10});
+    game.Wait(10);
+    const engine::Ref first = Scene().GetAll<Tourist>().at(0);
+    const GuestQueue& queue = *first->currentQueue;
+    EXPECT_EQ(queue.GetInnerQueue().at(0), first.Get());
+
+    piece.node().SetPosition(first->node().Position() - engine::Vec2{1.9f, 0});
+    game.Wait(2);
+    EXPECT_NE(queue.GetInnerQueue().at(0), first.Get());
+    EXPECT_TRUE(game.Until(10, [&] { return !first; }));
+}
+
+TEST_F(StaffTest, FirstGarbageThatIsGoneBeforeTheViewArrivesLeavesTheHintForTheNext) {
+    GarbageManager::Instance->RecycleGarbage(WaitForGarbage());
+    game.Wait(2);
+    EXPECT_FALSE(Beans().GetFinishJunkGuide());
+    WaitForGarbage();
+    game.Wait(2);
+    EXPECT_TRUE(Beans().GetFinishJunkGuide());
+}
+
+}  // namespace
