@@ -184,6 +184,8 @@ public:
     bool AddBagBeanNum(int group, int lv, int num, int from);
     /// Also raises the data-changed event, with the count before the change.
     bool AddBagBeanNumByProduct(int group, int lv, int num);
+    /// Units that are out of the bag but not yet spent. The save counts them in, so that a crash cannot lose them.
+    void SetUnitsOnLoan(std::vector<const Product*> units);
 
     // The shelf, by position.
     const Shelf& GetAllProductBeans() const { return productBeans; }
@@ -234,6 +236,7 @@ private:
     OrderedMap<DailyTaskBean> dailyTaskBeans;
     OrderedMap<std::vector<AppointmentTaskBean>> appointmentTaskBeans;
     std::vector<BagBean> bagBeans;
+    std::vector<const Product*> unitsOnLoan_;
     OrderedMap<AdvertisingBean> AdvertisingBeans;
     AdvertiseBean advertise;
     OrderedMap<AdornBean::Adorn> AdornBeans;

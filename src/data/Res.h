@@ -24,6 +24,7 @@ public:
 
     /// A product's picture is named "Wig_2", or just "Cog" when it has no level.
     const engine::Picture* GetProductSprite(const Product& product) const;
+    const engine::Picture* GetLetterSprite(int id) const { return GetSpriteByName(std::to_string(id), RESTYPE::Mail); }
     /// Group 0 is the icon of a style that is not yet researched.
     const engine::Picture* GetHairSprite(int group) const { return Hairs.at(group / 100); }
 

@@ -8,6 +8,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "panels/bag/BagMiniPanel.h"
+#include "panels/mail/PostManBagPanel.h"
 #include "shell/SoundManager.h"
 #include "shell/bridge/SDK.h"
 #include "shell/guide/GuideManager.h"
@@ -50,6 +52,8 @@ void CanvasM::Describe(engine::Fields& fields) { fields("Currency", Currency); }
 
 void CanvasM::Start() {
     GuideManager::Instance->InitGuide(node().Require<GuidePanel>("GuidePanel"), node().Require("Finger"));
+    BagMiniPanel = node().Require<::BagMiniPanel>("BagMiniPanel");
+    PostManBagPanel = node().Require<::PostManBagPanel>("PostManBagPanel");
     FloatBar = node().Require("FloatBar");
     FloatBar->SetScale(0);
     FloatBar->Require<Multilingual>("Txt").SetKey({"key_yingye", BeanManager::Instance->GetPlayerLoginDays()});

@@ -5,6 +5,9 @@
 #include "shell/IconFlyControl.h"
 #include "shell/widgets/Phrase.h"
 
+class BagMiniPanel;
+class PostManBagPanel;
+
 namespace engine {
 class Graphic;
 }
@@ -30,6 +33,8 @@ public:
 
     /// The HUD's icons of silver, gold and prestige.
     std::vector<engine::Ref<engine::Node>> Currency;
+    engine::Ref<::BagMiniPanel> BagMiniPanel;
+    engine::Ref<::PostManBagPanel> PostManBagPanel;
 
 private:
     void Describe(engine::Fields& fields) override;

@@ -1,4 +1,8 @@
 #include "app/components/Components.h"
+#include "panels/bag/BagBigPanel.h"
+#include "panels/bag/BagItem.h"
+#include "panels/bag/BagList.h"
+#include "panels/bag/BagMiniPanel.h"
 #include "panels/customers/CustomInfoPanel.h"
 #include "panels/customers/CustomItem.h"
 #include "panels/customers/CustomPanel.h"
@@ -14,6 +18,10 @@
 #include "panels/hud/AdvertisePanel.h"
 #include "panels/hud/MenuIcon.h"
 #include "panels/hud/MenuPanel.h"
+#include "panels/mail/MailBoxPanel.h"
+#include "panels/mail/MailInfoPanel.h"
+#include "panels/mail/MailItem.h"
+#include "panels/mail/PostManBagPanel.h"
 #include "panels/offers/ADDialogPanel.h"
 #include "panels/offers/ADPanel.h"
 #include "panels/offers/BufferPanel.h"
@@ -23,6 +31,10 @@
 
 void AddPanelComponents(engine::ComponentRegistry& registry) {
     // In the order of their folders.
+    registry.Add<BagBigPanel>();
+    registry.Add<BagItem>();
+    registry.Add<BagList>();
+    registry.Add<BagMiniPanel>();
     registry.Add<CustomInfoPanel>();
     registry.Add<CustomItem>();
     registry.Add<CustomPanel>();
@@ -38,6 +50,10 @@ void AddPanelComponents(engine::ComponentRegistry& registry) {
     registry.Add<AdvertisePanel>();
     registry.Add<MenuIcon>();
     registry.Add<MenuPanel>();
+    registry.Add<Varnik::MailBoxPanel>();
+    registry.Add<Varnik::MailInfoPanel>();
+    registry.Add<MailItem>();
+    registry.Add<PostManBagPanel>();
     registry.Add<ADDialogPanel>();
     registry.Add<ADPanel>();
     registry.Add<BufferPanel>();

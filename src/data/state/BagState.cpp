@@ -33,7 +33,19 @@ void BeanBaseManager::LoadBagBean() {
     }
 }
 
-void BeanBaseManager::SaveBagBean() { saved::WriteJson(Bean::Bag, bagBeans); }
+void BeanBaseManager::SaveBagBean() {
+    std::vector<BagBean> owned = bagBeans;
+    for (const Product* unit : unitsOnLoan_) {
+        BagBean& bean = owned[BagPosition(unit->Group, unit->Level)];
+        if (bean.Number < bean.MaxNum) ++bean.Number;
+    }
+    saved::WriteJson(Bean::Bag, owned);
+}
+
+void BeanBaseManager::SetUnitsOnLoan(std::vector<const Product*> units) {
+    unitsOnLoan_ = std::move(units);
+    SaveBagBean();
+}
 
 size_t BeanBaseManager::BagPosition(int group, int lv) const {
     const auto found = FindInBag(bagBeans, group, lv);

@@ -5,6 +5,9 @@
 #include "data/Tools.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "panels/bag/BagMiniPanel.h"
+#include "panels/mail/PostManBagPanel.h"
+#include "shell/CanvasM.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/windows/Windows.h"
 
@@ -25,6 +28,10 @@ Windows* UIManagers::ShowOverCurrent(std::string_view called, std::any argument)
     const Windows* current = GetShowedWindow();
     return ShowWindow(current ? current->Name() : "", called, std::move(argument));
 }
+
+void UIManagers::ShowMiniBig(BagPick pick) { CanvasM::Instance->BagMiniPanel->ShowMiniBig(std::move(pick)); }
+
+void UIManagers::ShowPostManPanel() { CanvasM::Instance->PostManBagPanel->ShowPostManBag(); }
 
 Windows* UIManagers::GetWindow(std::string_view name) const {
     const auto found = std::ranges::find(UIList, name, &Entry::name);

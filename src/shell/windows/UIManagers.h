@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "shell/windows/BagItemContext.h"
 
 class BulletBubblePanel;
 
@@ -29,6 +30,11 @@ public:
     Windows* ShowWindow(std::string_view calling, std::string_view called, std::any argument = {});
     /// The same for a caller that is not a window: it steps in front of the first shown one, if any.
     Windows* ShowOverCurrent(std::string_view called, std::any argument = {});
+
+    /// Raises the bag picker. Every pick goes to `pick` until the picker is closed or asked for again.
+    void ShowMiniBig(BagPick pick);
+    /// Opens the overlay in which the postman is loaded and sent off.
+    void ShowPostManPanel();
 
     Windows* GetWindow(std::string_view name) const;
     /// The first shown window in registration order, or null.

@@ -1,0 +1,51 @@
+#include "panels/bag/BagList.h"
+
+#include "data/BeanManager.h"
+#include "data/DataManager.h"
+#include "engine/scene/Prefab.h"
+#include "panels/bag/BagItem.h"
+
+using namespace Varnik;
+
+namespace {
+
+/// Groups above this one go to the top of the list, the table's last first.
+constexpr int kLastOrdinaryGroup = 1000;
+
+}  // namespace
+
+void BagList::Refresh(BagPick pick) {
+    pick_ = std::move(pick);
+    engine::Node& content = Content();
+    content.DestroyChildren();
+    const engine::Prefab entryTemplate("Prefabs/UI/BagItem");
+    for (const Product& row : DataManager::Instance->GetAllProducts()) {
+        const BagBean& bean = BeanManager::Instance->GetBagBean(row.Group, row.Level);
+        if (bean.Number < 1) continue;
+        auto& entry = entryTemplate.Instantiate<BagItem>(content);
+        entry.SetData(bean, pick_);
+        if (bean.ItemGroup > kLastOrdinaryGroup) entry.node().SetAsFirstSibling();
+    }
+    ShowEntriesOrNote();
+}
+
+// The yard stays within reach behind the picker, so the bag can change under an open list.
+void BagList::LateUpdate() {
+    if (!MatchesBag()) Refresh(pick_);
+    ShowEntriesOrNote();
+}
+
+void BagList::ShowEntriesOrNote() {
+    const bool isEmpty = Content().ChildCount() == 0;
+    Content().SetActive(!isEmpty);
+    node().Require("Viewport/NoItem").SetActive(isEmpty);
+}
+
+bool BagList::MatchesBag() const {
+    int64_t unlisted = 0;
+    for (const Product& row : DataManager::Instance->GetAllProducts())
+        unlisted += BeanManager::Instance->GetBagBeanNum(row.Group, row.Level);
+    const engine::Node& content = Content();
+    for (size_t i = 0; i < content.ChildCount(); ++i) unlisted -= content.Child(i).Require<BagItem>().ShownNumber();
+    return unlisted == 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "shell/windows/BagItemContext.h"
+
+/// The bag's contents in the scroll view on its node, or a note that there are none. The bag window, the picker and
+/// the postman's overlay each have one.
+class BagList : public engine::Component {
+public:
+    /// Makes the entries anew. Without a callback they can only be looked at.
+    void Refresh(BagPick pick);
+
+private:
+    void LateUpdate() override;
+    void ShowEntriesOrNote();
+    bool MatchesBag() const;
+    engine::Node& Content() const { return node().Require("Viewport/Content"); }
+
+    BagPick pick_;
+};

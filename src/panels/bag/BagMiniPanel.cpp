@@ -1,0 +1,40 @@
+#include "panels/bag/BagMiniPanel.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "panels/bag/BagList.h"
+#include "shell/widgets/ButtonClick.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 0.15f;
+constexpr std::string_view kList = "MiniBigBg/Scroll View";
+
+}  // namespace
+
+void BagMiniPanel::Start() {
+    raised_ = node().LocalPosition();
+    parked_ = {raised_.x, -node().Require<engine::Rect>().Size().y};
+    Varnik::Utils::OnBouncingClick(node().Require("btn"), {this, &BagMiniPanel::Park});
+    node().SetLocalPosition(parked_);
+    node().SetActive(false);
+}
+
+void BagMiniPanel::ShowMiniBig(BagPick pick) {
+    node().SetAsLastSibling();
+    node().SetActive(true);
+    node().Require<engine::ScrollView>(kList).ScrollToStart();
+    SlideTo(raised_, {this, [this, pick = std::move(pick)] { Refresh(pick); }});
+}
+
+void BagMiniPanel::Refresh(BagPick pick) { node().Require<BagList>(kList).Refresh(std::move(pick)); }
+
+void BagMiniPanel::Park() {
+    SlideTo(parked_, {this, [this] { node().SetActive(false); }});
+}
+
+void BagMiniPanel::SlideTo(engine::Vec2 place, engine::Action arrived) {
+    Refresh(nullptr);
+    slide_.Kill();
+    slide_ = engine::tween::MoveLocal(node(), place, kSlideSeconds).OnComplete(std::move(arrived));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/time/Tween.h"
+#include "shell/windows/BagItemContext.h"
+
+/// The picker that rises from the bottom of the screen when something in the yard takes a product. It is no window:
+/// the floor above it can still be moved and tapped.
+class BagMiniPanel : public engine::Component {
+public:
+    /// See `UIManagers::ShowMiniBig`.
+    void ShowMiniBig(BagPick pick);
+    void Refresh(BagPick pick);
+    void Park();
+
+private:
+    void Start() override;
+    /// Nothing can be picked on the way, least of all for the previous caller.
+    void SlideTo(engine::Vec2 place, engine::Action arrived);
+
+    engine::Vec2 parked_{}, raised_{};
+    engine::Tween slide_;
+};

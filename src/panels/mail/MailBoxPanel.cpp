@@ -1,0 +1,19 @@
+#include "panels/mail/MailBoxPanel.h"
+
+#include "data/BeanManager.h"
+#include "data/DataManager.h"
+#include "engine/scene/Prefab.h"
+#include "panels/mail/MailItem.h"
+
+namespace Varnik {
+
+void MailBoxPanel::UpdateUI() {
+    engine::Node& contentView = node().Require("Scroll View/Viewport/Content");
+    contentView.DestroyChildren();
+    const engine::Prefab entryTemplate("Prefabs/UI/MailItem");
+    for (const int id : BeanManager::Instance->GetHadLetterID())
+        entryTemplate.Instantiate<MailItem>(contentView).SetData(DataManager::Instance->GetLetter(id));
+    node().Require("Scroll View/Viewport/NoItem").SetActive(contentView.ChildCount() == 0);
+}
+
+}  // namespace Varnik

@@ -1,0 +1,132 @@
+#include "panels/mail/PostManBagPanel.h"
+
+#include <algorithm>
+
+#include "data/BeanManager.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/WidgetGroup.h"
+#include "panels/bag/BagList.h"
+#include "panels/bag/BagMiniPanel.h"
+#include "shell/CanvasM.h"
+#include "shell/widgets/ButtonClick.h"
+#include "shop/staff/EmployeeManager.h"
+
+using namespace Varnik;
+namespace tween = engine::tween;
+
+namespace {
+
+constexpr float kSlideSeconds = 0.2f;
+constexpr std::string_view kList = "MiniBigBg/Scroll View";
+
+}  // namespace
+
+void PostManBagPanel::Sheet::Init(engine::Node& sheet, float inwards) {
+    const float height = sheet.Require<engine::Rect>().Size().y;
+    node = sheet;
+    targetPos = {0, inwards * height / 2};
+    orgPos = -targetPos;
+    sheet.SetLocalPosition(orgPos);
+}
+
+void PostManBagPanel::Sheet::Slide(bool in) const {
+    tween::Kill(*node);
+    tween::MoveLocal(*node, in ? targetPos : orgPos, kSlideSeconds);
+}
+
+void PostManBagPanel::Describe(engine::Fields& fields) { fields.Require("plugIcon", plugIcon); }
+
+void PostManBagPanel::Start() {
+    miniBag.Init(node().Require("MiniBigBg"), 1);
+    postManBag.Init(node().Require("PostManBagBg"), -1);
+    const auto onReturned = [this] {
+        LendSlots();
+        Refresh();
+    };
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const std::string path = fmt::format("PostManBagBg/ItemSlots/ItemSlot_{}/ItemIcon", i + 1);
+        slots_[i].Init(node().Require<engine::Image>(path), plugIcon, {this, onReturned});
+    }
+    Utils::OnBouncingClick(node().Require("Close"), {this, &PostManBagPanel::OnClose});
+    Utils::OnBouncingClick(node().Require("PostManBagBg/ItemSlots/Confirm"), {this, &PostManBagPanel::OnConfirm});
+    node().SetActive(false);
+}
+
+void PostManBagPanel::OnDestroy() {
+    if (isOpen_ && BeanManager::Instance) ReturnItems();
+}
+
+void PostManBagPanel::ShowPostManBag() {
+    CanvasM::Instance->BagMiniPanel->Park();
+    node().SetAsLastSibling();
+    node().SetActive(true);
+    node().Require<engine::ScrollView>(kList).ScrollToStart();
+    Slide(true);
+    Refresh();
+}
+
+void PostManBagPanel::Refresh(BagPick pick) { node().Require<BagList>(kList).Refresh(std::move(pick)); }
+
+void PostManBagPanel::BagItem(const BagItemContext& context) {
+    if (BeanManager::Instance->GetBagBeanNum(context.Product->Group, context.Product->Level) <= 0) return;
+    const auto free = std::ranges::find(slots_, nullptr, &PostManBag::GetProduct);
+    if (free == slots_.end()) return;
+    free->SetProduct(*context.Product, context.ProducingArea);
+    context.Used(true);
+    LendSlots();
+}
+
+void PostManBagPanel::OnClose() {
+    if (!isOpen_) return;
+    ReturnItems();
+    Refresh(nullptr);
+    Slide(false);
+}
+
+void PostManBagPanel::OnConfirm() {
+    if (!isOpen_) return;
+    BeanManager::Instance->SetPostManPocket(PocketText());
+    for (PostManBag& slot : slots_) slot.Reset();
+    LendSlots();
+    Slide(false);
+}
+
+void PostManBagPanel::Slide(bool in) {
+    using Presses = engine::WidgetGroup::Presses;
+    isOpen_ = in;
+    miniBag.Slide(in);
+    postManBag.Slide(in);
+
+    auto& group = engine::WidgetGroup::Of(node());
+    group.presses = in ? Presses::Act : Presses::Swallow;
+    tween::Kill(group);
+    tween::Fade(group, in ? 1 : 0, kSlideSeconds).OnComplete({this, [this] { node().SetActive(isOpen_); }});
+}
+
+void PostManBagPanel::ReturnItems() {
+    // Backwards, because a product's first unit is the one that remembers where its bag entry came from.
+    for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot) slot->ReturnItem();
+    LendSlots();
+}
+
+/// Until the postman leaves, the save counts what is in his slots as still in the bag.
+void PostManBagPanel::LendSlots() const {
+    std::vector<const Product*> units;
+    for (const PostManBag& slot : slots_) {
+        if (slot.GetProduct()) units.push_back(slot.GetProduct());
+    }
+    BeanManager::Instance->SetUnitsOnLoan(std::move(units));
+}
+
+/// Letters match this text as it stands: every filled slot but the third ends in a comma, as in "100,200,".
+std::string PostManBagPanel::PocketText() const {
+    std::string text;
+    for (const PostManBag& slot : slots_) {
+        if (!slot.GetProduct()) continue;
+        text += std::to_string(slot.GetProduct()->Group);
+        if (&slot != &slots_.back()) text += ',';
+    }
+    return text;
+}
