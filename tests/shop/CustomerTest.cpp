@@ -57,6 +57,7 @@ TEST_F(CustomerTest, BonusCustomersWaitForRoomInTheQueue) {
 
     const int owed = Tourists().bonusGuestAmount;
     EXPECT_GT(owed, 10);
+    ProlongBuff(200);
     Beans().SetAdvertisingCustomOpne(200, true);
     game.Wait(3 * Tables().GetAdvertising(200, 1).AddTime);
     EXPECT_EQ(Tourists().bonusGuestAmount, owed + 3);

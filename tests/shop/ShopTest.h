@@ -16,6 +16,8 @@ protected:
     static Varnik::BeanManager& Beans() { return *Varnik::BeanManager::Instance; }
     static Varnik::DataManager& Tables() { return *Varnik::DataManager::Instance; }
     static engine::Node& Scene() { return engine::World::Get().Scene(); }
+    /// Keeps the HUD from ending an offer's buff once a test has switched it on.
+    static void ProlongBuff(int offer) { Beans().SetShowTime(offer, engine::Clock::Now() + std::chrono::hours(1)); }
 
     playtest::Driver game{Options()};
     int expectedErrors = 0;

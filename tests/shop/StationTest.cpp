@@ -52,6 +52,7 @@ TEST_F(StationTest, AStationAcceptsGuestsWhileItHasASeatOrAPlaceInLine) {
 
 TEST_F(StationTest, AHaircutIsPaidAtTheRateOfItsBookingTwoSecondsAfterItEnds) {
     const Hair& style = *Tables().GetHair(100, 1);
+    ProlongBuff(300);
     Beans().SetAdvertisingEarningsHair(300, true);
     Beans().SetAdornLv(100, 1);
     ASSERT_TRUE(game.Until(30, HasBubble));
@@ -87,6 +88,7 @@ TEST_F(StationTest, TheDessertBarEarnsByItselfOnceBought) {
     game.Wait(35);
     EXPECT_EQ(AnyCoin(), nullptr);
     Beans().SetAdornLv(2200, 2);
+    ProlongBuff(600);
     Beans().SetAdvertisingEarningsFood(600, true);
     ASSERT_TRUE(game.Until(30, AnyCoin));
     EXPECT_EQ(AnyCoin()->Price,
