@@ -15,6 +15,8 @@ class BeanManager final : public BeanBaseManager {
 public:
     /// The decoration that is the wishing well.
     static constexpr int PARYGROUP = 2500;
+    /// The postman's pocket text while no parcel is due.
+    static constexpr std::string_view kEmptyPocket = "empty";
 
     static inline engine::Ref<BeanManager> Instance;
 

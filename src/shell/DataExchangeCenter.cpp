@@ -4,8 +4,8 @@
 #include "data/BeanManager.h"
 #include "data/Codes.h"
 #include "data/DataManager.h"
-#include "panels/hud/MenuPanel.h"
 #include "engine/gfx/Picture.h"
+#include "panels/hud/MenuPanel.h"
 #include "shell/CanvasM.h"
 #include "shell/SoundManager.h"
 #include "shell/bridge/SDK.h"
@@ -19,6 +19,7 @@
 #include "shop/guests/Tourist.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
+#include "shop/yard/YardGuide.h"
 
 namespace Varnik {
 namespace {
@@ -194,6 +195,8 @@ void DataExchangeCenter::IntroduceDecoration(int group) {
         };
         guide.ShowDialog({.text = "有的理发师在摸鱼啦！赶紧试一下宣传X15，为理发店招揽15个客人吧！（首次使用免费哦！）",
                           .action = {this, pointAtPromotion}});
+    } else {
+        YardGuide::Introduce(group);
     }
 }
 

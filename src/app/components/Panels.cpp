@@ -28,6 +28,9 @@
 #include "panels/staff/EmployeeInfoPanel.h"
 #include "panels/staff/EmployeeItem.h"
 #include "panels/staff/EmployeePanel.h"
+#include "panels/yard/NewFuncPanel.h"
+#include "panels/yard/ParyPanel.h"
+#include "panels/yard/ProducePanel.h"
 
 void AddPanelComponents(engine::ComponentRegistry& registry) {
     // In the order of their folders.
@@ -60,4 +63,7 @@ void AddPanelComponents(engine::ComponentRegistry& registry) {
     registry.Add<EmployeeInfoPanel>();
     registry.Add<EmployeeItem>();
     registry.Add<EmployeePanel>();
+    registry.Add<NewFuncPanel>();
+    registry.Add<ParyPanel>();
+    registry.Add<ProducePanel>();
 }

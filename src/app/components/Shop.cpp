@@ -38,6 +38,15 @@
 #include "shop/stations/SpineService.h"
 #include "shop/tips/XiaoFeiPanelController.h"
 #include "shop/visitors/XuanchuanQiQiuRen.h"
+#include "shop/yard/BackYardLock.h"
+#include "shop/yard/EmployeeTuiXiaoYuanXiaoDi.h"
+#include "shop/yard/MailBoxClickable.h"
+#include "shop/yard/MailboxBubble.h"
+#include "shop/yard/ManuFactoryBuildBubble.h"
+#include "shop/yard/ManuFactoryCountDown.h"
+#include "shop/yard/XuyuanchiServerComponent.h"
+#include "shop/yard/ZhanJiaServer.h"
+#include "shop/yard/manufactoryServerComponent.h"
 
 void AddShopComponents(engine::ComponentRegistry& registry) {
     // In the order of their folders.
@@ -81,4 +90,13 @@ void AddShopComponents(engine::ComponentRegistry& registry) {
     registry.Add<SpineService>();
     registry.Add<XiaoFeiPanelController>();
     registry.Add<XuanchuanQiQiuRen>();
+    registry.Add<BackYardLock>();
+    registry.Add<EmployeeTuiXiaoYuanXiaoDi>();
+    registry.Add<MailBoxClickable>();
+    registry.Add<MailboxBubble>();
+    registry.Add<ManuFactoryBuildBubble>();
+    registry.Add<ManuFactoryCountDown>();
+    registry.Add<XuyuanchiServerComponent>();
+    registry.Add<ZhanJiaServer>();
+    registry.Add<manufactoryServerComponent>();
 }

@@ -14,7 +14,6 @@ namespace {
 
 using engine::Random;
 
-constexpr std::string_view kEmptyPocket = "empty";
 /// The claim of a letter that asks for nothing, and the offer of a postman who carries too little.
 constexpr std::string_view kNothing = "-1";
 
@@ -83,7 +82,8 @@ void BeanManager::LoadPostManBean() {
     postManWork = saved::ReadTime(Bean::PostManWorkTime);
     postManPocket = kEmptyPocket;
     engine::Preferences::Read(saved::Key(Bean::PostManPocket), [this](std::string_view text) {
-        if (text.empty() || text == kEmptyPocket) return;
+        if (text == kEmptyPocket) return;
+        // No text at all is a trip with empty hands, which brings a letter too.
         for (const std::string& group : engine::Split(text)) {
             if (!group.empty()) engine::ParseInt(group);  // Throws for what is no product group.
         }

@@ -91,6 +91,7 @@ void PostManBagPanel::OnConfirm() {
     for (PostManBag& slot : slots_) slot.Reset();
     LendSlots();
     Slide(false);
+    EmployeeManager::Instance->TuiXiaoYuanStart();
 }
 
 void PostManBagPanel::Slide(bool in) {

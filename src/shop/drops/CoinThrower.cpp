@@ -9,9 +9,9 @@
 #include "engine/scene/Fields.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "shell/SoundManager.h"
 #include "shell/bridge/SDK.h"
+#include "shell/widgets/Multilingual.h"
 #include "shop/drops/DropCoin.h"
 #include "shop/drops/SingleDrops.h"
 
@@ -164,16 +164,16 @@ void CoinThrower::FlyIcon(const engine::Image& icon, const Node& from) {
 }
 
 void CoinThrower::ShowIncomeText(const Node& tran, int64_t totalPrice) {
-    ShowRisingText(incomeTextPrefab, tran, "+" + std::to_string(totalPrice));
+    ShowRisingText(incomeTextPrefab, tran, Varnik::Phrase::Literal("+" + std::to_string(totalPrice)));
 }
 
-void CoinThrower::ShowTimeText(const Node& tran, std::string_view timeText) {
+void CoinThrower::ShowTimeText(const Node& tran, const Varnik::Phrase& timeText) {
     ShowRisingText(timeTextPrefab, tran, timeText);
 }
 
-void CoinThrower::ShowRisingText(const engine::Prefab& prefab, const Node& tran, std::string_view text) {
-    auto& label = prefab.Instantiate<engine::Text>(*incomeTextPanel);
-    label.SetText(text);
+void CoinThrower::ShowRisingText(const engine::Prefab& prefab, const Node& tran, const Varnik::Phrase& text) {
+    auto& label = prefab.Instantiate<Varnik::Multilingual>(*incomeTextPanel);
+    label.SetKey(text);
     Node& rising = label.node();
     rising.SetPosition(engine::Canvas::PlaceOf(tran));
     engine::tween::MoveLocal(rising, rising.LocalPosition() + Vec2{0, kTextRise}, kTextLifetime)

@@ -10,6 +10,10 @@ class DropCoin;
 class DropPrestige;
 class DropRareCoin;
 
+namespace Varnik {
+class Phrase;
+}
+
 /// Throws drops, knows the silver that lies on the floor, and pays what is collected into the player's purse.
 class CoinThrower : public engine::Component {
 public:
@@ -36,7 +40,7 @@ public:
     void CollectDirectFromObject(int64_t income, const engine::Node& objectTran);
 
     void ShowIncomeText(const engine::Node& tran, int64_t totalPrice);
-    void ShowTimeText(const engine::Node& tran, std::string_view timeText);
+    void ShowTimeText(const engine::Node& tran, const Varnik::Phrase& timeText);
     void FlyCoinToUI(const engine::Node& from);
     void FlyprestigeToUI(const engine::Node& from) { FlyIcon(*prestigeUI, from); }
     void FlyRareCoinToUI(const engine::Node& from) { FlyIcon(*rareCoinUI, from); }
@@ -52,7 +56,7 @@ private:
     int64_t PayGroup(const DropCoin& shownAt);
     engine::Routine FlyCoins(engine::Ref<const engine::Node> from, int count);
     void FlyIcon(const engine::Image& icon, const engine::Node& from);
-    void ShowRisingText(const engine::Prefab& prefab, const engine::Node& tran, std::string_view text);
+    void ShowRisingText(const engine::Prefab& prefab, const engine::Node& tran, const Varnik::Phrase& text);
 
     engine::Prefab coinPrefab, prestigeprefab, rareCoinPrefab, incomeTextPrefab, timeTextPrefab;
     engine::Ref<engine::Node> incomeTextPanel, mainUIRectTransform;

@@ -31,7 +31,7 @@ public:
     auto begin() const { return tourists.begin(); }
     auto end() const { return tourists.end(); }
 
-    engine::Ref<WatchArea> spawnArea;
+    engine::Ref<WatchArea> spawnArea, backyardExitArea;
     engine::Prefab hpBarPrefab, fingerprefab;
     int bonusGuestAmount = 0;
 
@@ -46,7 +46,7 @@ private:
     void SpawnIn(const WatchArea& area);
     const engine::Prefab& PrefabOf(int group) const;
 
-    engine::Ref<WatchArea> backyardExitArea, tutorialSpawnArea;
+    engine::Ref<WatchArea> tutorialSpawnArea;
     std::vector<engine::Prefab> guestPrefabs;
     std::vector<engine::Ref<Tourist>> tourists;
     float defaultSpawnGuestInterval = 10;

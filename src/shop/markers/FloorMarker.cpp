@@ -3,7 +3,10 @@
 #include "engine/scene/Fields.h"
 #include "shop/GameContext.h"
 
-void FloorMarker::Describe(engine::Fields& fields) { fields("offset", offset); }
+void FloorMarker::Describe(engine::Fields& fields) {
+    fields("offset", offset);
+    fields("followTran", followTran);
+}
 
 void FloorMarker::Follow(engine::Node& target) {
     node().SetParent(*GameContext::ctx->sceneUIPanel);

@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "shell/startup/GameManager.h"
 #include "shop/staff/IEmpolyee.h"
+#include "shop/yard/EmployeeTuiXiaoYuanXiaoDi.h"
 
 using namespace Varnik;
 
@@ -40,6 +41,7 @@ void EmployeeManager::Describe(engine::Fields& fields) {
     fields.Require("employees", employees);
     fields.Require("xiaoAi", xiaoAi);
     fields.Require("zongjian", zongjian);
+    fields.Require("tuixiaoyuan", tuixiaoyuan);
 }
 
 void EmployeeManager::Awake() {
@@ -109,6 +111,8 @@ IEmpolyee* EmployeeManager::FindEmployee(int group) const {
     }
     return nullptr;
 }
+
+void EmployeeManager::TuiXiaoYuanStart() { tuixiaoyuan->StartOff(); }
 
 bool EmployeeManager::IsXiaoAiWorking() const { return xiaoAi->IsWorking(); }
 

@@ -6,6 +6,7 @@
 #include "data/Bean.h"
 #include "engine/scene/Component.h"
 
+class EmployeeTuiXiaoYuanXiaoDi;
 class IEmpolyee;
 
 /// Shows the staff that have been hired, and switches each between work and rest by the wall clock.
@@ -24,11 +25,14 @@ public:
     bool IsXiaoAiWorking() const;
     /// The director, who speeds haircuts up.
     bool IsZongjianWorking() const;
+    /// Sends the postman off.
+    void TuiXiaoYuanStart();
 
     engine::Ref<engine::Node> guardRestTran, chashierRestTran, cleanerRestTran, zongjianRestTran, fuwuyuanRestTran,
         xuanchuanyuanRestTran, xuetuRestTran;
     std::vector<engine::Ref<IEmpolyee>> employees;
     engine::Ref<IEmpolyee> xiaoAi, zongjian;
+    engine::Ref<EmployeeTuiXiaoYuanXiaoDi> tuixiaoyuan;
 
 private:
     void Describe(engine::Fields& fields) override;

@@ -58,6 +58,7 @@ void IEmpolyee::StopTalking() {
 engine::Routine IEmpolyee::WorkDialogRoutine() {
     while (true) {
         co_await engine::Seconds{kWorkChatInterval};
+        if (!character->avatar->skAnim->visible) continue;  // The postman, out on a trip.
         DialogManager::Instance->EmployeeDialogTrigger(node(), GroupId, StaffSpeech::Working);
     }
 }

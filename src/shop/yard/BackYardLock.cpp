@@ -1,0 +1,49 @@
+#include "shop/yard/BackYardLock.h"
+
+#include "data/BeanManager.h"
+#include "data/Tools.h"
+#include "engine/core/Log.h"
+#include "engine/floor/Collider.h"
+#include "engine/floor/Sprite.h"
+#include "engine/scene/Fields.h"
+#include "shell/windows/UIManagers.h"
+#include "shop/camera/ZoomInZoomOut.h"
+
+using namespace Varnik;
+
+void BackYardLock::Describe(engine::Fields& fields) {
+    fields.Require("sp", sp);
+    fields.Require("spineDeco", spineDeco);
+    fields.Require("FOVController", FOVController);
+    fields.Require("TipsPanel", TipsPanel);
+    fields("offSet", offSet);
+}
+
+void BackYardLock::Start() {
+    if (BeanManager::Instance->GetUnlockTherapeuticCentre()) return Unlock();
+    Lock();
+    const auto open = [this](bool isPaid) {
+        if (isPaid) Unlock();
+    };
+    CanUnlock = {this, open};
+}
+
+void BackYardLock::SetLocked(bool locked) {
+    isLocked = locked;
+    sp->visible = locked;
+    // An open gateway must not take the taps meant for what lies in it.
+    node().Require<engine::Collider>().SetEnabled(locked);
+    spineDeco->SetActive(locked);
+    TipsPanel->SetActive(locked);
+    locked ? FOVController->SetSmallFOV() : FOVController->SetBigFOV();
+}
+
+void BackYardLock::Update() {
+    if (isLocked) TipsPanel->SetPosition(node().Position() + offSet);
+}
+
+void BackYardLock::OnPointerUp() {
+    if (BeanManager::Instance->GetUnlockTherapeuticCentre() || Tools::IsPointerOverUI()) return;
+    engine::log::Debug("mousedown on backyardlock");
+    UIManagers::Instance->ShowOverCurrent("NewFuncPanel", engine::Ref(*this));
+}

@@ -1,0 +1,104 @@
+#include "shop/yard/ZhanJiaServer.h"
+
+#include <algorithm>
+
+#include "data/BeanManager.h"
+#include "data/DataManager.h"
+#include "data/Res.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/floor/Sprite.h"
+#include "engine/scene/Fields.h"
+#include "shell/bridge/SDK.h"
+#include "shell/windows/BagItemContext.h"
+#include "shell/windows/UIManagers.h"
+#include "shop/GameContext.h"
+#include "shop/drops/CoinThrower.h"
+#include "shop/guests/Tourist.h"
+#include "shop/people/WatchArea.h"
+#include "shop/yard/BagPicks.h"
+
+using namespace Varnik;
+
+namespace {
+
+constexpr float kBrowseSeconds = 2;
+constexpr engine::Vec2 kHintOffset{0, 0.5f};
+
+}  // namespace
+
+void ZhanJiaServer::Describe(engine::Fields& fields) {
+    Server::Describe(fields);
+    fields.Require("guestAreas", guestAreas);
+    fields.Require("productPositions", productPositions);
+    fields.Require("zhanjiaEmptyTips", zhanjiaEmptyTips);
+    if (std::ssize(productPositions) != ProductBean::kShelfPlaces) fields.Fail("a shelf has three productPositions");
+}
+
+void ZhanJiaServer::Start() {
+    InitServices();
+    RefreshProducts();
+}
+
+void ZhanJiaServer::Update() {
+    const bool isBare = IsBought() && BeanManager::Instance->GetAllProductBeans().empty();
+    zhanjiaEmptyTips->SetActive(isBare);
+    if (isBare) zhanjiaEmptyTips->SetPosition(productPositions[1]->Position() + kHintOffset);
+
+    if (auto* guest = queue ? dynamic_cast<Tourist*>(queue->Dequeue()) : nullptr) {
+        const auto browse = [this, guest] { StartRoutine(Browse(*guest)); };
+        guest->character->SetDestination(WatchArea::RandomPosIn(guestAreas), {this, browse});
+    }
+}
+
+engine::Routine ZhanJiaServer::Browse(engine::Ref<Tourist> guest) {
+    guest->character->avatar->ForceFlipX(-1);
+    co_await engine::Seconds{kBrowseSeconds};
+    if (!guest) co_return;
+    Consume(*guest);
+    RefreshProducts();
+    GameContext::ctx->OnServiceCompleted(serviceType, guest.Get());
+}
+
+void ZhanJiaServer::Consume(const Tourist& guest) {
+    if (sceneProductList.empty()) return;
+    const ProductBean& bean = *sceneProductList[engine::Random::Index(sceneProductList.size())].bean;
+    const Product& row = DataManager::Instance->GetProduct(bean.product.Group, bean.product.Level);
+    BeanManager::Instance->AddProductUsedNum(bean.posIdx, 1, row.UseNum);
+    if (engine::Random::Int(0, 99) <= row.PrestigeOdd) {
+        CoinThrower::Instance->ThrowPrestige(row.MakePrestige, guest.node().Position(), true);
+    }
+}
+
+void ZhanJiaServer::RefreshProducts() {
+    const BeanManager::Shelf& saved = BeanManager::Instance->GetAllProductBeans();
+    for (const auto& bean : saved) {
+        if (std::ranges::find(sceneProductList, bean, &SceneProduct::bean) != sceneProductList.end()) continue;
+        engine::Node& shown = productPositions.at(bean->posIdx)->AddChild("Product");
+        shown.Add<engine::Sprite>().picture = Res::Instance->GetProductSprite(bean->product);
+        sceneProductList.push_back({shown, bean});
+    }
+    for (SceneProduct& shown : sceneProductList) {
+        shown.isFinished = std::find(saved.begin(), saved.end(), shown.bean) == saved.end();
+        if (shown.isFinished) shown.node->Destroy();
+    }
+    std::erase_if(sceneProductList, [](const SceneProduct& shown) { return shown.isFinished; });
+}
+
+void ZhanJiaServer::OnMessage(std::string_view name, std::string_view) {
+    if (name == "OnTargetClick") OnTargetClick();
+}
+
+void ZhanJiaServer::OnTargetClick() { UIManagers::Instance->ShowMiniBig({this, &ZhanJiaServer::ShowMiniBig}); }
+
+void ZhanJiaServer::ShowMiniBig(const BagItemContext& pick) {
+    if (!BagPicks::IsMerchandise(*pick.Product)) return BagPicks::Refuse(*pick.Product);
+    for (int place = 0; place < ProductBean::kShelfPlaces; ++place) {
+        if (!BeanManager::Instance->AddProductToPlatform(place, *pick.Product)) continue;
+        pick.Used(true);
+        engine::log::Debug("添加产品到展柜");
+        SDK::qx_zhanjia(pick.ProducingArea);
+        return RefreshProducts();
+    }
+    UIManagers::Instance->ShowOverCurrent("DialogPanel", "信息,已经放满了");
+}
