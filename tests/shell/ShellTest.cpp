@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "engine/floor/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
