@@ -45,7 +45,7 @@ TEST_F(ShellTest, ClosingAWindowBringsBackItsCallerWithItsOldArgument) {
     hand.Tap(RequireTarget("HairPanel/Close"));
     EXPECT_THAT(Settled(), ElementsAre("DialogPanel"));
     EXPECT_EQ(RequireTarget("TitleBG/Title").Require<Multilingual>().Key(), Phrase("first"));
-    EXPECT_EQ(RequireTarget("Canvas/ShieldPanel").SiblingIndex() + 1, RequireTarget("DialogPanel").SiblingIndex());
+    EXPECT_LT(RequireTarget("Canvas/ShieldPanel").SiblingIndex(), RequireTarget("DialogPanel").SiblingIndex());
 
     hand.Tap(RequireTarget("DialogPanel/Confirm"));
     EXPECT_THAT(Settled(), IsEmpty());

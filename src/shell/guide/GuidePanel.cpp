@@ -33,6 +33,7 @@ void GuidePanel::Initialize() {
 void GuidePanel::ShowDialog(const GuidePrompt& prompt) {
     markPanel->target = prompt.target;
     hasTarget_ = prompt.target != nullptr;
+    hasDialog_ = prompt.showDialog;
     fingerStyle_ = prompt.finger;
     node().SetAsLastSibling();
     mark->node().SetActive(hasTarget_);
@@ -46,7 +47,6 @@ void GuidePanel::ShowDialog(const GuidePrompt& prompt) {
     engine::WidgetGroup::Of(*dialogGo).presses = clickDialog ? Presses::Act : Presses::Ignore;
 
     PlaceDialog(prompt.position);
-    dialogGo->SetActive(prompt.showDialog);
     if (!prompt.showDialog) return;
     engine::tween::Kill(*dialogGo);
     dialogGo->SetScale(0);
@@ -90,7 +90,7 @@ void GuidePanel::FollowTarget() {
     finger2->SetActive(isPointing && fingerStyle_ == GuideFinger::Down);
     // Between a target's going and the next prompt the overlay still blocks, but has nothing to say.
     dim_->SetActive(!hasTarget_);
-    if (hasTarget_ && !isPointing) dialogGo->SetActive(false);
+    dialogGo->SetActive(hasDialog_ && (isPointing || !hasTarget_));
     if (!isPointing) return;
 
     const engine::Box spot =

@@ -56,6 +56,7 @@ private:
     engine::Ref<engine::Node> dialogGo, finger, finger2, dim_;
     engine::Action clickDialog;
     bool hasTarget_ = false;
+    bool hasDialog_ = false;
     GuideFinger fingerStyle_ = GuideFinger::Tap;
     engine::Ref<engine::Node> floorSubject_;
     engine::Box floorBox_;  // Around the subject, in floor units.
