@@ -10,6 +10,7 @@
 #include "engine/floor/SortingGroup.h"
 #include "engine/floor/Sprite.h"
 #include "engine/floor/SpriteMask.h"
+#include "engine/floor/TriggerRelay.h"
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/TextureCache.h"
@@ -47,6 +48,7 @@ ComponentRegistry WithEngineComponents(ComponentRegistry registry) {
 
     // Rigs, paths and triggers.
     registry.Add<Collider>();
+    registry.Add<TriggerRelay>();
     registry.Add<Obstacle>();
     registry.Add<Walkable>();
     registry.Add<Rig, RigImage, RigSplit>();

@@ -20,6 +20,7 @@
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
 #include "shop/yard/YardGuide.h"
+#include "shop/visitors/Visitor.h"
 
 namespace Varnik {
 namespace {
@@ -45,6 +46,7 @@ constexpr float kGarbageCommentInterval = 30;
 
 constexpr int kSecondChair = 200;
 constexpr int kThirdChair = 300;
+constexpr engine::Vec2 kVisitorMarkSize{92, 152}, kVisitorMarkOffset{0, 0.8f};
 
 void Comment(int group) {
     if (const auto& panel = UIManagers::Instance->BulletBubblePanel) panel->SpawnBubbleAdron(group);
@@ -79,6 +81,32 @@ const Row& RowOf(const NotifyBody& value) {
     return *row;
 }
 
+void IntroduceVisitor(Visitor& visitor, const char* words) {
+    const auto explain = [&visitor, words] {
+        BeanManager::Instance->SetCustomerGuideFirst(visitor.groupId, false);
+        // A quick player or the guard may have dealt with him while the camera was on its way.
+        if (!visitor.AcceptsTaps()) return;
+        UIManagers::Instance->HideAllWindow();
+        GuideManager& guide = *GuideManager::Instance;
+        guide.ShowDialog({.target = guide.GuidePanel->MarkOn(visitor.node(), kVisitorMarkSize, kVisitorMarkOffset),
+                          .text = words,
+                          .position = DialogPos::Upper,
+                          .finger = GuideFinger::Down});
+    };
+    UIManagers::Instance->HideAllWindow();
+    ZoomInZoomOut::Instance->FocuseTransform(visitor.node(), {&visitor, explain});
+}
+
+void OnVisitorSeen(const NotifyBody& value, int comments, const char* introduction) {
+    Visitor& visitor = *value.As<Visitor*>();
+    BeanManager& beans = *BeanManager::Instance;
+    const bool isGuideBusy = GuideManager::Instance->RunGuide || GuideManager::Instance->RunWeakGuide;
+    if (beans.GetUnlockTherapeuticCentre() && isGuideBusy) return beans.SetCustomerGuideFirst(visitor.groupId, false);
+
+    if (beans.GetCustomerGuideFirst(visitor.groupId)) IntroduceVisitor(visitor, introduction);
+    Comment(comments);
+}
+
 }  // namespace
 
 void DataExchangeCenter::Start() { GameManager::Instance->NotifyHandle += {this, &DataExchangeCenter::DataNotify}; }
@@ -97,6 +125,18 @@ void DataExchangeCenter::DataNotify(Notify notify, const NotifyBody& value) {
         case Notify::GetOutBully:
             CountDaily(DailyTarget::Gangster);
             CountAchievement(AchieveGroup::Gangsters);
+            break;
+        case Notify::Thief:
+            OnVisitorSeen(value, Comments::Thief, "那个鬼鬼祟祟蒙着头的人是谁？看起来很像小偷，快把他赶出去。");
+            break;
+        case Notify::Bully:
+            OnVisitorSeen(value, Comments::Gangster, "穿一身黑拿个斧子的人一看就不是什么善茬，快把他赶走。");
+            break;
+        case Notify::Rich:
+            OnVisitorSeen(value, Comments::Billionaire, "哇！这不是潮哥吗！快去给他按摩两下，他可是很大方的哦！");
+            break;
+        case Notify::Promoter:
+            OnVisitorSeen(value, Comments::Master, "店里来了一位很酷的客人，看他的样子，莫非就是传说中的魔发侠？");
             break;
         case Notify::Invest:
             Comment(Comments::Investor);

@@ -31,6 +31,7 @@
 #include "panels/yard/NewFuncPanel.h"
 #include "panels/yard/ParyPanel.h"
 #include "panels/yard/ProducePanel.h"
+#include "panels/visitors/ZorbelADPanel.h"
 
 void AddPanelComponents(engine::ComponentRegistry& registry) {
     // In the order of their folders.
@@ -59,6 +60,7 @@ void AddPanelComponents(engine::ComponentRegistry& registry) {
     registry.Add<PostManBagPanel>();
     registry.Add<ADDialogPanel>();
     registry.Add<ADPanel>();
+    registry.Add<ZorbelADPanel>();
     registry.Add<BufferPanel>();
     registry.Add<EmployeeInfoPanel>();
     registry.Add<EmployeeItem>();

@@ -37,6 +37,12 @@
 #include "shop/stations/ServiceTip.h"
 #include "shop/stations/SpineService.h"
 #include "shop/tips/XiaoFeiPanelController.h"
+#include "shop/treatments/TreatmentStations.h"
+#include "shop/visitors/CharacterBillionaire.h"
+#include "shop/visitors/CharacterEntrepreneur.h"
+#include "shop/visitors/CharacterGangster.h"
+#include "shop/visitors/CharacterHairstylistMaster.h"
+#include "shop/visitors/CharacterThief.h"
 #include "shop/visitors/XuanchuanQiQiuRen.h"
 #include "shop/yard/BackYardLock.h"
 #include "shop/yard/EmployeeTuiXiaoYuanXiaoDi.h"
@@ -89,6 +95,15 @@ void AddShopComponents(engine::ComponentRegistry& registry) {
     registry.Add<ServiceTip>();
     registry.Add<SpineService>();
     registry.Add<XiaoFeiPanelController>();
+    registry.Add<MeiRongServer>();
+    registry.Add<NailArtServer>();
+    registry.Add<SPAServer>();
+    registry.Add<zuliaoServer>();
+    registry.Add<CharacterBillionaire>();
+    registry.Add<CharacterEntrepreneur>();
+    registry.Add<CharacterGangster>();
+    registry.Add<CharacterHairstylistMaster>();
+    registry.Add<CharacterThief>();
     registry.Add<XuanchuanQiQiuRen>();
     registry.Add<BackYardLock>();
     registry.Add<EmployeeTuiXiaoYuanXiaoDi>();

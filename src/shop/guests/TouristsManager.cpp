@@ -21,8 +21,6 @@ namespace {
 /// The reward-video offers whose buff brings more customers.
 constexpr int kCustomerOffers[] = {OfferGroup::XianShi, OfferGroup::MeiRong};
 constexpr float kFirstUnlockCheck = 4, kUnlockCheckInterval = 10;
-/// People come and go in plain view, so they fade instead of popping.
-constexpr float kStreetFade = 0.25f;
 constexpr float kHurriedSpeed = 2;
 constexpr float kBackYardExitChance = 0.5f;
 
@@ -51,6 +49,7 @@ void TouristsManager::Describe(engine::Fields& fields) {
     fields.Require("fingerprefab", fingerprefab);
     fields("defaultSpawnGuestInterval", defaultSpawnGuestInterval);
     fields("bonusSpwanGuestInterval", bonusSpwanGuestInterval);
+    DescribeVisitors(fields);
 }
 
 void TouristsManager::Start() {
@@ -59,6 +58,7 @@ void TouristsManager::Start() {
     for (const int offer : kCustomerOffers) StartRoutine(BuffSpawn(offer));
     InvokeRepeating("CheckTouristUnlockCondition", kFirstUnlockCheck, kUnlockCheckInterval,
                     {this, &TouristsManager::CheckTouristUnlockCondition});
+    StartRoutine(ScheduleFirstVisits());
 }
 
 engine::Routine TouristsManager::DefaultSpawn() {

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Prefab.h"
 
+class AbstractCharacter;
+class CharacterBillionaire;
+class CharacterEntrepreneur;
+class CharacterGangster;
+class CharacterHairstylistMaster;
+class CharacterThief;
+class HpBar;
 class Tourist;
 class WatchArea;
 
-/// Brings customers in at the door, unlocks new kinds of them, and sees them out again.
+/// Brings customers and special visitors in at the door, unlocks new kinds of customers, and sees everyone out again.
 class TouristsManager : public engine::Component {
 public:
     static inline engine::Ref<TouristsManager> Instance;
@@ -28,6 +36,28 @@ public:
     std::vector<Tourist*> FindVicinalTourist(const engine::Node& center, float r, int amount) const;
     void CheckTouristUnlockCondition();
 
+    // A visit after `delay` seconds at `odds` in ten, or else after twice that, and so on. The defaults are those of
+    // every visit but a kind's first.
+    void Schedule_Zorbel(float delay = 75, int odds = 8);
+    void Schedule_BadGuy(float delay = 135, int odds = 3);
+    void Schedule_JianDaoShou(float delay = 315, int odds = 10);
+    void Schedule_ChaoGe(float delay = 135, int odds = 3);
+
+    void CreatThief();
+    void CreateGangster();
+    // These three schedule another visit instead while one of the kind is still here.
+    void CreateBillionaire();
+    void CreateHairMaster();
+    void CreateZorbel();
+
+    /// Walks a visitor out of the shop.
+    void CharacterLeave(AbstractCharacter& character);
+    // Null unless he has shown himself and is not leaving.
+    CharacterThief* FindThief() const;
+    CharacterGangster* FindGangster() const;
+    /// Pays the investor's offer at his stand, whether or not he is still there.
+    void ZorbelReward();
+
     auto begin() const { return tourists.begin(); }
     auto end() const { return tourists.end(); }
 
@@ -36,6 +66,9 @@ public:
     int bonusGuestAmount = 0;
 
 private:
+    /// People come and go in plain view, so they fade instead of popping.
+    static constexpr float kStreetFade = 0.25f;
+
     void Describe(engine::Fields& fields) override;
     void Awake() override { Instance = this; }
     void Start() override;
@@ -46,9 +79,25 @@ private:
     void SpawnIn(const WatchArea& area);
     const engine::Prefab& PrefabOf(int group) const;
 
+    void DescribeVisitors(engine::Fields& fields);
+    engine::Routine ScheduleFirstVisits();
+    template <class Kind>
+    Kind& SpawnVisitor(const engine::Prefab& prefab);
+    HpBar& CreateHpBar(engine::Node& visitor, std::optional<engine::Vec2> offset = {});
+
     engine::Ref<WatchArea> tutorialSpawnArea;
     std::vector<engine::Prefab> guestPrefabs;
     std::vector<engine::Ref<Tourist>> tourists;
     float defaultSpawnGuestInterval = 10;
     float bonusSpwanGuestInterval = 2;
+
+    std::vector<engine::Ref<engine::Node>> billionaireWayPoints, gangsterWayPoints;
+    engine::Ref<engine::Node> hairMasterPositionTran, zorbelPositionTran;
+    engine::Prefab thiefPrefab, billionairePrefab, gangsterPrefab, hairMasterPrefab, entrepreneurPrefab;
+    // The visitors who are here and not yet on their way out.
+    engine::Ref<CharacterThief> thief;
+    engine::Ref<CharacterBillionaire> chaoGe;
+    engine::Ref<CharacterGangster> gangster;
+    engine::Ref<CharacterHairstylistMaster> jianDaoshou;
+    engine::Ref<CharacterEntrepreneur> zorbel;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shop/people/Patrol.h"
+#include "shop/visitors/BadGuy.h"
+
+/// The gangster. He walks his round and scares off the customers who wait for anything but a haircut.
+class CharacterGangster : public BadGuy {
+public:
+    void Init(std::vector<engine::Ref<engine::Node>> wps, HpBar& bar, float time);
+
+private:
+    void Start() override;
+    void OnPointerDown() override;
+    void MakeTrouble() override { GoToNextWayPoint(); }
+
+    void GoToNextWayPoint();
+    void OnWayPointReached();
+    void ScareCustomers();
+
+    Patrol patrol;
+};

@@ -1,0 +1,86 @@
+#include "shop/visitors/CharacterThief.h"
+
+#include "data/Notify.h"
+#include "engine/core/Log.h"
+#include "engine/floor/TriggerRelay.h"
+#include "engine/scene/Fields.h"
+#include "shell/speech/DialogManager.h"
+#include "shop/drops/CoinThrower.h"
+#include "shop/drops/DropCoin.h"
+
+namespace {
+
+constexpr float kJobInterval = 1.2f;
+constexpr float kNoticedWithin = 2;
+
+}  // namespace
+
+void CharacterThief::Describe(engine::Fields& fields) {
+    BadGuy::Describe(fields);
+    fields.Require("collider2d", collider2d);
+    fields("exposeOffset", exposeOffset);
+    fields("touqian", touqian);
+}
+
+void CharacterThief::Init(float time, HpBar& bar, engine::Node& exposePosition) {
+    BadGuy::Init(time, bar);
+    exposeTran = exposePosition;
+    collider2d->node().Require<engine::TriggerRelay>().onEnter += {this, &CharacterThief::OnWithinReach};
+}
+
+void CharacterThief::DoJob() {
+    const auto arrive = [this] {
+        GoOnOrAwaitTap("首次出现小偷，需要点击激活其行为");
+        Expose(Notify::Thief);
+    };
+    character->SetDestination(exposeTran->Position() + exposeOffset, {this, arrive});
+    BeginVisit();
+    StartRoutine(StirCustomers(kNoticedWithin, GuestSpeech::NearThief));
+}
+
+engine::Node* CharacterThief::GetRandomCoinTransform() {
+    const DropCoin* coin = CoinThrower::Instance->FindRandomCoin();
+    return coin ? &coin->node() : nullptr;
+}
+
+void CharacterThief::StartNewJob() {
+    StopTryPickingMoney();
+    const engine::Node* coin = GetRandomCoinTransform();
+    if (!coin) return StartNewJobSoon();
+    character->SetDestination(coin->Position(), {this, &CharacterThief::OnCoinReached});
+}
+
+void CharacterThief::StartNewJobSoon() { Invoke("StartNewJob", kJobInterval, {this, &CharacterThief::StartNewJob}); }
+
+void CharacterThief::OnCoinReached() {
+    TryPickupMoney();
+    Announce(Notify::Thief);
+    StartNewJobSoon();
+}
+
+void CharacterThief::OnWithinReach(engine::Collider& other) {
+    if (other.node().tag != "coin" || isPicking || character->IsLeaving) return;
+    if (auto& coin = other.node().Require<DropCoin>(); !coin.isCollected) Steal(coin);
+}
+
+void CharacterThief::Steal(DropCoin& coin) {
+    StopTryPickingMoney();
+    isPicking = true;
+    character->Stand();
+    // The player or the cashier may still be quicker.
+    const auto pocket = [this, loot = engine::Ref(coin)] {
+        character->CarryOn();
+        if (loot) CoinThrower::Instance->RecycleCoin(*loot, true);
+        isPicking = false;
+    };
+    character->avatar->Gesture(touqian, {this, pocket});
+}
+
+void CharacterThief::OnThiefClicked() {
+    engine::log::Debug("点击小偷");
+    if (!TakeTap()) return;
+    if (!isPicking) Flinch();  // A steal ends with its clip, which must not be replaced.
+    SetCurrentHp(currentHp - 1);
+}
+
+void CharacterThief::OnBeaten() { Announce(Notify::GetOutThief); }

@@ -1,0 +1,64 @@
+#include "shop/visitors/Visitor.h"
+
+#include "data/BeanManager.h"
+#include "engine/scene/Fields.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/speech/DialogManager.h"
+#include "shell/startup/GameManager.h"
+#include "shop/guests/TouristsManager.h"
+
+namespace {
+
+constexpr float kRemarkInterval = 1;
+constexpr int kMostSpeakers = 4;
+
+}  // namespace
+
+void Visitor::Describe(engine::Fields& fields) {
+    AbstractGuest::Describe(fields);
+    fields.Require("character", character);
+}
+
+void Visitor::Exit() {
+    if (std::exchange(hasDeparted, true)) return;
+    CancelInvoke();
+    HideFingerTip();
+    RemoveHpBar();
+    GuideManager::Instance->ForgetSubject(node());
+    TouristsManager::Instance->CharacterLeave(*character);
+    ScheduleSuccessor();
+}
+
+bool Visitor::IsAttended() const { return Varnik::BeanManager::Instance->GetCustomerAttended(groupId); }
+
+void Visitor::Announce(Notify notify) {
+    Varnik::GameManager::OnNotify(notify, {engine::TypeName(typeid(*this)), this});
+}
+
+bool Visitor::TakeActivatingTap(bool& awaited) {
+    GuideManager& guide = *GuideManager::Instance;
+    if (awaited && guide.RunWeakGuide) {
+        awaited = false;
+        guide.HideDialog();
+        return true;
+    }
+    // A game that was closed just before the introduction shows it at a later visit, which awaits no tap.
+    guide.ForgetSubject(node());
+    return false;
+}
+
+engine::Routine Visitor::StirCustomers(float radius, GuestSpeech remark) {
+    while (!character->IsLeaving) {
+        if (IsExposed()) DialogManager::Instance->UniversialVicinalDialogTrigger(node(), radius, kMostSpeakers, remark);
+        co_await engine::Seconds{kRemarkInterval};
+    }
+}
+
+void Visitor::KeepHpBar(HpBar& bar) {
+    hpBar = bar;
+    bar.node().SetActive(false);
+}
+
+void Visitor::RemoveHpBar() {
+    if (hpBar) hpBar->node().Destroy();
+}
