@@ -1,0 +1,228 @@
+#include "playtest/Hand.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/startup/GameManager.h"
+#include "shell/windows/UIManagers.h"
+#include "shop/GameContext.h"
+#include "shop/ShopTest.h"
+#include "shop/drops/CoinThrower.h"
+#include "shop/guests/Tourist.h"
+#include "shop/guests/TouristsManager.h"
+#include "shop/stations/Server.h"
+#include "shop/tips/XiaoFeiPanelController.h"
+#include "shop/visitors/CharacterBillionaire.h"
+#include "shop/visitors/CharacterEntrepreneur.h"
+#include "shop/visitors/CharacterGangster.h"
+#include "shop/visitors/CharacterHairstylistMaster.h"
+#include "shop/visitors/CharacterThief.h"
+
+namespace {
+
+using engine::Ref;
+using Create = void (TouristsManager::*)();
+
+constexpr int kThief = 2100, kGangster = 2200, kSofa = 900;
+
+struct VisitorTest : ShopTest {
+    VisitorTest() {
+        Varnik::GameManager::Instance->NotifyHandle +=
+            {&listener, [this](Notify notify, const auto&) { ++raised[notify]; }};
+    }
+
+    static TouristsManager& Tourists() { return *TouristsManager::Instance; }
+    static bool IsDialogUp() { return GuideManager::Instance->RunWeakGuide; }
+
+    static void KnowEveryVisitor() {
+        for (int group = 2100; group <= 2500; group += 100) {
+            AbstractGuest::MarkAttended(group);
+            Beans().SetCustomerGuideFirst(group, false);
+        }
+    }
+
+    /// Brings one in and waits until he has reached his first spot.
+    template <class Kind = Visitor>
+    Ref<Kind> Meet(Create create) {
+        (Tourists().*create)();
+        const Ref<Kind> visitor = Scene().GetAll<Kind>().back();
+        EXPECT_TRUE(game.Until(20, [&] { return visitor->IsExposed(); }));
+        return visitor;
+    }
+
+    static void Press(engine::Component& visitor, int times = 1) {
+        for (int i = 0; i < times; ++i) visitor.OnPointerDown();
+    }
+
+    engine::Owner listener;
+    std::map<Notify, int> raised;
+};
+
+TEST_F(VisitorTest, AVisitHasOneSuccessorHoweverOftenItIsEnded) {
+    KnowEveryVisitor();
+    for (const Create create : {&TouristsManager::CreatThief, &TouristsManager::CreateBillionaire,
+                                &TouristsManager::CreateHairMaster, &TouristsManager::CreateZorbel}) {
+        for (const Ref<Visitor> visitor = Meet(create); visitor; game.Wait(0.5)) visitor->Exit();
+    }
+
+    // A second chain would bring two bad guys at once sooner or later, and masters out of step.
+    std::vector<double> masterArrivals;
+    for (int second = 0; second < 2000; ++second, game.Wait(1)) {
+        ASSERT_LE(Scene().GetAll<BadGuy>().size(), 1u);
+        for (auto* master : Scene().GetAll<CharacterHairstylistMaster>()) {
+            if (master->character->IsLeaving) continue;
+            masterArrivals.push_back(second);
+            master->Exit();
+        }
+    }
+    ASSERT_EQ(masterArrivals.size(), 6u);
+    for (size_t i = 1; i < masterArrivals.size(); ++i) EXPECT_NEAR(masterArrivals[i] - masterArrivals[i - 1], 315, 1);
+}
+
+TEST_F(VisitorTest, EachKindWaitsForItsPrestige) {
+    KnowEveryVisitor();
+    const auto anyComes = [&]<class Kind>(double seconds) {
+        return game.Until(seconds, [] { return !Scene().GetAll<Kind>().empty(); }).has_value();
+    };
+    Beans().AddPlayerPrestige(24);
+    EXPECT_FALSE(anyComes.operator()<Visitor>(300));
+    Beans().AddPlayerPrestige(50);
+    EXPECT_FALSE(anyComes.operator()<CharacterBillionaire>(700));
+    EXPECT_EQ(raised[Notify::Invest], 1);
+    EXPECT_EQ(raised[Notify::Promoter], 1);
+    EXPECT_GT(raised[Notify::Thief] + raised[Notify::Bully], 0);
+    Beans().AddPlayerPrestige(1);
+    EXPECT_TRUE(anyComes.operator()<CharacterBillionaire>(2000));
+}
+
+TEST_F(VisitorTest, WhoEndsABadGuysVisitDecidesWhatCountsAndWhetherHeRuns) {
+    KnowEveryVisitor();
+    const struct {
+        Create create;
+        int taps, blow, counted;
+        bool runs;
+    } cases[] = {
+        {&TouristsManager::CreatThief, 12, 0, 1, true},    {&TouristsManager::CreatThief, 7, 3, 1, true},
+        {&TouristsManager::CreatThief, 9, 0, 0, false},    {&TouristsManager::CreateGangster, 12, 3, 1, false},
+        {&TouristsManager::CreateGangster, 7, 3, 0, true}, {&TouristsManager::CreateGangster, 9, 0, 0, false},
+    };
+    for (const auto& [create, taps, blow, counted, runs] : cases) {
+        SCOPED_TRACE(fmt::format("{} taps and a blow of {}", taps, blow));
+        raised.clear();
+        const Ref<BadGuy> badGuy = Meet<BadGuy>(create);
+        EXPECT_TRUE(Tourists().FindThief() || Tourists().FindGangster());
+        Press(*badGuy, taps);
+        badGuy->SetCurrentHp(badGuy->CurrentHp() - static_cast<float>(blow));
+        ASSERT_TRUE(game.Until(60, [&] { return badGuy->character->IsLeaving; }));
+        badGuy->SetCurrentHp(0);
+
+        EXPECT_EQ(raised[Notify::GetOutThief] + raised[Notify::GetOutBully], counted);
+        EXPECT_EQ(badGuy->character->navAgent->speed == 2, runs);
+        EXPECT_FALSE(Tourists().FindThief() || Tourists().FindGangster());
+        Tourists().CancelInvoke();  // The next case brings its own.
+        EXPECT_TRUE(game.Until(40, [&] { return !badGuy; }));
+    }
+}
+
+TEST_F(VisitorTest, TheThiefTakesAWholeGroupUnlessThePlayerIsQuicker) {
+    KnowEveryVisitor();
+    CoinThrower& floor = *CoinThrower::Instance;
+    const int64_t purse = Beans().GetPlayerSilver();
+    const auto thief = Meet<CharacterThief>(&TouristsManager::CreatThief);
+    const auto isStealing = [&] { return thief->character->avatar->skAnim->CurrentClip() == "touqian"; };
+
+    floor.ThrowCoin(30, "100", {-3, 8}, true);
+    floor.ThrowCoin(40, "100", {2, 8}, true);
+    ASSERT_TRUE(game.Until(20, isStealing));
+    Press(*thief);
+    game.Wait(2);
+    EXPECT_FALSE(floor.IsCoinGroupExist("100"));
+    EXPECT_EQ(Beans().GetPlayerSilver(), purse);
+
+    floor.ThrowCoin(50, "200", {0, 8}, true);
+    ASSERT_TRUE(game.Until(20, isStealing));
+    floor.CollectCoinGroup("200");
+    game.Wait(2);
+    EXPECT_EQ(Beans().GetPlayerSilver(), purse + 50);
+    EXPECT_TRUE(game.Until(60, [&] { return !thief; }));
+}
+
+TEST_F(VisitorTest, TheGangstersRoundEmptiesEveryQueueButTheBarbers) {
+    KnowEveryVisitor();
+    std::vector<GuestQueue*> treatmentQueues;
+    for (const char* station : {"Beauty", "Bath", "Nails", "Feet"}) {
+        GuestQueue& queue = *treatmentQueues.emplace_back(Scene().Require<Server>(station).GetQueue());
+        queue.Enqueue(Tourists().CreateGuest(engine::Prefab("Prefabs/Customers/Chef"), queue.node().Position()));
+    }
+    Tourists().AddBonusGuest(10);
+    const auto gangster = Meet(&TouristsManager::CreateGangster);
+    ASSERT_TRUE(game.Until(90, [&] { return !gangster; }));
+
+    for (const GuestQueue* queue : treatmentQueues) EXPECT_EQ(queue->QueueCount(), 0) << queue->node().Path();
+    EXPECT_EQ(std::distance(Tourists().begin(), Tourists().end()), GameContext::ctx->barberServer->queue->QueueCount());
+}
+
+TEST_F(VisitorTest, AnIntroductionDoesNotOutlastItsVisitor) {
+    const auto thief = Meet<BadGuy>(&TouristsManager::CreatThief);
+    ASSERT_TRUE(game.Until(2, IsDialogUp));
+    thief->SetCurrentHp(0);
+    EXPECT_FALSE(IsDialogUp());
+
+    Meet<BadGuy>(&TouristsManager::CreateGangster)->SetCurrentHp(0);
+    EXPECT_FALSE(game.Until(10, IsDialogUp));
+    Press(*Meet(&TouristsManager::CreateHairMaster), 10);
+    EXPECT_FALSE(game.Until(10, IsDialogUp));
+}
+
+TEST_F(VisitorTest, AnIntroductionLeftOverFromAnEarlierVisitClosesAtATap) {
+    AbstractGuest::MarkAttended(kGangster);
+    const auto gangster = Meet(&TouristsManager::CreateGangster);
+    ASSERT_TRUE(game.Until(2, IsDialogUp));
+    Press(*gangster);
+    EXPECT_FALSE(IsDialogUp());
+}
+
+TEST_F(VisitorTest, OnceTheYardIsOpenAnIntroductionGivesWayToAnotherDialog) {
+    Beans().SetUnlockTherapeuticCentre(true);
+    GuideManager::Instance->ShowDialog({.text = "key_ok"});
+    Meet(&TouristsManager::CreatThief);
+    game.Wait(2);
+    EXPECT_FALSE(Beans().GetCustomerGuideFirst(kThief));
+    EXPECT_EQ(GuideManager::Instance->GuidePanel->Subject(), nullptr);
+}
+
+TEST_F(VisitorTest, TheBillionaireThrowsTheTipRateEvenOnHisWayOut) {
+    KnowEveryVisitor();
+    Beans().SetAdornLv(kSofa, 1);
+    const int64_t purse = Beans().GetPlayerSilver(), rate = XiaoFeiPanelController::GetTipEaringRate();
+    ASSERT_GT(rate, 0);
+    const auto billionaire = Meet(&TouristsManager::CreateBillionaire);
+    Press(*billionaire, 2);
+    game.Wait(15.5);
+    Press(*billionaire);
+    ASSERT_TRUE(game.Until(20, [&] { return billionaire->character->IsLeaving; }));
+    Press(*billionaire);
+
+    CoinThrower::Instance->CollectCoinGroup(CoinThrower::kBillionaireGroup);
+    game.Wait(2);
+    EXPECT_EQ(Beans().GetPlayerSilver(), purse + 3 * rate);
+}
+
+TEST_F(VisitorTest, TheOfferStillPaysOnceAfterAnotherWindowHasSentTheInvestorAway) {
+    Beans().SetAdornLv(kSofa, 1);
+    const int64_t purse = Beans().GetPlayerSilver();
+    playtest::Hand hand(game);
+    Varnik::UIManagers& windows = *Varnik::UIManagers::Instance;
+    const auto investor = Meet(&TouristsManager::CreateZorbel);
+    hand.Tap(investor->node());
+    windows.ShowOverCurrent("CustomShowPanel", &Tables().GetCustomer(100));
+    ASSERT_TRUE(game.Until(15, [&] { return !investor; }));
+    hand.Tap(Scene().Require("Canvas/CustomShowPanel/Close"));
+    game.Wait(1);
+
+    const auto confirm = hand.Reach(Scene().Require("Canvas/ZorbelADPanel/Confirm"));
+    ASSERT_TRUE(confirm);
+    hand.TapAt(*confirm);
+    hand.TapAt(*confirm);
+    game.Wait(5);
+    EXPECT_EQ(Beans().GetPlayerSilver(), purse + 100 * XiaoFeiPanelController::GetTipEaringRate());
+}
+
+}  // namespace
