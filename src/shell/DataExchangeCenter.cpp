@@ -19,8 +19,8 @@
 #include "shop/guests/Tourist.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
-#include "shop/yard/YardGuide.h"
 #include "shop/visitors/Visitor.h"
+#include "shop/yard/YardGuide.h"
 
 namespace Varnik {
 namespace {
@@ -59,14 +59,19 @@ void CountDaily(int target, int customerGroup = -1) {
 }
 void CountMainTask(MainTaskType type, int value = 0) { BeanManager::Instance->AddMainTaskProgress(value, type); }
 
+/// Clears the screen and points at something on the floor, which must close the dialog when it is tapped.
+void AskForTapOn(engine::Node& subject, const char* words, engine::Vec2 markSize, engine::Vec2 markOffset = {}) {
+    UIManagers::Instance->HideAllWindow();
+    GuideManager& guide = *GuideManager::Instance;
+    guide.ShowDialog({.target = guide.GuidePanel->MarkOn(subject, markSize, markOffset),
+                      .text = words,
+                      .position = DialogPos::Upper,
+                      .finger = GuideFinger::Down});
+}
+
 void IntroduceGarbage(Garbage& piece) {
     const auto explain = [&piece] {
-        UIManagers::Instance->HideAllWindow();
-        GuideManager& guide = *GuideManager::Instance;
-        guide.ShowDialog({.target = guide.GuidePanel->MarkOn(piece.node(), piece.currentSprite->Size()),
-                          .text = "好大一坨垃圾！赶快趁没人发现捡起来吧！",
-                          .position = DialogPos::Upper,
-                          .finger = GuideFinger::Down});
+        AskForTapOn(piece.node(), "好大一坨垃圾！赶快趁没人发现捡起来吧！", piece.currentSprite->Size());
         BeanManager::Instance->SetFinishJunkGuide();
     };
     UIManagers::Instance->HideAllWindow();
@@ -85,13 +90,7 @@ void IntroduceVisitor(Visitor& visitor, const char* words) {
     const auto explain = [&visitor, words] {
         BeanManager::Instance->SetCustomerGuideFirst(visitor.groupId, false);
         // A quick player or the guard may have dealt with him while the camera was on its way.
-        if (!visitor.AcceptsTaps()) return;
-        UIManagers::Instance->HideAllWindow();
-        GuideManager& guide = *GuideManager::Instance;
-        guide.ShowDialog({.target = guide.GuidePanel->MarkOn(visitor.node(), kVisitorMarkSize, kVisitorMarkOffset),
-                          .text = words,
-                          .position = DialogPos::Upper,
-                          .finger = GuideFinger::Down});
+        if (visitor.AcceptsTaps()) AskForTapOn(visitor.node(), words, kVisitorMarkSize, kVisitorMarkOffset);
     };
     UIManagers::Instance->HideAllWindow();
     ZoomInZoomOut::Instance->FocuseTransform(visitor.node(), {&visitor, explain});
