@@ -95,6 +95,24 @@ TEST_F(StationTest, TheDessertBarEarnsByItselfOnceBought) {
               Tables().GetAdorn(2200, 2)->OutputAllVal * engine::ParseInt(Tables().GetAdvertising(600, 1).Rate));
 }
 
+TEST_F(StationTest, FiveInNineGoOnToAnOpenStationAndNobodyTwice) {
+    Beans().SetAdornLv(2000, 1);
+    GuestQueue& nails = *Scene().Require<Server>("Nails").queue;
+    Tourist& guest = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Clerk"), {});
+    int sentOn = 0;
+    for (int i = 0; i < 900; ++i) {
+        guest.Init();
+        GameContext::ctx->OnServiceCompleted(ServiceType::Barber, &guest);
+        if (nails.Dequeue()) {
+            ++sentOn;
+            GameContext::ctx->OnServiceCompleted(ServiceType::NailArt, &guest);
+        }
+        ASSERT_EQ(nails.QueueCount(), 0);
+        ASSERT_THAT(guest.completedServices, testing::ElementsAre(ServiceType::Barber, ServiceType::NailArt));
+    }
+    EXPECT_NEAR(sentOn, 500, 45);
+}
+
 TEST_F(StationTest, AnHourOfTradeLeavesNobodyStuckAndNothingBehind) {
     for (int group = 100; group <= 2400; group += 100) Beans().SetAdornLv(group, 1);
     for (int group = 100; group <= 1200; group += 100) Beans().SetCustomerUnlock(group, true);
