@@ -19,6 +19,7 @@
 #include "shell/windows/Windows.h"
 #include "shop/GameContext.h"
 #include "shop/camera/ZoomInZoomOut.h"
+#include "shop/stations/HaircutServer.h"
 #include "shop/stations/Service.h"
 
 namespace Varnik {
@@ -32,6 +33,7 @@ namespace tween = engine::tween;
 constexpr float kBannerPopSeconds = 0.2f;
 constexpr float kBannerSeconds = 2;
 constexpr float kTutorialFarewellSeconds = 2;
+constexpr float kReservationPollSeconds = 1;
 constexpr int kOpeningComments = 1;
 constexpr int kSecondChair = 200;
 
@@ -106,6 +108,18 @@ engine::Routine CanvasM::GreetTheDay() {
     if (hasBanner())
         tween::Scale(*FloatBar, 0, kBannerPopSeconds).OnComplete({this, [this] { FloatBar->SetActive(false); }});
     UIManagers::Instance->BulletBubblePanel->SpawnBubbleAdron(kOpeningComments);
+
+    GetFinishedAppointment();
+    InvokeRepeating("GetFinishedAppointment", kReservationPollSeconds, kReservationPollSeconds,
+                    {this, &CanvasM::GetFinishedAppointment});
+}
+
+void CanvasM::GetFinishedAppointment() {
+    if (UIManagers::Instance->GetShowedWindow()) return;
+    const auto finished = BeanManager::Instance->GetFinishedAppointmentTaskBeans();
+    if (finished.empty()) return;
+    const AppointmentTask* task = DataManager::Instance->GetAppointmentTask(finished.front()->ID);
+    UIManagers::Instance->ShowWindow("", "ReservationGetPanel", HaircutServer::AppointmentTaskContext{task, {}});
 }
 
 engine::Routine CanvasM::HintAtSecondChair() {

@@ -28,6 +28,9 @@ public:
     /// A text that waits at a canvas point, rises over `seconds` and is gone.
     void ShowRisingText(Phrase text, engine::Vec2 at, float seconds);
 
+    /// Offers the first finished reservation, unless a window is shown.
+    static void GetFinishedAppointment();
+
     /// A button of the HUD for the guide to point at, such as "BottomMenu/HairIcon".
     engine::Graphic* HudTarget(std::string_view path) const;
 

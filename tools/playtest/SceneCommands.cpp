@@ -1,5 +1,8 @@
 // The commands that look at the scene, or set it up for a look.
 
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
 #include "engine/floor/Camera.h"
 #include "engine/floor/Sprite.h"
 #include "engine/gfx/Picture.h"
@@ -44,6 +47,11 @@ void Texts(const Call& call) {
     }
 }
 
+void CountSounds(const Call& call) {
+    const auto isHeard = [](const Audio::Voice& voice) { return voice.Volume() > 0; };
+    call.answer["count"] = std::ranges::count_if(Audio::Get().Voices(), isHeard);
+}
+
 void DescribeNode(const Call& call) {
     const Node& node = RequireTarget(call.Word(0));
     Json& answer = call.answer;
@@ -81,7 +89,8 @@ void Look(const Call& call) {
 void Spawn(const Call& call) {
     const Prefab prefab(call.Word(0));
     if (!prefab) throw std::runtime_error("there is no template " + call.Word(0));
-    Node& node = prefab.Instantiate(call.words.size() > 1 && call.Word(1) != "-" ? &RequireTarget(call.Word(1)) : nullptr);
+    Node& node =
+        prefab.Instantiate(call.words.size() > 1 && call.Word(1) != "-" ? &RequireTarget(call.Word(1)) : nullptr);
     if (call.words.size() > 2) node.SetPosition(call.Pair(2));
     call.driver.Frames(1);
 }
@@ -99,6 +108,7 @@ void AddSceneCommands(CommandTable& table) {
     table["node"] = {"TARGET", DescribeNode};
     table["targets"] = {"", Targets};
     table["texts"] = {"[TARGET]", Texts};
+    table["sounds"] = {"", CountSounds};
     table["shot"] = {"FILE", [](const Call& call) { call.answer["drawCalls"] = call.driver.Shot(call.Word(0)); }};
     table["look"] = {"[X,Y] [SIZE]", Look};
     table["spawn"] = {"TEMPLATE [PARENT|-] [X,Y]", Spawn};

@@ -25,9 +25,18 @@
 #include "panels/offers/ADDialogPanel.h"
 #include "panels/offers/ADPanel.h"
 #include "panels/offers/BufferPanel.h"
+#include "panels/reservations/ReservationItem.h"
+#include "panels/reservations/ReservationWindow.h"
+#include "panels/settings/SettingPanel.h"
+#include "panels/settings/SettingPanel_2.h"
+#include "panels/settings/SettingPanel_3.h"
+#include "panels/settings/SmallWindows.h"
 #include "panels/staff/EmployeeInfoPanel.h"
 #include "panels/staff/EmployeeItem.h"
 #include "panels/staff/EmployeePanel.h"
+#include "panels/tasks/MainTaskPanel.h"
+#include "panels/tasks/TaskPanel.h"
+#include "panels/tasks/TasksItem.h"
 #include "panels/yard/NewFuncPanel.h"
 #include "panels/yard/ParyPanel.h"
 #include "panels/yard/ProducePanel.h"
@@ -62,9 +71,22 @@ void AddPanelComponents(engine::ComponentRegistry& registry) {
     registry.Add<ADPanel>();
     registry.Add<ZorbelADPanel>();
     registry.Add<BufferPanel>();
+    registry.Add<ReservationGetPanel>();
+    registry.Add<ReservationItem>();
+    registry.Add<ReservationTaskPanel>();
+    registry.Add<BagsPanel>();
+    registry.Add<ExitGamePanel>();
+    registry.Add<MainPanel>();
+    registry.Add<SettingPanel>();
+    registry.Add<SettingPanel_2>();
+    registry.Add<SettingPanel_3>();
+    registry.Add<SigninPanel>();
     registry.Add<EmployeeInfoPanel>();
     registry.Add<EmployeeItem>();
     registry.Add<EmployeePanel>();
+    registry.Add<MainTaskPanel>();
+    registry.Add<TaskPanel>();
+    registry.Add<TasksItem>();
     registry.Add<NewFuncPanel>();
     registry.Add<ParyPanel>();
     registry.Add<ProducePanel>();

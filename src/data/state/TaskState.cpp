@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/GroupLevel.h"
 #include "data/Saturate.h"
+#include "data/state/DailyTaskPrestige.h"
 #include "data/state/SavedJson.h"
 #include "engine/time/DateText.h"
 
@@ -16,7 +17,6 @@ namespace {
 using engine::Clock;
 
 constexpr size_t kDrawnTasks = 5;
-constexpr int kDailyTaskPrestige = 35;
 
 constexpr char kNoReservation[] = "'{}' is not in AppointmentTaskBean";
 

@@ -42,4 +42,9 @@ bool Spend(int currency, int64_t price, const std::string& item) {
     return true;
 }
 
+void Earn(int currency, int64_t amount, const std::string& method) {
+    BeanManager::Instance->AddPlayerCurrency(currency, amount);
+    SDK::qx_get_coins(AnalyticsWord(currency), method, amount);
+}
+
 }  // namespace Currencies

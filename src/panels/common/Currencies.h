@@ -25,5 +25,7 @@ int64_t Balance(int currency);
 void Show(Varnik::ImageText& label, int currency, int64_t amount);
 /// Charges the price of `item` and reports it to the analytics; false, with nothing done, when the balance is too low.
 bool Spend(int currency, int64_t price, const std::string& item);
+/// Pays a reward and reports to the analytics by what `method` it was earned.
+void Earn(int currency, int64_t amount, const std::string& method);
 
 }  // namespace Currencies

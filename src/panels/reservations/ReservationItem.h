@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+struct AppointmentTask;
+
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+
+namespace Varnik {
+struct AppointmentTaskBean;
+class Multilingual;
+}  // namespace Varnik
+
+/// A row of the task window that counts a reservation down, and lets a video skip its last minutes.
+class ReservationItem : public engine::Component {
+public:
+    void SetData(const Varnik::AppointmentTaskBean& bean);
+    void VidwAdForSpeed();
+
+private:
+    void Awake() override;
+    void Update() override;
+    void ShowCountdown();
+
+    engine::Ref<Varnik::Multilingual> title, taskInfo;
+    engine::Ref<engine::Image> icon, progressFC;
+    engine::Ref<Varnik::Multilingual> progressTxt;
+    /// Covers the video button until it may be pressed.
+    engine::Ref<engine::Image> viewADDisable;
+    engine::Ref<engine::Button> viewADEnable;
+    const Varnik::AppointmentTaskBean* appointmentBean = nullptr;
+    const AppointmentTask* appointmentData = nullptr;
+    /// Seconds since the countdown was last shown.
+    float delta = 1;
+    engine::Ref<engine::Node> finishedMark;
+};

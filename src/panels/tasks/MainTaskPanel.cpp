@@ -1,0 +1,152 @@
+#include "panels/tasks/MainTaskPanel.h"
+
+#include "data/BeanManager.h"
+#include "data/DataManager.h"
+#include "data/GroupLevel.h"
+#include "data/Res.h"
+#include "engine/gfx/Picture.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "panels/common/Currencies.h"
+#include "panels/decor/AdornLooks.h"
+#include "panels/hud/MenuPanel.h"
+#include "shell/CanvasM.h"
+#include "shell/bridge/SDK.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/widgets/ImageText.h"
+#include "shell/widgets/Multilingual.h"
+#include "shell/windows/UIManagers.h"
+#include "shop/camera/ZoomInZoomOut.h"
+
+using namespace Varnik;
+using enum MainTaskType;
+
+namespace {
+
+/// Its link leads to the staff list, because that is where the director's video lock is lifted.
+constexpr int kHireDirectorTask = 41;
+
+/// The row of a ladder whose upgrade reaches the task's level.
+template <class Row>
+const Row* StepToGoal(const MainTask& task, const Row* (DataManager::*rowAt)(int, int) const) {
+    const GroupLevel goal = GroupLevel::Parse(task.Finished);
+    return (*DataManager::Instance.*rowAt)(goal.group, goal.level - 1);
+}
+
+/// The thing that the task is about.
+const engine::Picture* GoalPicture(const MainTask& task) {
+    const DataManager& tables = *DataManager::Instance;
+    switch (task.Kind()) {
+        case A: {
+            const auto [group, level] = GroupLevel::Parse(task.Finished);
+            if (const Adorn* row = tables.GetAdorn(group, level)) return AdornLooks::Picture(*row);
+            break;
+        }
+        case B:
+            return Res::Instance->GetHairSprite(GroupLevel::Parse(task.Finished).group);
+        case D:
+            if (const Employee* row = StepToGoal(task, &DataManager::GetEmployee))
+                return engine::FindPicture(row->Icon);
+            break;
+        case C:
+            return engine::FindPicture("Textures/Icons/Promotion");
+        case E:
+        case F:
+            return engine::FindPicture("Textures/Icons/Video");
+        case G:
+            return engine::FindPicture("Textures/Icons/Yard");
+        case MIN:
+            break;
+    }
+    return engine::FindPicture("Textures/Icons/MainTask");
+}
+
+void PointAtHud(std::string_view path) {
+    GuideManager::Instance->ShowFinger(MenuPanel::Instance->node().Require(path));
+}
+
+void PointAtYardLock() {
+    engine::Node* lock = engine::World::Get().Scene().Find("backyardLock");
+    if (!lock || GuideManager::Instance->RunWeakGuide) return;
+    ZoomInZoomOut::Instance->FocuseTransform(*lock, {lock, [lock] { GuideManager::Instance->ShowFinger(*lock); }});
+}
+
+}  // namespace
+
+void MainTaskPanel::Init() {
+    Name = node().Require<Multilingual>("NameBg/Name");
+    Description = node().Require<Multilingual>("Description");
+    LinkBtn = node().Require<engine::Button>("LinkBtn");
+    LinkTxt = node().Require<Multilingual>("LinkBtn/LinkTxt");
+    Reward = node().Require<ImageText>("Reward");
+    GetBtn = node().Require<engine::Button>("GetBtn");
+    GetTxt = node().Require<Multilingual>("GetBtn/GetTxt");
+    goalIcon = node().Require<engine::Image>("ItemIcon/Icon");
+    finishedMark = node().Require("ItemIcon/Finished");
+    claimFace = node().Require("GetBtn/Claim");
+    GetBtn->onClick += {this, &MainTaskPanel::OnGetClick};
+    LinkBtn->onClick += {this, &MainTaskPanel::OnGetClick};  // Only shown while the task is unfinished.
+}
+
+void MainTaskPanel::UpdateUI() {
+    currentTask = BeanManager::Instance->GetCurrentMainTask();
+    mainTask = DataManager::Instance->FindMainTask(currentTask);
+    if (!mainTask) return;
+
+    const bool isFinished = BeanManager::Instance->GetMainTaskFinish(currentTask);
+    Name->SetKey(mainTask->Name);
+    Description->SetKey(mainTask->Description);
+    LinkTxt->SetKey(mainTask->Tag);
+    GetTxt->SetKey(isFinished ? "key_get" : "key_go");
+    Reward->SetInfo(mainTask->Reward, Currencies::Picture(mainTask->RewardType));
+    goalIcon->picture = GoalPicture(*mainTask);
+    LinkBtn->node().SetActive(!isFinished);
+    finishedMark->SetActive(isFinished);
+    claimFace->SetActive(isFinished);
+}
+
+void MainTaskPanel::OnGetClick() {
+    const BeanManager& state = *BeanManager::Instance;
+    Close();
+    if (!mainTask) return;
+    if (!state.GetMainTaskFinish(currentTask)) {
+        OnLinkClick();
+    } else if (!state.GetMainTaskGetReward(currentTask)) {
+        Claim();
+    }
+}
+
+void MainTaskPanel::Claim() {
+    BeanManager& state = *BeanManager::Instance;
+    state.SetMainTaskGetReward(currentTask, true);
+    state.SetCurrentMainTask(currentTask + 1);
+    Currencies::Earn(mainTask->RewardType, mainTask->Reward, "主线任务");
+    SDK::qx_mainTask(currentTask);
+    CanvasM::Instance->FlyReward(mainTask->RewardType, GetBtn->node(), mainTask->Reward);
+}
+
+void MainTaskPanel::OnLinkClick() {
+    const auto open = [this](std::string_view window, std::any argument = {}) {
+        UIManagers::Instance->ShowWindow(Windows::Name(), window, std::move(argument));
+    };
+    const MainTask& task = *mainTask;
+    switch (task.Kind()) {
+        case A:
+            return open("AdornInfoPanel", StepToGoal(task, &DataManager::GetAdorn));
+        case B:
+            return open("HairInfoPanel", StepToGoal(task, &DataManager::GetHair));
+        case C:
+            return PointAtHud("BottomMenu/AdvertiseClick");
+        case D:
+            if (task.ID == kHireDirectorTask) return open("EmployeePanel");
+            return open("EmployeeInfoPanel", StepToGoal(task, &DataManager::GetEmployee));
+        case E:
+            return PointAtHud("BottomMenu/Advertise");
+        case G:
+            return PointAtYardLock();
+        case F:
+        case MIN:
+            return;
+    }
+}

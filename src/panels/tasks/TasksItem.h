@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+struct Achieve;
+struct DailyTasks;
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+struct Picture;
+}  // namespace engine
+
+namespace Varnik {
+class ImageText;
+class Multilingual;
+}  // namespace Varnik
+
+/// A row of the task window: one daily task, or the current tier of one achievement.
+/// Attributes: dailyIcons by `TargetType`, achieveIcons by `TaskType`.
+class TasksItem : public engine::Component {
+public:
+    void SetData(const DailyTasks& task);
+    void SetData(const ::Achieve& tier);
+    void GetRewardClick();
+
+    /// The row shown is one of these.
+    const DailyTasks* DailyTask = nullptr;
+    const ::Achieve* Achieve = nullptr;
+
+private:
+    enum class Stage { Unfinished, Claimable, Claimed };
+
+    void Describe(engine::Fields& fields) override;
+    void Awake() override;
+
+    Stage CurrentStage() const;
+    void ShowIcon(const std::vector<const engine::Picture*>& icons, size_t kind);
+    void ShowProgress(std::string_view text, float fill);
+    void ClaimDailyTask(const DailyTasks& task);
+    void ClaimAchievement(int group);
+
+    engine::Ref<Varnik::Multilingual> Description;
+    engine::Ref<Varnik::ImageText> Reward;
+    engine::Ref<engine::Image> ProgressImg;
+    engine::Ref<engine::Text> ProgressTxt;
+    engine::Ref<engine::Button> GetReward, UnFinish;
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Node> claimedMark;
+    std::vector<const engine::Picture*> dailyIcons, achieveIcons;
+};
