@@ -3,6 +3,7 @@
 #include "data/Notify.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
+#include "shell/widgets/ButtonClick.h"
 #include "shop/guests/TouristsManager.h"
 #include "shop/visitors/XuanchuanQiQiuRen.h"
 
@@ -41,6 +42,7 @@ void CharacterHairstylistMaster::GotoPosition() {
 void CharacterHairstylistMaster::OnPointerDown() {
     if (!AcceptsTaps()) return;
     if (TakeActivatingTap(firstAttended)) ShowFingerTip(FingerStyle::Down);
+    Utils::ButtonClick(node(), {});
     SetCurrentHp(currentHp - 1);
     if (currentHp == 0) Dance();
 }
