@@ -10,13 +10,15 @@
 #include "shop/people/GuestQueue.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
+#include "shop/guests/TouristsManager.h"
+#include "shop/visitors/CharacterGangster.h"
 
 using namespace std::chrono_literals;
 using engine::Clock;
 
 namespace {
 
-constexpr int kCashier = 100, kCleaner = 200, kWaiter = 300, kApprentice = 600, kDirector = 1000;
+constexpr int kCashier = 100, kCleaner = 200, kWaiter = 300, kGuard = 400, kApprentice = 600, kDirector = 1000;
 
 class StaffTest : public ShopTest {
 protected:
@@ -131,6 +133,22 @@ TEST_F(StaffTest, TheApprenticeConfirmsWaitingBubblesAndTheDirectorShortensHairc
     EXPECT_THAT(game.Until(3, isCutting), About(0.5, 0.1));
     EXPECT_THAT(timeNextHaircut(), About(useTime, 0.2));
     EXPECT_THAT(timeNextHaircut(), About(useTime / 2.0, 0.2));
+}
+
+TEST_F(StaffTest, TheGuardFinishesAChaseAtRestAndThenReturnsToHisPost) {
+    FirstLevel(kGuard).SkillVal1 = 4;
+    IEmpolyee& guard = Hire(kGuard);
+    const engine::Vec2 post = guard.node().Position();
+    TouristsManager::Instance->CreateGangster();
+    ASSERT_TRUE(game.Until(30, [] { return TouristsManager::Instance->FindGangster(); }));
+    const engine::Ref gangster = TouristsManager::Instance->FindGangster();
+
+    ASSERT_TRUE(game.Until(30, [&] { return gangster->CurrentHp() < 10; }));
+    EXPECT_EQ(gangster->CurrentHp(), 6);
+    EmployeeManager::Instance->EmployeeRest(guard);
+    ASSERT_TRUE(game.Until(30, [&] { return gangster->character->IsLeaving; }));
+    EXPECT_EQ(gangster->CurrentHp(), 0);
+    EXPECT_TRUE(game.Until(20, [&] { return engine::Distance(guard.node().Position(), post) < 0.1f; }));
 }
 
 TEST_F(StaffTest, GarbageDrivesOffOnlyQueuedCustomersNearIt) {

@@ -53,6 +53,7 @@
 #include "shop/yard/XuyuanchiServerComponent.h"
 #include "shop/yard/ZhanJiaServer.h"
 #include "shop/yard/manufactoryServerComponent.h"
+#include "shop/staff/EmployeeGuard.h"
 
 void AddShopComponents(engine::ComponentRegistry& registry) {
     // In the order of their folders.
@@ -81,6 +82,7 @@ void AddShopComponents(engine::ComponentRegistry& registry) {
     registry.Add<EmployeeCashier>();
     registry.Add<EmployeeCleaner>();
     registry.Add<EmployeeFuwuYuan>();
+    registry.Add<EmployeeGuard>();
     registry.Add<EmployeeHairstylist>();
     registry.Add<EmployeeManager>();
     registry.Add<EmployeeWeiHuYuanXiaoFan>();
