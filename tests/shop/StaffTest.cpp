@@ -6,11 +6,11 @@
 #include "shop/garbage/GarbageManager.h"
 #include "shop/guests/ChoosehairBubble.h"
 #include "shop/guests/Tourist.h"
+#include "shop/guests/TouristsManager.h"
 #include "shop/markers/HaircutProgressbar.h"
 #include "shop/people/GuestQueue.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
-#include "shop/guests/TouristsManager.h"
 #include "shop/visitors/CharacterGangster.h"
 
 using namespace std::chrono_literals;
@@ -148,6 +148,7 @@ TEST_F(StaffTest, TheGuardFinishesAChaseAtRestAndThenReturnsToHisPost) {
     EmployeeManager::Instance->EmployeeRest(guard);
     ASSERT_TRUE(game.Until(30, [&] { return gangster->character->IsLeaving; }));
     EXPECT_EQ(gangster->CurrentHp(), 0);
+    ASSERT_LT(engine::Distance(guard.node().Position(), gangster->node().Position()), 0.7f) << "he must have halted";
     EXPECT_TRUE(game.Until(20, [&] { return engine::Distance(guard.node().Position(), post) < 0.1f; }));
 }
 
