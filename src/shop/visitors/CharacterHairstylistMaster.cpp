@@ -42,7 +42,7 @@ void CharacterHairstylistMaster::GotoPosition() {
 void CharacterHairstylistMaster::OnPointerDown() {
     if (!AcceptsTaps()) return;
     if (TakeActivatingTap(firstAttended)) ShowFingerTip(FingerStyle::Down);
-    Utils::ButtonClick(node(), {});
+    Varnik::Utils::ButtonClick(node(), {});
     SetCurrentHp(currentHp - 1);
     if (currentHp == 0) Dance();
 }
