@@ -14,6 +14,7 @@ using Varnik::Multilingual;
 
 namespace {
 
+constexpr float kDialogGap = 12;
 constexpr float kDialogPopSeconds = 0.2f;
 
 }  // namespace
@@ -37,6 +38,7 @@ void GuidePanel::ShowDialog(const GuidePrompt& prompt) {
     fingerStyle_ = prompt.finger;
     node().SetAsLastSibling();
     mark->node().SetActive(hasTarget_);
+    PlaceDialog(prompt.position);
     FollowTarget();
 
     clickDialog = prompt.action;
@@ -46,7 +48,6 @@ void GuidePanel::ShowDialog(const GuidePrompt& prompt) {
     using Presses = engine::WidgetGroup::Presses;
     engine::WidgetGroup::Of(*dialogGo).presses = clickDialog ? Presses::Act : Presses::Ignore;
 
-    PlaceDialog(prompt.position);
     if (!prompt.showDialog) return;
     engine::tween::Kill(*dialogGo);
     dialogGo->SetScale(0);
@@ -100,6 +101,16 @@ void GuidePanel::FollowTarget() {
     mark->node().SetPosition(spot.Center());
     finger->SetPosition(spot.Center());
     finger2->SetPosition({spot.Center().x, spot.max.y});
+    if (MarksTheFloor()) KeepDialogOff(spot);
+}
+
+// At the edge of the floor the view cannot centre on its subject, which may then end up under the dialog.
+void GuidePanel::KeepDialogOff(const engine::Box& spot) {
+    const float reach = (spot.Size().y + dialogGo->Require<engine::Rect>().Size().y) / 2 + kDialogGap;
+    const Vec2 at = dialogGo->Position();
+    if (std::abs(at.y - spot.Center().y) >= reach) return;
+    const bool isSpotHigh = spot.Center().y > engine::Screen::Canvas().Center().y;
+    dialogGo->SetPosition({at.x, spot.Center().y + (isSpotHigh ? -reach : reach)});
 }
 
 void GuidePanel::SetClickNum(int number) {

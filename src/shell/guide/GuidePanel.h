@@ -51,6 +51,7 @@ private:
     void LateUpdate() override;
     void FollowTarget();
     void PlaceDialog(DialogPos position);
+    void KeepDialogOff(const engine::Box& spot);
     bool MarksTheFloor() const;
 
     engine::Ref<engine::Node> dialogGo, finger, finger2, dim_;
