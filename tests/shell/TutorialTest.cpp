@@ -30,9 +30,9 @@ protected:
     testing::AssertionResult Finishes(F&& meddle) {
         for (int turn = 0; turn < 200 && Guide().RunGuide; ++turn) {
             meddle();
-            game.Wait(0.5);
-            const auto* quit = Varnik::UIManagers::Instance->GetWindow("ExitGamePanel");
-            if (quit && quit->IsShow) hand.Press(engine::Key::Escape);
+            game.Wait(0.3);
+            if (Varnik::UIManagers::Instance->GetWindow("ExitGamePanel")->IsShow) hand.Press(engine::Key::Escape);
+            game.Wait(0.3);
             if (const engine::Node* prompt = Prompt()) hand.TapAt(BoxOf(*prompt).Center());
         }
         if (!Guide().RunGuide) return testing::AssertionSuccess();
