@@ -58,6 +58,9 @@ void GuidePanel::PlaceDialog(DialogPos position) {
     const float height = engine::Screen::Canvas().Size().y;
     const float y = position == DialogPos::Upper ? height / 5 : position == DialogPos::Lower ? -height / 3 : 0;
     dialogGo->SetLocalPosition({0, y});
+    // A finger that points down at the middle of the screen needs the room in which an upper dialog would hang.
+    const bool makesRoom = position == DialogPos::Upper && fingerStyle_ == GuideFinger::Down;
+    engine::Rect::Of(*dialogGo).SetPivot({0.5f, makesRoom ? 0 : 0.5f});
 }
 
 engine::Graphic* GuidePanel::MarkOn(engine::Node& subject, Vec2 size, Vec2 offset) {
