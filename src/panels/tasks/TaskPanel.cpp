@@ -74,6 +74,7 @@ void TaskPanel::InitRows() {
 }
 
 void TaskPanel::UpdateUI() {
+    isStale = false;
     RedDotSystem::ShowTask(*achieveRedDot, 1);
     RedDotSystem::ShowTask(*dailyRedDot, 0);
     UpdateAchieve();
@@ -87,8 +88,13 @@ void TaskPanel::WindowShowing() {
 }
 
 void TaskPanel::DataChange(Bean bean, const std::string& /*value*/) {
-    // A hidden window catches up as it opens, which spares every coin the cost of filling all its rows.
-    if (IsShow && (bean == Bean::PlayerSilver || bean == Bean::PlayerGold || bean == Bean::PlayerPrestige)) UpdateUI();
+    if (bean == Bean::PlayerSilver || bean == Bean::PlayerGold || bean == Bean::PlayerPrestige) isStale = true;
+}
+
+// A payment is announced before it has counted towards any task, so the rows wait for the end of the frame. It also
+// means that a closed window costs the shop's coins nothing.
+void TaskPanel::LateUpdate() {
+    if (isStale) UpdateUI();
 }
 
 void TaskPanel::UpdateAchieve() {

@@ -32,6 +32,7 @@ private:
     void Init() override;
     void UpdateUI() override;
     void WindowShowing() override;
+    void LateUpdate() override;
 
     void InitTabs();
     void InitRows();
@@ -55,4 +56,5 @@ private:
     std::array<engine::Ref<Varnik::OutLine>, 3> Outlines;
     engine::Ref<engine::Node> reservationEmpty;
     engine::Ref<Varnik::RedDotNode> dailyRedDot, achieveRedDot;
+    bool isStale = false;
 };

@@ -95,7 +95,7 @@ void TasksItem::ShowProgress(std::string_view text, float fill) {
 
 void TasksItem::GetRewardClick() {
     if (CurrentStage() != Stage::Claimable) return;
-    // The payment makes the window fill every row anew, so each claim records itself before it pays.
+    // The payment makes the window fill every row anew.
     DailyTask ? ClaimDailyTask(*DailyTask) : ClaimAchievement(Achieve->Group);
 }
 
