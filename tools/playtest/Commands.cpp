@@ -16,6 +16,7 @@ const Command& FindCommand(const std::string& name) {
         AddInputCommands(all);
         AddSceneCommands(all);
         AddGameCommands(all);
+        AddBotCommands(all);
         return all;
     }();
     const auto found = table.find(name);

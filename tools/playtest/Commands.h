@@ -50,6 +50,7 @@ using CommandTable = std::map<std::string, Command, std::less<>>;
 void AddInputCommands(CommandTable& table);
 void AddSceneCommands(CommandTable& table);
 void AddGameCommands(CommandTable& table);
+void AddBotCommands(CommandTable& table);
 
 /// Runs a command and commits what it changed. Answers {"ok":true, ...} or {"ok":false,"error":"..."}.
 Json RunCommand(Driver& driver, std::span<const std::string> words);

@@ -5,10 +5,10 @@
 
 #include "engine/floor/Camera.h"
 #include "engine/input/Pointer.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "playtest/Targets.h"
+#include "shell/CanvasM.h"
 #include "shell/windows/Windows.h"
 
 namespace playtest {
@@ -61,8 +61,9 @@ void Hand::Tap(Node& node) {
     if (!box) throw std::runtime_error(path + " cannot be brought into view");
     const PressTarget there = Pointer::TargetAt(box->Center());
     const Node* taker = there.node ? there.node : there.widget;
-    throw std::runtime_error(taker ? fmt::format("{} would {} the press on {}", taker->Path(), there.node ? "take" : "swallow", path)
-                                   : path + " takes no presses");
+    throw std::runtime_error(
+        taker ? fmt::format("{} would {} the press on {}", taker->Path(), there.node ? "take" : "swallow", path)
+              : path + " takes no presses");
 }
 
 std::optional<Vec2> Hand::Reach(Node& node) {
@@ -104,7 +105,8 @@ void Hand::Pinch(float distance) {
         driver_.Frames(1);
     };
     touch(TouchPhase::Began, 0);
-    for (int frame = 1; frame <= kStrokeFrames; ++frame) touch(TouchPhase::Moved, static_cast<float>(frame) / kStrokeFrames);
+    for (int frame = 1; frame <= kStrokeFrames; ++frame)
+        touch(TouchPhase::Moved, static_cast<float>(frame) / kStrokeFrames);
     touch(TouchPhase::Ended, 1);
     driver_.Frames(1);
 }
@@ -125,10 +127,11 @@ void Hand::Type(std::string_view text) {
 }
 
 void Hand::LetWindowsSettle() {
-    driver_.Until(kSettleSeconds, [] {
-        return std::ranges::all_of(World::Get().Root().GetAll<Varnik::Windows>(),
-                                   [](const auto* window) { return window->node().Scale() == Vec2(1); });
-    });
+    const auto isMoving = [](const Node* child) {
+        return child->IsActive() && child->Scale() != Vec2(1) && child->Get<Varnik::Windows>();
+    };
+    const auto& canvas = Varnik::CanvasM::Instance;
+    driver_.Until(kSettleSeconds, [&] { return !canvas || std::ranges::none_of(canvas->node().Children(), isMoving); });
 }
 
 bool Hand::DragListTowards(const Node& node) {
@@ -149,7 +152,8 @@ bool Hand::DragListTowards(const Node& node) {
 
 bool Hand::DragFloorTowards(const Node& node) {
     const Vec2 place = BoxOf(node).Center();
-    const bool isCoveredOnFloor = VisibleBoxOf(node) && Pointer::TargetAt(place).node && !Pointer::TargetAt(place).widget;
+    const bool isCoveredOnFloor =
+        VisibleBoxOf(node) && Pointer::TargetAt(place).node && !Pointer::TargetAt(place).widget;
     const Vec2 stroke = glm::clamp(-place, -kLongestFloorStroke, kLongestFloorStroke);
     if (!Camera::Main || isCoveredOnFloor || Length(stroke) < kShortestStroke) return false;
     const std::optional<Vec2> from = FreeFloorFor(stroke);

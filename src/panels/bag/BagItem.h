@@ -15,6 +15,7 @@ public:
     /// With true, takes one unit out of the bag; the entry goes with the last one.
     void ItemRefresh(bool taken);
 
+    const Product* ShownProduct() const { return product; }
     int ShownNumber() const { return shownNumber_; }
 
 private:
