@@ -7,27 +7,10 @@
 #include <set>
 
 #include "ShippedTables.h"
+#include "support/Languages.h"
 
 namespace testing {
 namespace {
-
-constexpr SystemLanguage kLanguages[] = {SystemLanguage::ChineseSimplified,
-                                         SystemLanguage::ChineseTraditional,
-                                         SystemLanguage::English,
-                                         SystemLanguage::French,
-                                         SystemLanguage::German,
-                                         SystemLanguage::Spanish,
-                                         SystemLanguage::Turkish,
-                                         SystemLanguage::Portuguese,
-                                         SystemLanguage::Russian};
-
-std::vector<int> CommentGroups(const Varnik::DataManager& tables) {
-    std::vector<int> groups{1, 2, 3, 4, 5, 6, 7, 8, 10, 29};
-    for (const auto& [group, ladder] : tables.GetAllAdorns()) {
-        if (group >= 600) groups.push_back(group);
-    }
-    return groups;
-}
 
 /// Every language key that the tables hold.
 std::set<std::string> KeysOf(const Varnik::DataManager& tables) {
