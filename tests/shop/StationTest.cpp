@@ -4,6 +4,7 @@
 #include "shop/ShopTest.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
+#include "shop/drops/SingleDrops.h"
 #include "shop/guests/ChoosehairBubble.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
@@ -66,6 +67,37 @@ TEST_F(StationTest, AHaircutIsPaidAtTheRateOfItsBookingTwoSecondsAfterItEnds) {
     EXPECT_NEAR(*waited, style.UseTime + 2, 0.05);
     EXPECT_EQ(AnyCoin()->Price, style.Output * engine::ParseInt(Tables().GetAdvertising(300, 1).Rate));
     EXPECT_EQ(AnyCoin()->group, "100");
+}
+
+TEST_F(StationTest, TheStylistDancesOverAFinishedCut) {
+    Beans().SetAdornLv(100, 1);
+    ASSERT_TRUE(game.Until(30, HasBubble));
+    TapBubble();
+    const engine::Rig& stylist = *Scene().GetAll<EmployeeHairstylist>().at(0)->character->avatar->skAnim;
+    ASSERT_TRUE(game.Until(30, [] { return Seat(100).currentGuest->IsHairChanged; }));
+    EXPECT_NEAR(game.Until(5, [&] { return stylist.CurrentClip() != "tiaowu"; }).value_or(0), 2, 0.1);
+}
+
+TEST_F(StationTest, EachSkillHasItsEffectOnAHaircut) {
+    const Hair& style = *Tables().GetHair(100, 1);
+    auto& student = const_cast<Customer&>(Tables().GetCustomer(100));
+    student.SkillVal = "99,100";
+    for (const int skill : {Tourist::kMultiplePay, Tourist::kSpeedUp, Tourist::kExtraPrestige, Tourist::kExtraGold}) {
+        SCOPED_TRACE(skill);
+        student.SkillTpye = skill;
+        Beans().SetAdornLv(100, 1);
+        ASSERT_TRUE(game.Until(40, HasBubble));
+        TapBubble();
+        const auto waited = game.Until(30, AnyCoin);
+        Beans().SetAdornLv(100, 0);  // The next customer must not be booked with this skill.
+        ASSERT_TRUE(waited);
+
+        EXPECT_NEAR(*waited, style.UseTime * (skill == Tourist::kSpeedUp ? 0.5 : 1) + 2, 0.05);
+        EXPECT_EQ(AnyCoin()->Price, style.Output * (skill == Tourist::kMultiplePay ? 100 : 1));
+        EXPECT_EQ(Scene().GetAll<DropPrestige>().size(), skill >= Tourist::kExtraPrestige ? 1u : 0u);
+        EXPECT_EQ(Scene().GetAll<DropRareCoin>().size(), skill == Tourist::kExtraGold ? 1u : 0u);
+        CoinThrower::Instance->CollectCoinGroup("100");
+    }
 }
 
 TEST_F(StationTest, WithNoStyleResearchedNobodyIsTaken) {

@@ -19,6 +19,14 @@ TEST_F(TipsTest, TheRateIsWhatTheSeatsAndTheWaiterAdd) {
                                             static_cast<int>(Tables().GetEmployee(300, 2)->SkillVal1));
 }
 
+TEST_F(TipsTest, TheRateDoesNotWrapAt32Bits) {
+    for (const int group : {900, 1000}) {
+        const_cast<Adorn*>(Tables().GetAdorn(group, 1))->TipAdditionAllVal = INT_MAX;
+        Beans().SetAdornLv(group, 1);
+    }
+    EXPECT_EQ(Tips::GetTipEaringRate(), int64_t{INT_MAX} * 2);
+}
+
 TEST_F(TipsTest, AFullCounterIsAnnouncedOnceEachTimeItFills) {
     int announced = 0;
     GameEvents::Get().NotifyHandle +=

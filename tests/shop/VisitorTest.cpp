@@ -159,6 +159,17 @@ TEST_F(VisitorTest, TheGangstersRoundEmptiesEveryQueueButTheBarbers) {
     EXPECT_EQ(std::distance(Tourists().begin(), Tourists().end()), GameContext::ctx->barberServer->queue->QueueCount());
 }
 
+TEST_F(VisitorTest, AnIgnoredBadGuyGetsTheFingerUntilHeIsTapped) {
+    KnowEveryVisitor();
+    const auto hasFinger = [] { return !Scene().Require("SceneUI").GetAll<GameObjectFollower>().empty(); };
+    for (const Create create : {&TouristsManager::CreatThief, &TouristsManager::CreateGangster}) {
+        const auto badGuy = Meet(create);
+        EXPECT_NEAR(game.Until(20, hasFinger).value_or(0), 10, 0.1);
+        Press(*badGuy);
+        EXPECT_FALSE(game.Until(12, hasFinger));
+    }
+}
+
 TEST_F(VisitorTest, AnIntroductionDoesNotOutlastItsVisitor) {
     const auto thief = Meet<BadGuy>(&TouristsManager::CreatThief);
     ASSERT_TRUE(game.Until(2, IsDialogUp));

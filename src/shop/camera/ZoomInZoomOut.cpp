@@ -56,7 +56,7 @@ void ZoomInZoomOut::LateUpdate() {
         // Taps are handed out earlier in the frame, so the release of a drag has seen the flag by now.
         if (!Input::IsMouseHeld()) IsCameraMoved = false;
         isEver2Finger = false;
-        oldSpread.reset();
+        isPinching = false;
     }
 }
 
@@ -74,7 +74,7 @@ void ZoomInZoomOut::FollowTouches() {
             if (PixelsBetween(touch.position, firstSingleTouchPosition) > kDragThreshold) IsCameraMoved = true;
         }
     } else {
-        oldSpread.reset();
+        isPinching = false;
     }
 }
 
@@ -98,9 +98,13 @@ void ZoomInZoomOut::MoveCamera(Vec2 scenePos) {
 }
 
 void ZoomInZoomOut::ScaleCamera() {
-    const float spread = PixelsBetween(Input::Touches()[0].position, Input::Touches()[1].position);
-    if (oldSpread && spread != *oldSpread) ZoomBy(spread - *oldSpread);
-    oldSpread = spread;
+    const Vec2 first = Input::Touches()[0].position, second = Input::Touches()[1].position;
+    if (isPinching && (first != oldPosition1 || second != oldPosition2)) {
+        ZoomBy(PixelsBetween(first, second) - PixelsBetween(oldPosition1, oldPosition2));
+    }
+    isPinching = true;
+    oldPosition1 = first;
+    oldPosition2 = second;
 }
 
 void ZoomInZoomOut::ScaleCameraByMouseScrollDelta(float scale) { ZoomBy(scale * kPinchPixelsPerWheelStep); }
@@ -116,7 +120,8 @@ engine::Tween ZoomInZoomOut::Pan(Vec2 to, float seconds) {
 
 engine::Tween ZoomInZoomOut::Zoom(float to, float seconds) {
     engine::Camera& camera = *VirtualCamera;
-    return engine::tween::Value(camera, camera.viewSize, to, seconds, [&camera](float size) { camera.viewSize = size; });
+    return engine::tween::Value(camera, camera.viewSize, to, seconds,
+                                [&camera](float size) { camera.viewSize = size; });
 }
 
 void ZoomInZoomOut::GlideTo(const engine::Node& platform, Vec2 pos, engine::Action action) {

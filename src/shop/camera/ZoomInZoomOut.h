@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/floor/Camera.h"
 #include "engine/time/Tween.h"
 
@@ -55,7 +53,8 @@ private:
 
     engine::Ref<const engine::Node> currentFocusTarget;
     engine::Vec2 firstSingleTouchPosition{}, lastSingleTouchPosition{};
-    /// How far apart the two fingers were at the last step of a pinch.
-    std::optional<float> oldSpread;
+    /// Where the two fingers were at the last step, while `isPinching`.
+    engine::Vec2 oldPosition1{}, oldPosition2{};
+    bool isPinching = false;
     bool isEver2Finger = false;
 };

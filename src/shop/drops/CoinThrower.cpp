@@ -12,6 +12,7 @@
 #include "shell/SoundManager.h"
 #include "shell/bridge/SDK.h"
 #include "shell/widgets/Multilingual.h"
+#include "shop/Nearest.h"
 #include "shop/drops/DropCoin.h"
 #include "shop/drops/SingleDrops.h"
 
@@ -66,18 +67,7 @@ void CoinThrower::ThrowRareCurrency(int v, Vec2 spawnPosition, bool toRight) {
     rareCoinPrefab.Instantiate<DropRareCoin>(node()).Init(v, spawnPosition, Side(toRight));
 }
 
-DropCoin* CoinThrower::FindNearbyCoin(const Node& origin) const {
-    const Vec2 from = origin.Position();
-    DropCoin* nearest = nullptr;
-    float least = 9999;
-    for (const auto& coin : coins) {
-        const float distance = coin ? engine::Distance(coin->node().Position(), from) : least;
-        if (distance >= least) continue;
-        nearest = coin.Get();
-        least = distance;
-    }
-    return nearest;
-}
+DropCoin* CoinThrower::FindNearbyCoin(const Node& origin) const { return NearestTo(origin, coins); }
 
 DropCoin* CoinThrower::FindRandomCoin() const { return CollectionExtensions::Random(coins).Get(); }
 
@@ -99,11 +89,14 @@ std::vector<DropCoin*> CoinThrower::TakeGroup(std::string_view group) {
 
 void CoinThrower::RecycleCoin(DropCoin& dropCoin, bool isStolen) {
     if (dropCoin.isCollected) return;
-    if (!isStolen) return SDK::qx_get_coins("silver", SourceOf(dropCoin.group), PayGroup(dropCoin));
-
-    for (DropCoin* coin : TakeGroup(dropCoin.group)) {
-        coin->isCollected = true;
-        coin->node().Destroy();
+    if (isStolen) {
+        for (DropCoin* coin : TakeGroup(dropCoin.group)) {
+            coin->isCollected = true;
+            coin->node().Destroy();
+        }
+    } else {
+        const int64_t total = PayGroup(dropCoin);
+        SDK::qx_get_coins("silver", SourceOf(dropCoin.group), total);
     }
 }
 

@@ -9,13 +9,12 @@
 #include "shop/garbage/GarbageManager.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
-#include "shop/people/GuestQueue.h"
 
 using namespace Varnik;
 
 namespace {
 
-constexpr float kComplaintInterval = 2, kComplaintDuration = 4;
+constexpr float kComplaintInterval = 2;
 constexpr float kSmellRadius = 2;
 constexpr int kMostWhoNotice = 4;
 
@@ -24,19 +23,6 @@ Tourist* FirstQueuedGuestNear(const engine::Node& piece) {
         if (guest->currentQueue) return guest;
     }
     return nullptr;
-}
-
-void SendAway(Tourist& guest) {
-    try {
-        guest.currentQueue->RemoveItem(guest);
-        TouristsManager::Instance->GuestAccelerateLeave(guest);
-        const std::string line = DialogManager::GetGuestDialog(DialogManager::kAnyone, GuestSpeech::NearGarbage);
-        DialogManager::Instance->Create(guest.node(), line, kComplaintDuration);
-    } catch (const engine::FatalError&) {
-        throw;
-    } catch (const std::exception&) {
-        // With no line in the table, the customer leaves without a word.
-    }
 }
 
 }  // namespace
@@ -63,6 +49,8 @@ void Garbage::OnPointerUp() {
 engine::Routine Garbage::Complain() {
     while (true) {
         co_await engine::Seconds{kComplaintInterval};
-        if (Tourist* guest = FirstQueuedGuestNear(node())) SendAway(*guest);
+        if (Tourist* guest = FirstQueuedGuestNear(node())) {
+            TouristsManager::Instance->DriveOff(*guest, GuestSpeech::NearGarbage);
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/time/Tween.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/startup/GameManager.h"
+#include "shop/Nearest.h"
 #include "shop/effects/SpineEffect.h"
 #include "shop/garbage/Garbage.h"
 #include "shop/people/WatchArea.h"
@@ -21,7 +22,6 @@ constexpr float kLyingZ = -5;
 constexpr engine::Vec2 kHop{-0.3f, 0};
 constexpr float kHopHeight = 0.5f, kHopDuration = 0.7f;
 constexpr int kHops = 2;
-constexpr float kFurthestFound = 9999;
 
 }  // namespace
 
@@ -61,17 +61,7 @@ Garbage& GarbageManager::CreateGarbage() {
     return piece;
 }
 
-Garbage* GarbageManager::FindNearbyGarbage(const engine::Node& origin) const {
-    Garbage* nearest = nullptr;
-    float shortest = kFurthestFound;
-    for (const auto& piece : garbages) {
-        const float distance = engine::Distance(piece->node().Position(), origin.Position());
-        if (distance >= shortest) continue;
-        shortest = distance;
-        nearest = piece.Get();
-    }
-    return nearest;
-}
+Garbage* GarbageManager::FindNearbyGarbage(const engine::Node& origin) const { return NearestTo(origin, garbages); }
 
 void GarbageManager::RecycleGarbage(Garbage& piece) {
     if (std::erase(garbages, engine::Ref(piece)) == 0) return;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "shell/guide/GuideManager.h"
+#include "shell/speech/DialogManager.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/GameContext.h"
 #include "shop/garbage/GarbageManager.h"
@@ -141,6 +142,16 @@ void TouristsManager::GuestWanderThenLeave(Tourist& tourist) {
 void TouristsManager::GuestAccelerateLeave(Tourist& tourist) {
     tourist.character->SetWalkSpeedMultiple(kHurriedSpeed);
     GuestLeave(tourist);
+}
+
+void TouristsManager::DriveOff(Tourist& tourist, GuestSpeech complaint) {
+    tourist.currentQueue->RemoveItem(tourist);
+    GuestAccelerateLeave(tourist);
+    try {
+        DialogManager::Instance->ExactDialogTrigger(tourist.node(), complaint);
+    } catch (const std::out_of_range&) {
+        // With no line in the table, the customer leaves without a word.
+    }
 }
 
 std::vector<Tourist*> TouristsManager::FindVicinalTourist(const engine::Node& center, float r, int amount) const {

@@ -14,6 +14,7 @@ class CharacterThief;
 class HpBar;
 class Tourist;
 class WatchArea;
+enum class GuestSpeech;
 
 /// Brings customers and special visitors in at the door, unlocks new kinds of customers, and sees everyone out again.
 class TouristsManager : public engine::Component {
@@ -31,6 +32,9 @@ public:
     void GuestLeave(Tourist& tourist);
     void GuestWanderThenLeave(Tourist& tourist);
     void GuestAccelerateLeave(Tourist& tourist);
+
+    /// A queued customer gives up its place and hurries out, complaining.
+    void DriveOff(Tourist& tourist, GuestSpeech complaint);
 
     /// The first `amount` customers, in order of arrival, that are within `r` of `center`.
     std::vector<Tourist*> FindVicinalTourist(const engine::Node& center, float r, int amount) const;

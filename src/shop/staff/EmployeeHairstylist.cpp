@@ -16,11 +16,4 @@ void EmployeeHairstylist::PlayCutHair() {
     character->avatar->Pose(1, SpineCharacter::lifa, SpineCharacter::lifazhong);
 }
 
-void EmployeeHairstylist::StopWork() {
-    SpineCharacter& avatar = *character->avatar;
-    avatar.autoSwitchIdleWalk = true;
-    avatar.skAnim->Play(kDance);
-    avatar.skAnim->QueueLoop(SpineCharacter::stand);
-}
-
 void EmployeeHairstylist::Dance() { character->avatar->Gesture(kDance); }

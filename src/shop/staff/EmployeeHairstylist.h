@@ -6,8 +6,13 @@
 class EmployeeHairstylist : public engine::Component {
 public:
     void PlayCutHair();
-    void StopWork();
+    /// Celebrates the finished cut, and then stands by.
+    void StopWork() { Dance(); }
     void Dance();
+
+    // A stylist is at work only during a cut.
+    void StartWork() {}
+    void StartRest() { StopWork(); }
 
     engine::Ref<AbstractCharacter> character;
 

@@ -38,17 +38,28 @@ void Server::SetLevel(Service& service, int level) {
     service.SetLevel(level);
 }
 
+Service* Server::SeatOf(int group) const {
+    const auto found = std::ranges::find(services, group, [](const auto& seat) { return seat->Group(); });
+    return found == services.end() ? nullptr : found->Get();
+}
+
+bool Server::IsDataModifyRelated(Bean code, const std::string& text) const {
+    return code == Bean::Adorn && SeatOf(GroupLevel::Parse(text).group);
+}
+
 void Server::OnDataModifyHandler(Bean code, const std::string& text) {
-    if (code != Bean::Adorn) return;
-    const GroupLevel change = GroupLevel::Parse(text);
-    for (const auto& seat : services) {
-        if (seat->Group() == change.group) return OnServiceLevelUp(*seat, change.level);
-    }
+    if (!IsDataModifyRelated(code, text)) return;
+    const auto [group, level] = GroupLevel::Parse(text);
+    OnServiceLevelUp(*SeatOf(group), level);
 }
 
 void Server::OnServiceLevelUp(Service& seat, int level) {
     SetLevel(seat, level);
-    level == 1 ? GameContext::ctx->PlayServiceUnlockEffect(seat) : GameContext::ctx->PlayServiceUpgradeEffect(seat);
+    if (level == 1) {
+        GameContext::ctx->PlayServiceUnlockEffect(seat);
+    } else {
+        GameContext::ctx->PlayServiceUpgradeEffect(seat);
+    }
 }
 
 size_t Server::CountSeats(ServiceState state) const {

@@ -42,6 +42,9 @@ protected:
 
 private:
     size_t CountSeats(ServiceState state) const;
+    /// Null when the decoration group is no seat of this station.
+    Service* SeatOf(int group) const;
+    bool IsDataModifyRelated(Bean code, const std::string& text) const;
     void OnDataModifyHandler(Bean code, const std::string& text);
     void OnServiceLevelUp(Service& seat, int level);
 

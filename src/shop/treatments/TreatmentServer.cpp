@@ -9,7 +9,7 @@
 namespace {
 
 /// The reward-video offer whose buff raises what treatments earn.
-constexpr int kTreatmentOffer = 500;
+constexpr int kTreatmentOffer = OfferGroup::FangSong;
 constexpr std::string_view kWorking = "gongzuo", kWaiting = "daiji";
 
 int64_t PriceAt(const Service& seat) {

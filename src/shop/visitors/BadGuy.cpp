@@ -25,7 +25,7 @@ void BadGuy::Init(float time, HpBar& bar) {
 }
 
 void BadGuy::SetCurrentHp(float value) {
-    if (currentHp <= 0 || HasDeparted()) return;
+    if (currentHp <= 0 || IsExited()) return;
     currentHp = std::clamp(value, 0.0f, maxHp);
     hpBar->SetFill(currentHp / maxHp);
     if (currentHp > 0) return;

@@ -67,7 +67,7 @@ void CharacterBillionaire::OnPointerDown() {
 }
 
 void CharacterBillionaire::Exit() {
-    if (HasDeparted()) return;
+    if (IsExited()) return;
     CancelInvoke();
     character->SetDestination(patrol.WayPoints.at(0)->Position(), {this, [this] { Visitor::Exit(); }});
 }

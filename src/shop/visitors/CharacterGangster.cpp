@@ -39,10 +39,9 @@ void CharacterGangster::ScareCustomers() {
     if (!IsExposed()) return;
     TouristsManager& guests = *TouristsManager::Instance;
     for (Tourist* guest : guests.FindVicinalTourist(node(), kScareRadius, kMostConsidered)) {
-        if (!guest->currentQueue || guest->currentQueue == GameContext::ctx->barberServer->queue) continue;
-        guest->currentQueue->RemoveItem(*guest);
-        guests.GuestAccelerateLeave(*guest);
-        DialogManager::Instance->ExactDialogTrigger(guest->node(), GuestSpeech::DrivenOff);
+        if (guest->currentQueue && guest->currentQueue != GameContext::ctx->barberServer->queue) {
+            guests.DriveOff(*guest, GuestSpeech::DrivenOff);
+        }
     }
 }
 

@@ -20,7 +20,7 @@ void Visitor::Describe(engine::Fields& fields) {
 }
 
 void Visitor::Exit() {
-    if (std::exchange(hasDeparted, true)) return;
+    if (std::exchange(isExited, true)) return;
     CancelInvoke();
     HideFingerTip();
     RemoveHpBar();

@@ -21,7 +21,7 @@ protected:
     void Describe(engine::Fields& fields) override;
     virtual void ScheduleSuccessor() = 0;
 
-    bool HasDeparted() const { return hasDeparted; }
+    bool IsExited() const { return isExited; }
     /// The player has seen one of this kind before.
     bool IsAttended() const;
     /// Raises a game event about this visitor.
@@ -39,5 +39,5 @@ protected:
     engine::Ref<HpBar> hpBar;
 
 private:
-    bool hasDeparted = false;
+    bool isExited = false;
 };
