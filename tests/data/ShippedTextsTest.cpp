@@ -75,6 +75,18 @@ TEST_F(ShippedTables, EveryTextHasNineLanguagesWithTheSamePlaceholders) {
     }
 }
 
+TEST_F(ShippedTables, TheTutorialQuotesTheButtonsAsTheyAreLabelled) {
+    const std::pair<const char*, const char*> quotes[] = {
+        {"点击“装修”，查看理发店所有设施详情", "装修"},
+        {"点击解锁", "key_unlock"},
+        {"好的理发师，需学习更多的发型，点击“发型”", "发型"},
+        {"点击「研究」即可获得这个头型的介绍和修剪方法", "key_yanjiu"}};
+    for (SystemLanguage language : kLanguages) {
+        for (const auto& [line, label] : quotes)
+            EXPECT_THAT(tables.GetLanguageTxt(line, language), HasSubstr(tables.GetLanguageTxt(label, language)));
+    }
+}
+
 TEST_F(ShippedTables, EveryoneHasSomethingToSay) {
     const auto expectLines = [](const auto& rows, int group, std::initializer_list<int> situations) {
         for (int situation : situations) {

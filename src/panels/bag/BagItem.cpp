@@ -20,8 +20,8 @@ void BagItem::SetData(const BagBean& bean, BagPick pick) {
     auto& icon = node().Require<engine::Image>("Icon");
     icon.picture = Res::Instance->GetProductSprite(*product);
     icon.SetNativeSize();
-    auto& level = node().Require<engine::Text>("Level");
-    level.SetText("Lv." + std::to_string(bean.ItemLv));
+    auto& level = node().Require<Multilingual>("Level");
+    level.SetKey({"Lv.{0}", bean.ItemLv});
     level.node().SetActive(bean.ItemLv > 0);
     node().Require<Multilingual>("Name").SetKey(product->Name);
     ShowNumber();
