@@ -17,6 +17,7 @@ const Command& FindCommand(const std::string& name) {
         AddSceneCommands(all);
         AddGameCommands(all);
         AddBotCommands(all);
+        AddMonkeyCommands(all);
         return all;
     }();
     const auto found = table.find(name);

@@ -51,6 +51,7 @@ void AddInputCommands(CommandTable& table);
 void AddSceneCommands(CommandTable& table);
 void AddGameCommands(CommandTable& table);
 void AddBotCommands(CommandTable& table);
+void AddMonkeyCommands(CommandTable& table);
 
 /// Runs a command and commits what it changed. Answers {"ok":true, ...} or {"ok":false,"error":"..."}.
 Json RunCommand(Driver& driver, std::span<const std::string> words);

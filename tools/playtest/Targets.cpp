@@ -14,6 +14,7 @@
 #include "engine/ui/Clip.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
+#include "shop/markers/FloorMarker.h"
 
 namespace playtest {
 
@@ -43,7 +44,9 @@ bool EndsWith(const Node* node, const std::vector<std::string>& steps) {
 
 bool Reacts(const Node& node) {
     const auto* collider = node.Get<Collider>();
-    return node.Get<Control>() || (collider && !collider->IsTrigger());
+    if (collider) return !collider->IsTrigger();
+    // A bubble over the floor answers taps itself.
+    return node.Get<Control>() || (node.Get<FloorMarker>() && node.Get<Graphic>());
 }
 
 }  // namespace
@@ -110,12 +113,19 @@ std::optional<Vec2> PressPointOf(const Node& receiver) {
     return std::nullopt;
 }
 
+std::vector<Node*> ReactingNodes() {
+    std::vector<Node*> reacting;
+    World::Get().Root().ForEachActive([&](Node& node) {
+        if (Reacts(node)) reacting.push_back(&node);
+    });
+    return reacting;
+}
+
 std::vector<Reachable> ReachableTargets() {
     std::vector<Reachable> reachable;
-    World::Get().Root().ForEachActive([&](Node& node) {
-        if (!Reacts(node)) return;
-        if (const std::optional<Vec2> point = PressPointOf(node)) reachable.push_back({&node, *point});
-    });
+    for (Node* node : ReactingNodes()) {
+        if (const std::optional<Vec2> point = PressPointOf(*node)) reachable.push_back({node, *point});
+    }
     return reachable;
 }
 

@@ -28,7 +28,9 @@ struct Reachable {
     engine::Vec2 point;
 };
 
-/// Every control and collider that a press could reach now.
+/// Every active control, bubble and collider.
+std::vector<engine::Node*> ReactingNodes();
+/// Those of them that a press could reach now.
 std::vector<Reachable> ReachableTargets();
 
 }  // namespace playtest

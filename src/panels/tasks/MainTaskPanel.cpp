@@ -27,11 +27,14 @@ namespace {
 /// Its link leads to the staff list, because that is where the director's video lock is lifted.
 constexpr int kHireDirectorTask = 41;
 
-/// The row of a ladder whose upgrade reaches the task's level.
+/// The row of a ladder whose upgrade reaches the task's level. After damage to the saved tasks that level may
+/// have been passed already, and selling it again would undo those above it.
 template <class Row>
-const Row* StepToGoal(const MainTask& task, const Row* (DataManager::*rowAt)(int, int) const) {
+const Row* StepToGoal(const MainTask& task, const Row* (DataManager::*rowAt)(int, int) const,
+                      int (BeanManager::*levelOf)(int) const) {
     const GroupLevel goal = GroupLevel::Parse(task.Finished);
-    return (*DataManager::Instance.*rowAt)(goal.group, goal.level - 1);
+    return (*DataManager::Instance.*rowAt)(goal.group,
+                                           std::max(goal.level - 1, (*BeanManager::Instance.*levelOf)(goal.group)));
 }
 
 /// The thing that the task is about.
@@ -46,7 +49,7 @@ const engine::Picture* GoalPicture(const MainTask& task) {
         case B:
             return Res::Instance->GetHairSprite(GroupLevel::Parse(task.Finished).group);
         case D:
-            if (const Employee* row = StepToGoal(task, &DataManager::GetEmployee))
+            if (const Employee* row = StepToGoal(task, &DataManager::GetEmployee, &BeanManager::GetEmployeeLv))
                 return engine::FindPicture(row->Icon);
             break;
         case C:
@@ -133,14 +136,14 @@ void MainTaskPanel::OnLinkClick() {
     const MainTask& task = *mainTask;
     switch (task.Kind()) {
         case A:
-            return open("AdornInfoPanel", StepToGoal(task, &DataManager::GetAdorn));
+            return open("AdornInfoPanel", StepToGoal(task, &DataManager::GetAdorn, &BeanManager::GetAdornLv));
         case B:
-            return open("HairInfoPanel", StepToGoal(task, &DataManager::GetHair));
+            return open("HairInfoPanel", StepToGoal(task, &DataManager::GetHair, &BeanManager::GetHairLv));
         case C:
             return PointAtHud("BottomMenu/AdvertiseClick");
         case D:
             if (task.ID == kHireDirectorTask) return open("EmployeePanel");
-            return open("EmployeeInfoPanel", StepToGoal(task, &DataManager::GetEmployee));
+            return open("EmployeeInfoPanel", StepToGoal(task, &DataManager::GetEmployee, &BeanManager::GetEmployeeLv));
         case E:
             return PointAtHud("BottomMenu/Advertise");
         case G:

@@ -1,6 +1,7 @@
 #include "shop/markers/GameObjectFollower.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/WidgetGroup.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ void GameObjectFollower::Describe(engine::Fields& fields) { fields.Require("fing
 void GameObjectFollower::Init(engine::Node& follow, engine::Vec2 followOffset, FingerStyle style) {
     for (const auto& finger : fingers) finger->SetActive(false);
     fingers.at(static_cast<size_t>(style))->SetActive(true);
+    // A finger must not cover what it asks to be tapped.
+    using Presses = engine::WidgetGroup::Presses;
+    engine::WidgetGroup::Of(node()).presses = style == FingerStyle::Bang ? Presses::Act : Presses::Ignore;
 
     offset = followOffset;
     if (style == FingerStyle::Bang) offset = kBangOffset;

@@ -8,6 +8,7 @@
 #include "data/Res.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
+#include "shell/guide/GuideManager.h"
 #include "shell/speech/DialogManager.h"
 #include "shell/startup/GameManager.h"
 #include "shell/windows/UIManagers.h"
@@ -222,7 +223,8 @@ engine::Routine HaircutServer::LetIdleStylistsChat() {
 engine::Routine HaircutServer::PointAtForgottenBubbles() {
     while (true) {
         co_await engine::Seconds{kBubbleCheckInterval};
-        if (ChoosehairBubble::IsFingerTipShowing()) continue;
+        // The tutorial has a finger of its own.
+        if (ChoosehairBubble::IsFingerTipShowing() || GuideManager::Instance->RunGuide) continue;
         for (const auto& [bubble, shownAt] : ChoosehairBubble::bubbleRecordDic) {
             if (!bubble || engine::Clock::Now() - shownAt < kBubblePatience) continue;
             ChoosehairBubble::ShowFingerTip(*bubble);
