@@ -31,8 +31,6 @@ std::string_view Animator::CurrentClip(size_t track) const {
     return clip ? std::string_view(clip->name) : std::string_view{};
 }
 
-bool Animator::HasClip(std::string_view clip) const { return data_ && data_->FindClip(clip); }
-
 Animator::Entry Animator::MakeEntry(std::string_view clip, bool loops, Action onPass) const {
     const RigClip* found = data_ ? data_->FindClip(clip) : nullptr;
     if (!found) throw std::out_of_range(fmt::format("the rig '{}' has no clip '{}'", data_ ? data_->path : "", clip));

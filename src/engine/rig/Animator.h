@@ -29,7 +29,6 @@ public:
 
     /// The track's clip, even if it has ended; empty when there is none.
     std::string_view CurrentClip(size_t track = 0) const;
-    bool HasClip(std::string_view clip) const;
 
     void Advance(float seconds);
 
