@@ -139,6 +139,7 @@ public:
     int GetCurrentMainTask() const { return CurrentTask; }
     void SetCurrentMainTask(int id);
     const MainTaskBean* GetMainTaskBean(int id) const { return mainTaskBeans.Find(id); }
+    const MainTaskBean* GetMainTaskBean(std::string_view id) const;
     bool GetMainTaskFinish(int id) const { return mainTaskBeans.At(id).Finised; }
     void SetMainTaskFinish(int id, bool finished);
     bool GetMainTaskGetReward(int id) const { return mainTaskBeans.At(id).GetReward; }

@@ -55,6 +55,23 @@ struct OfferGroup {
     };
 };
 
+/// The decorations that the rules single out.
+struct AdornGroups {
+    enum : int {
+        SecondChair = 200,
+        ThirdChair = 300,
+        FirstInYard = 2500,  // From here on they wait for the back yard.
+    };
+};
+
+/// The members of staff that the rules single out.
+struct StaffGroups {
+    enum : int {
+        LastInShop = 600,  // Those after it, but for the director, wait for the back yard.
+        Director = 1000,   // The one behind a reward video.
+    };
+};
+
 /// The kinds of main task, known to the windows as `MainTaskPanel::TaskType`.
 enum class MainTaskType {
     MIN,

@@ -13,7 +13,7 @@ GroupLevel GroupLevel::Parse(std::string_view text) {
 }
 
 std::optional<GroupLevel> GroupLevel::ParseCondition(std::string_view text) {
-    if (text == "-1") return std::nullopt;
+    if (text.find(',') == std::string_view::npos) return std::nullopt;
     return Parse(text);
 }
 

@@ -11,7 +11,7 @@ struct GroupLevel {
 
     /// Throws `std::invalid_argument` for anything but two numbers joined by a comma. Allocates nothing.
     static GroupLevel Parse(std::string_view text);
-    /// The same, with nothing for "-1", which stands for no condition.
+    /// The same, with nothing for a text without a comma: "-1" stands for no condition.
     static std::optional<GroupLevel> ParseCondition(std::string_view text);
 
     std::string Text() const;

@@ -39,7 +39,9 @@ std::string BigNumberToString(int64_t number) {
     const size_t thousands = std::min((digits.size() - 1) / 3, kUnits.size());
     if (thousands == 0) return digits;
     const auto divisor = static_cast<float>(std::pow(1000.0, thousands));
-    return fmt::format("{:.3f}{}", static_cast<float>(number) / divisor, kUnits[thousands - 1]);
+    const double quotient = static_cast<float>(number) / divisor;
+    // Formatting alone would round a half to the even digit.
+    return fmt::format("{:.3f}{}", std::round(quotient * 1000) / 1000, kUnits[thousands - 1]);
 }
 
 std::string CountdownToString(engine::TimeSpan remaining) {

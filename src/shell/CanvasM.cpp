@@ -35,7 +35,10 @@ constexpr float kBannerSeconds = 2;
 constexpr float kTutorialFarewellSeconds = 2;
 constexpr float kReservationPollSeconds = 1;
 constexpr int kOpeningComments = 1;
-constexpr int kSecondChair = 200;
+
+constexpr float kHintSeconds = 5;
+constexpr float kFingerCheckSeconds = 1;
+constexpr float kFingerLingerSeconds = 10;
 
 constexpr int kIconScatterUnits = 2;
 constexpr float kAmountWaitSeconds = 0.8f;
@@ -58,7 +61,8 @@ void CanvasM::Start() {
     PostManBagPanel = node().Require<::PostManBagPanel>("PostManBagPanel");
     FloatBar = node().Require("FloatBar");
     FloatBar->SetScale(0);
-    FloatBar->Require<Multilingual>("Txt").SetKey({"key_yingye", BeanManager::Instance->GetPlayerLoginDays()});
+    FloatBarTxt = FloatBar->Require<Multilingual>("Txt");
+    FloatBarTxt->SetKey({"key_yingye", BeanManager::Instance->GetPlayerLoginDays()});
     if (GuideManager::Instance->IsAtStep(0)) OpenTutorial();
     SoundManager::Instance->PlayMusic("BGM");
 
@@ -124,10 +128,10 @@ void CanvasM::GetFinishedAppointment() {
 
 engine::Routine CanvasM::HintAtSecondChair() {
     const BeanManager& state = *BeanManager::Instance;
-    const Adorn* chair = DataManager::Instance->GetAdorn(kSecondChair, 0);
+    const Adorn* chair = DataManager::Instance->GetAdorn(AdornGroups::SecondChair, 0);
     while (chair) {
-        co_await Seconds{5};
-        if (state.AdornUnLocked(kSecondChair)) break;
+        co_await Seconds{kHintSeconds};
+        if (state.AdornUnLocked(AdornGroups::SecondChair)) break;
         if (GuideManager::Instance->RunGuide || state.GetPlayerSilver() < chair->NormalUnlockCost) continue;
         if (const auto* seat = GameContext::ctx->GetLockedHaircutService())
             GuideManager::Instance->ShowFinger(seat->node());
@@ -136,9 +140,10 @@ engine::Routine CanvasM::HintAtSecondChair() {
 
 engine::Routine CanvasM::PutFingerAway() {
     while (true) {
-        co_await Seconds{1};
-        if (!BeanManager::Instance->AdornUnLocked(kSecondChair) || !GuideManager::Instance->fingerTarget) continue;
-        co_await Seconds{10};
+        co_await Seconds{kFingerCheckSeconds};
+        if (!BeanManager::Instance->AdornUnLocked(AdornGroups::SecondChair) || !GuideManager::Instance->fingerTarget)
+            continue;
+        co_await Seconds{kFingerLingerSeconds};
         GuideManager::Instance->HideFigner();
     }
 }

@@ -14,6 +14,8 @@ class Graphic;
 
 namespace Varnik {
 
+class Multilingual;
+
 /// Runs the main canvas: registers its windows, opens and ends the tutorial, shows the new-day banner and flies
 /// rewards to the HUD.
 class CanvasM : public engine::Component {
@@ -52,7 +54,9 @@ private:
 
     /// Seconds spent at the tutorial's last step.
     float deltay = 0;
+    /// The banner of a new day.
     engine::Ref<engine::Node> FloatBar;
+    engine::Ref<Multilingual> FloatBarTxt;
 };
 
 }  // namespace Varnik

@@ -44,8 +44,6 @@ struct Comments {
 constexpr size_t kGarbageWorthAComment = 2;
 constexpr float kGarbageCommentInterval = 30;
 
-constexpr int kSecondChair = 200;
-constexpr int kThirdChair = 300;
 constexpr engine::Vec2 kVisitorMarkSize{92, 152}, kVisitorMarkOffset{0, 0.8f};
 
 void Comment(int group) {
@@ -59,9 +57,13 @@ void CountDaily(int target, int customerGroup = -1) {
 }
 void CountMainTask(MainTaskType type, int value = 0) { BeanManager::Instance->AddMainTaskProgress(value, type); }
 
+void RevealMainTasks() { MenuPanel::Instance->mainTask->SetActive(true); }
+
 /// Clears the screen and points at something on the floor, which must close the dialog when it is tapped.
 void AskForTapOn(engine::Node& subject, const char* words, engine::Vec2 markSize, engine::Vec2 markOffset = {}) {
     UIManagers::Instance->HideAllWindow();
+    // This may cut short the receptionist's greeting, which would have ended by bringing out that button.
+    if (BeanManager::Instance->AdornUnLocked(AdornGroups::SecondChair)) RevealMainTasks();
     GuideManager& guide = *GuideManager::Instance;
     guide.ShowDialog({.target = guide.GuidePanel->MarkOn(subject, markSize, markOffset),
                       .text = words,
@@ -187,7 +189,7 @@ void DataExchangeCenter::DataNotify(Notify notify, const NotifyBody& value) {
         case Notify::UnlockHair:
             CountMainTask(MainTaskType::B);
             CountAchievement(AchieveGroup::HairStyles);
-            if (const auto* row = value.As<const Adorn*>(); row && row->Group == kSecondChair)
+            if (const auto* row = value.As<const Adorn*>(); row && row->Group == AdornGroups::SecondChair)
                 SDK::qx_xinshou("erhaoup");
             Comment(Comments::NewHairStyle);
             break;
@@ -221,14 +223,14 @@ engine::Routine DataExchangeCenter::GarbageBubble() {
 
 void DataExchangeCenter::IntroduceDecoration(int group) {
     GuideManager& guide = *GuideManager::Instance;
-    if (group == kSecondChair) {
+    if (group == AdornGroups::SecondChair) {
         const auto showMainTasks = [&guide] {
             guide.HideDialog();
-            MenuPanel::Instance->mainTask->SetActive(true);
+            RevealMainTasks();
         };
         guide.ShowDialog(
             {.text = "你好，我是美女前台波波，请跟随我的提示继续游戏吧！", .action = {this, showMainTasks}});
-    } else if (group == kThirdChair) {
+    } else if (group == AdornGroups::ThirdChair) {
         const auto pointAtPromotion = [&guide] {
             guide.ShowDialog({.target = CanvasM::Instance->HudTarget("BottomMenu/Advertise"), .showDialog = false});
         };

@@ -4,7 +4,6 @@
 #include "engine/scene/Component.h"
 
 class Garbage;
-struct Adorn;
 
 namespace Varnik {
 

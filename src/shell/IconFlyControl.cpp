@@ -19,20 +19,27 @@ engine::Vec2 IconFlyControl::Scatter(engine::Vec2 center, int units) {
     return center + engine::Random::InUnitSphere() * (static_cast<float>(units) * engine::kPixelsPerUnit);
 }
 
-void IconFlyControl::SetData(ResType type, engine::Vec2 targetPos, int /*index*/) {
-    auto& icon = node().Require<engine::Image>();
-    icon.picture = DataManager::Instance->GetRes(Utils::GetNameFromEnum(type));
-    icon.SetNativeSize();
+void IconFlyControl::Awake() { Icon = node().Require<engine::Image>(); }
 
+void IconFlyControl::SetData(ResType currency, engine::Vec2 targetPos, int /*index*/) {
+    type = currency;
+    TargetPos = targetPos;
+    Icon->picture = DataManager::Instance->GetRes(Utils::GetNameFromEnum(type));
+    Icon->SetNativeSize();
+    Fly();
+}
+
+void IconFlyControl::Fly() {
     const engine::Vec2 control1 = Scatter(node().Position(), engine::Random::Int(-2, 1));
-    const engine::Vec2 control2 = Scatter(targetPos, engine::Random::Int(-2, 1));
-    const auto arrive = [this, type] {
-        SoundManager::Instance->PlaySound(type == ResType::Gold ? "Gold" : "Silver");
-        node().Destroy();
-    };
-    engine::tween::Bezier(node(), control1, control2, targetPos, kFlightSeconds)
+    const engine::Vec2 control2 = Scatter(TargetPos, engine::Random::Int(-2, 1));
+    engine::tween::Bezier(node(), control1, control2, TargetPos, kFlightSeconds)
         .SetDelay(kWaitSeconds)
-        .OnComplete({this, arrive});
+        .OnComplete({this, &IconFlyControl::Arrive});
+}
+
+void IconFlyControl::Arrive() {
+    SoundManager::Instance->PlaySound(type == ResType::Gold ? "Gold" : "Silver");
+    node().Destroy();
 }
 
 }  // namespace Varnik

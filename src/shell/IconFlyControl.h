@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Image;
+}
+
 namespace Varnik {
 
 /// One coin or heart on its way to the HUD.
@@ -14,7 +18,16 @@ public:
     static engine::Vec2 Scatter(engine::Vec2 center, int units);
 
     /// Takes the currency's picture and sets off.
-    void SetData(ResType type, engine::Vec2 targetPos, int index);
+    void SetData(ResType currency, engine::Vec2 targetPos, int index);
+
+private:
+    void Awake() override;
+    void Fly();
+    void Arrive();
+
+    ResType type = ResType::Silver;
+    engine::Vec2 TargetPos{};
+    engine::Ref<engine::Image> Icon;
 };
 
 }  // namespace Varnik

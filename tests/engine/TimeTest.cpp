@@ -77,6 +77,13 @@ TEST_F(TimeTest, EachStepOfASequenceStartsFromWhereTheLastEnded) {
     EXPECT_THAT(diary.frames, ElementsAre(90, 180));
 }
 
+TEST_F(TimeTest, ASequenceWithinAnotherWaitsForItsTurn) {
+    const auto second = [&] { return tween::Delay(node, 1).OnComplete(note); };
+    tween::Sequence(node, {second(), tween::Sequence(node, {second(), second()}), second()});
+    Wait(5);
+    EXPECT_THAT(diary.frames, ElementsAre(60, 120, 180, 240));
+}
+
 TEST_F(TimeTest, ATweenEndsWithItsTargetAndAnOldHandleCannotTouchItsSuccessor) {
     Node& other = Scene().AddChild("Other");
     const Tween old = tween::Scale(other, 0, 1).OnComplete(note);

@@ -1,11 +1,14 @@
 #include <glm/geometric.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/floor/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
 #include "shell/CanvasM.h"
+#include "shell/SoundManager.h"
+#include "shell/badges/RedDotNode.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/speech/DialogManager.h"
 #include "shell/widgets/Multilingual.h"
@@ -129,6 +132,52 @@ TEST_F(ShellTest, TheViewGoesAfterAMarkedVisitorAndTheDialogEndsWithThem) {
     game.Frames(1);
     EXPECT_FALSE(guide.RunWeakGuide);
     EXPECT_THAT(FindTargets("GuidePanel"), IsEmpty());
+}
+
+TEST_F(ShellTest, AGreetingCutShortByGarbageStillBringsOutTheMainTasks) {
+    Beans().SetAdornLv(AdornGroups::SecondChair, 1);
+    ASSERT_THAT(FindTargets("LeftMenu/MainTask"), IsEmpty());
+    Beans().AddPlayerPrestige(1000);
+    for (int second = 0; second < 600 && !Beans().GetFinishJunkGuide(); ++second) game.Wait(1);
+    ASSERT_TRUE(Beans().GetFinishJunkGuide());
+    EXPECT_EQ(FindTargets("LeftMenu/MainTask").size(), 1);
+}
+
+TEST_F(ShellTest, ADecorationBadgeWantsTheWholeOfBothPrices) {
+    constexpr int64_t kBeyond32Bits = (int64_t{1} << 32) + 5;
+    auto& row = const_cast<Adorn&>(*Tables().GetAdorn(AdornGroups::SecondChair, 0));
+    row = {.Group = row.Group, .NormalUnlockCost = kBeyond32Bits, .UnlockCost = 3, .LetterClaim = -1};
+    auto& badge = RequireTarget("AdornIcon/RedDotNode").Require<RedDotNode>();
+    badge.Group = row.Group;
+    const auto showsWith = [&](int64_t silver, int64_t gold) {
+        Beans().AddPlayerSilver(silver - Beans().GetPlayerSilver());
+        Beans().AddPlayerGold(gold - Beans().GetPlayerGold());
+        RedDotSystem::ShowAdron(badge, row.Group);
+        return badge.isShow;
+    };
+    EXPECT_FALSE(showsWith(kBeyond32Bits - 1, 3));
+    EXPECT_FALSE(showsWith(kBeyond32Bits, 2));
+    EXPECT_TRUE(showsWith(kBeyond32Bits, 3));
+}
+
+TEST_F(ShellTest, MusicThatIsStartedWhileMutedWaitsAndThenFadesIn) {
+    SoundManager& sound = *SoundManager::Instance;
+    sound.MusicSource->Stop();
+    BeanManager::IsMute = true;
+    sound.PlayMusic("BGM");
+    sound.PlaySound("Gold");
+    EXPECT_FALSE(sound.SoundSource->IsPlaying());
+    game.Wait(1);
+    EXPECT_FALSE(sound.MusicSource->IsPlaying());
+
+    BeanManager::IsMute = false;
+    sound.StopPlay();  // Its fade must not pull against the one that follows.
+    sound.PlayMusic(sound.MusicClip);
+    game.Wait(0.25);
+    EXPECT_THAT(sound.MusicSource->volume, testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    game.Wait(0.3);
+    EXPECT_TRUE(sound.MusicSource->IsPlaying());
+    EXPECT_EQ(sound.MusicSource->volume, 1);
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 namespace Varnik {
 namespace {
 
-constexpr int kDirectorGroup = 1000;  // The one employee behind a reward video.
-
 constexpr char kNoAdorn[] = "group {} not found on AdornBeans";
 constexpr char kNoMachine[] = "Group {} not found in Adorn.json";
 constexpr char kNoCustomer[] = "'{}' is not in CustomerBean";
@@ -131,7 +129,7 @@ void BeanBaseManager::LoadEmployeeBean() {
     }
     for (const auto& [group, rows] : ladders) {
         if (employeeBeans.Contains(group)) continue;
-        employeeBeans.Add(group, EmployeeBean(group, 0, group == kDirectorGroup).EmployeeEntity);
+        employeeBeans.Add(group, EmployeeBean(group, 0, group == StaffGroups::Director).EmployeeEntity);
     }
 }
 

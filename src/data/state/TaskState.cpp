@@ -127,6 +127,13 @@ void BeanBaseManager::SetCurrentMainTask(int id) {
     SaveMainTaskBean();
 }
 
+const MainTaskBean* BeanBaseManager::GetMainTaskBean(std::string_view id) const {
+    for (const auto& [number, bean] : mainTaskBeans) {
+        if (std::to_string(number) == id) return &bean;
+    }
+    return nullptr;
+}
+
 void BeanBaseManager::SetMainTaskFinish(int id, bool finished) {
     mainTaskBeans.At(id).Finised = finished;
     SaveMainTaskBean();

@@ -68,7 +68,7 @@ Tween Tween::SetEase(Ease ease) const {
 
 Tween Tween::SetDelay(float seconds) const {
     detail::TweenState* state = State();
-    if (state && !state->steps.empty()) state = state->steps.front().State();
+    while (state && !state->steps.empty()) state = state->steps.front().State();
     if (state) state->delayFrames += FramesIn(seconds);
     return *this;
 }
@@ -113,8 +113,13 @@ Tween Tweens::Add(const Owner& target, float seconds, std::function<Apply()> beg
 Tween Tweens::AddSequence(const Owner& target, std::initializer_list<Tween> steps) {
     const Tween sequence = Add(target, 0, nullptr);
     slots_[sequence.slot_]->steps = steps;
-    for (const Tween step : steps) {
-        if (auto* state = step.State()) state->awaitsTurn = true;
+    // The steps of a sequence within this one wait too.
+    for (std::vector<Tween> waiting(steps); !waiting.empty();) {
+        detail::TweenState* state = waiting.back().State();
+        waiting.pop_back();
+        if (!state) continue;
+        state->awaitsTurn = true;
+        waiting.insert(waiting.end(), state->steps.begin(), state->steps.end());
     }
     PassTurnOn(*slots_[sequence.slot_]);
     return sequence;
@@ -129,7 +134,8 @@ void Tweens::Kill(const Owner& target) {
 bool Tweens::PassTurnOn(detail::TweenState& sequence) {
     const auto current = std::ranges::find_if(sequence.steps, &Tween::IsRunning);
     if (current == sequence.steps.end()) return true;
-    current->State()->awaitsTurn = false;
+    detail::TweenState& step = *current->State();
+    if (std::exchange(step.awaitsTurn, false)) PassTurnOn(step);
     return false;
 }
 

@@ -17,7 +17,6 @@ using namespace Varnik;
 
 namespace {
 
-constexpr int kFirstYardGroup = 2500;
 constexpr int kLastYardGroup = 3400;
 
 }  // namespace
@@ -48,7 +47,7 @@ void AdornItem::SetData(const ::Adorn& row) {
 void AdornItem::RefreshBadge() { RedDotSystem::ShowAdron(*redDotNode, Group()); }
 
 bool AdornItem::WaitsForBackYard() const {
-    return Group() >= kFirstYardGroup && Group() <= kLastYardGroup &&
+    return Group() >= AdornGroups::FirstInYard && Group() <= kLastYardGroup &&
            !BeanManager::Instance->GetUnlockTherapeuticCentre();
 }
 

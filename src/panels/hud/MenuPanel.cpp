@@ -28,7 +28,6 @@ constexpr OfferIcon kOfferIcons[] = {
     {"MeiRong", OfferGroup::MeiRong},   {"FangSong", OfferGroup::FangSong}, {"WuWei", OfferGroup::WuWei},
 };
 
-constexpr int kSecondChair = 200;
 constexpr int kTreatmentSeats[] = {700, 2000, 1200, 1300};
 constexpr int kPeriodicIncomeSeats[] = {2200, 2300};
 
@@ -66,7 +65,7 @@ void MenuPanel::Start() {
     debug.onClick += {this, [this] { UIManagers::Instance->ShowWindow(node().Name(), "DebugPanel"); }};
 
     restingIndex = node().SiblingIndex();
-    mainTask->SetActive(BeanManager::Instance->AdornUnLocked(kSecondChair));
+    mainTask->SetActive(BeanManager::Instance->AdornUnLocked(AdornGroups::SecondChair));
     UIManagers::Instance->IsShowWindowHandel += {this, &MenuPanel::IsShowWindow};
     GameManager::Instance->DataModifyHandle += {this, &MenuPanel::CurrencyChange};
     Init();

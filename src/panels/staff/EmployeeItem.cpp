@@ -19,9 +19,7 @@ using namespace Varnik;
 namespace {
 
 constexpr std::string_view kList = "EmployeePanel";
-constexpr int kLastShopGroup = 600, kDirector = 1000;
-
-bool WorksInBackYard(int group) { return group > kLastShopGroup && group != kDirector; }
+bool WorksInBackYard(int group) { return group > StaffGroups::LastInShop && group != StaffGroups::Director; }
 
 const engine::Picture* PortraitOf(const Employee& row) {
     std::string path = row.Icon;

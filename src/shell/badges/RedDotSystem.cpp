@@ -14,9 +14,6 @@ using namespace Varnik;
 
 namespace {
 
-constexpr int kFirstYardDecoration = 2500;
-constexpr int kLastShopEmployee = 600;
-
 bool HasLetter(int id) { return id < 0 || BeanManager::Instance->GetHadLetter(id); }
 
 bool CanBuyFrom(const Hair& row) {
@@ -72,7 +69,7 @@ void RedDotSystem::ShowHair(RedDotNode& badge, int hairGroup) {
 void RedDotSystem::ShowAdron(RedDotNode& badge, int adornGroup) {
     const int level = BeanManager::Instance->GetAdornLv(adornGroup);
     ShowPurchase(badge, adornGroup, DataManager::Instance->GetAdorns(adornGroup), level,
-                 adornGroup >= kFirstYardDecoration);
+                 adornGroup >= AdornGroups::FirstInYard);
 }
 
 void RedDotSystem::ShowEmployee(RedDotNode& badge, int employeeGroup) {
@@ -80,7 +77,7 @@ void RedDotSystem::ShowEmployee(RedDotNode& badge, int employeeGroup) {
     if (!DataManager::Instance->GetEmployee(employeeGroup, level))
         return engine::log::Info("group {} lv {}", employeeGroup, level);
     ShowPurchase(badge, employeeGroup, DataManager::Instance->GetEmployees(employeeGroup), level,
-                 employeeGroup > kLastShopEmployee);
+                 employeeGroup > StaffGroups::LastInShop);
 }
 
 void RedDotSystem::ShowCustomer(RedDotNode& badge, int group) {

@@ -10,6 +10,8 @@
 
 using namespace Varnik;
 
+static_assert(GuideManager::kLastStoredStep == BeanManager::kFinishedGuideStep);
+
 GuideManager::GuideManager() {
     Instance = this;
     SetGuideStep(BeanManager::Instance->GuideStep);
@@ -44,13 +46,13 @@ void GuideManager::Present(const GuidePrompt& prompt) {
 }
 
 void GuideManager::DoGuide(const GuidePrompt& prompt) {
-    GuidePanel->node().SetActive(false);
+    HideDialog();
     if (RunGuide) Present(prompt);
     Finger->SetActive(false);
 }
 
 void GuideManager::StopGuide() {
-    GuidePanel->node().SetActive(false);
+    HideDialog();
     GuidePanel->HideNumTxt();
     Finger->SetActive(false);
 }
@@ -70,6 +72,7 @@ void GuideManager::ShowDialog(const GuidePrompt& prompt, const engine::Picture* 
     RunWeakGuide = true;
 }
 
+/// Every hiding of the overlay comes through here, or the camera would stay locked for a dialog that is gone.
 void GuideManager::HideDialog() {
     if (GuidePanel) GuidePanel->node().SetActive(false);
     RunWeakGuide = false;

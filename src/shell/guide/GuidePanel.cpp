@@ -27,8 +27,12 @@ void GuidePanel::Initialize() {
     dialogGo = node().Require("Dialog");
     finger = node().Require("Finger");
     finger2 = node().Require("FingerDown");
+    dialogBtn = node().Require<engine::Button>("Dialog/DialogBg");
+    dialogTxt = node().Require<Multilingual>("Dialog/Txt");
+    dialogClick = node().Require<engine::Image>("Dialog/Image");
+    adClick = node().Require<Multilingual>("Num");
     HideNumTxt();
-    node().Require<engine::Button>("Dialog/DialogBg").onClick += {this, [this] { clickDialog(); }};
+    dialogBtn->onClick += {this, [this] { clickDialog(); }};
 }
 
 void GuidePanel::ShowDialog(const GuidePrompt& prompt) {
@@ -42,8 +46,8 @@ void GuidePanel::ShowDialog(const GuidePrompt& prompt) {
     FollowTarget();
 
     clickDialog = prompt.action;
-    node().Require("Dialog/Image").SetActive(static_cast<bool>(clickDialog));
-    node().Require<Multilingual>("Dialog/Txt").SetKey(prompt.text);
+    dialogClick->node().SetActive(static_cast<bool>(clickDialog));
+    dialogTxt->SetKey(prompt.text);
     // A dialog with nothing to do must not stand between the player and the target.
     using Presses = engine::WidgetGroup::Presses;
     engine::WidgetGroup::Of(*dialogGo).presses = clickDialog ? Presses::Act : Presses::Ignore;
@@ -117,9 +121,8 @@ void GuidePanel::KeepDialogOff(const engine::Box& spot) {
 }
 
 void GuidePanel::SetClickNum(int number) {
-    auto& text = node().Require<Multilingual>("Num");
-    text.node().SetActive(true);
-    text.SetKey(number);
+    adClick->node().SetActive(true);
+    adClick->SetKey(number);
 }
 
-void GuidePanel::HideNumTxt() { node().Require("Num").SetActive(false); }
+void GuidePanel::HideNumTxt() { adClick->node().SetActive(false); }

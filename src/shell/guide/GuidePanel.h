@@ -6,9 +6,14 @@
 class EventPenetrate;
 
 namespace engine {
+class Button;
 class Graphic;
 class Image;
 }  // namespace engine
+
+namespace Varnik {
+class Multilingual;
+}
 
 /// Where the guide's dialog sits on the screen.
 enum class DialogPos { Upper, Center, Lower };
@@ -55,6 +60,10 @@ private:
     bool MarksTheFloor() const;
 
     engine::Ref<engine::Node> dialogGo, finger, finger2, dim_;
+    engine::Ref<engine::Button> dialogBtn;
+    engine::Ref<Varnik::Multilingual> dialogTxt;
+    engine::Ref<Varnik::Multilingual> adClick;  // The taps that the promotion still needs.
+    engine::Ref<engine::Image> dialogClick;     // The sign that a tap on the dialog goes on.
     engine::Action clickDialog;
     bool hasTarget_ = false;
     bool hasDialog_ = false;

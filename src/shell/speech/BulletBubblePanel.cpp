@@ -17,9 +17,12 @@ using engine::Random;
 
 namespace {
 
-/// The middle of the band in which comments start.
+/// Comments start in a band around its x and below its y.
 constexpr engine::Vec2 startV3{600, 400};
+constexpr float kBandHalfWidth = 200;
+constexpr float kBandHeight = startV3.y - 50;
 constexpr float kEndX = -500;
+constexpr float kLingerSeconds = 0.1f;
 
 ptrdiff_t CountCharacters(std::string_view utf8) {
     return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
@@ -52,11 +55,12 @@ void BulletBubblePanel::SpawnBubble(const std::string& info) {
     item.SetInfo(info);
 
     engine::Node& comment = item.node();
-    const engine::Vec2 start{Random::Float(startV3.x - 200, startV3.x + 200), Random::Float(0, startV3.y - 50)};
+    const engine::Vec2 start{Random::Float(startV3.x - kBandHalfWidth, startV3.x + kBandHalfWidth),
+                             Random::Float(0, kBandHeight)};
     const float seconds = static_cast<float>(Random::Int(100, 499)) * 0.1f;
     comment.SetLocalPosition(start);
     using namespace engine::tween;
-    Sequence(comment,
-             {MoveLocal(comment, {kEndX, start.y}, seconds).SetEase(engine::Ease::Linear), Delay(comment, 0.1f)})
+    Sequence(comment, {MoveLocal(comment, {kEndX, start.y}, seconds).SetEase(engine::Ease::Linear),
+                       Delay(comment, kLingerSeconds)})
         .OnComplete({&comment, &engine::Node::Destroy});
 }

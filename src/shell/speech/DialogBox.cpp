@@ -9,7 +9,8 @@ void DialogBox::Describe(engine::Fields& fields) {
     fields("offset", offset);
 }
 
-void DialogBox::InitDialog(engine::Node& speaker, const std::string& content, float duration) {
+void DialogBox::InitDialog(engine::Node& speaker, const std::string& content, float seconds) {
+    duration = seconds;
     follow = speaker;
     LateUpdate();
     dialogText->SetKey(content);

@@ -9,7 +9,7 @@ class Multilingual;
 /// A speech bubble that follows its speaker for a few seconds.
 class DialogBox : public engine::Component {
 public:
-    void InitDialog(engine::Node& speaker, const std::string& content, float duration);
+    void InitDialog(engine::Node& speaker, const std::string& content, float seconds);
 
     engine::Ref<engine::Node> follow;
 
@@ -19,5 +19,6 @@ private:
     void close();
 
     engine::Ref<Varnik::Multilingual> dialogText;
+    float duration = 4;
     engine::Vec2 offset{};
 };

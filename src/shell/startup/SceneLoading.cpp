@@ -30,15 +30,17 @@ engine::Routine SceneLoading::Load() {
     }
     co_await engine::EndOfFrame{};
 
-    const auto async = engine::World::Get().LoadSceneAsync(ScenesManager::Instance->CurrentScene);
+    async = engine::World::Get().LoadSceneAsync(ScenesManager::Instance->CurrentScene);
     async->allowSceneActivation = false;
     while (async->progress < engine::SceneLoad::kReady) {
-        displayProgress = std::max(displayProgress, static_cast<int>(async->progress * kComplete));
+        toProgress = static_cast<int>(async->progress * kComplete);
+        displayProgress = std::max(displayProgress, toProgress);
         ShowProgress();
         co_await engine::NextFrame{};
     }
 
-    while (displayProgress < kComplete) {
+    toProgress = kComplete;
+    while (displayProgress < toProgress) {
         ++displayProgress;
         co_await engine::EndOfFrame{};
         ShowProgress();

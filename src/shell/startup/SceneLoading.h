@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+struct SceneLoad;
 class Slider;
 class Text;
 }  // namespace engine
@@ -16,6 +17,9 @@ private:
     engine::Routine Load();
     void ShowProgress();
 
+    engine::Ref<engine::SceneLoad> async;
+    /// The percentage that is counted towards, and the one that is shown.
+    int toProgress = 0;
     int displayProgress = 0;
     engine::Ref<engine::Slider> progress;
     engine::Ref<engine::Text> progressTxt;

@@ -6,18 +6,21 @@
 
 namespace Varnik {
 
-Multilingual& ImageText::Label() const { return node().Require<Multilingual>("MultilingualTxt"); }
+// Not at waking, since a closed window is filled before that.
+void ImageText::Describe(engine::Fields&) {
+    Text = node().Require<Multilingual>("MultilingualTxt");
+    Image = node().Find<engine::Image>("Image");
+}
 
 void ImageText::SetInfo(Phrase text, const engine::Picture* sprite, bool isSetNSize) {
     SetString(std::move(text));
-    auto& image = node().Require<engine::Image>("Image");
-    image.node().SetActive(sprite != nullptr);
+    Image->node().SetActive(sprite != nullptr);
     if (!sprite) return;
-    image.picture = sprite;
-    if (isSetNSize) image.SetNativeSize();
+    Image->picture = sprite;
+    if (isSetNSize) Image->SetNativeSize();
 }
 
-void ImageText::SetString(Phrase text) { Label().SetKey(std::move(text)); }
-void ImageText::SetColor(engine::Color color) { Label().GetText().color = color; }
+void ImageText::SetString(Phrase text) { Text->SetKey(std::move(text)); }
+void ImageText::SetColor(engine::Color color) { Text->GetText().color = color; }
 
 }  // namespace Varnik

@@ -4,8 +4,9 @@
 #include "shell/widgets/Phrase.h"
 
 namespace engine {
+class Image;
 struct Picture;
-}
+}  // namespace engine
 
 namespace Varnik {
 
@@ -19,7 +20,10 @@ public:
     void SetColor(engine::Color color);
 
 private:
-    Multilingual& Label() const;
+    void Describe(engine::Fields& fields) override;
+
+    engine::Ref<Multilingual> Text;
+    engine::Ref<engine::Image> Image;
 };
 
 }  // namespace Varnik

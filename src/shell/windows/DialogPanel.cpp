@@ -16,7 +16,12 @@ DialogPanel::Texts SplitKeys(std::string_view joined) {
 
 }  // namespace
 
-void DialogPanel::Init() { node().Require<engine::Button>("Confirm").onClick += {this, &DialogPanel::OnConfirm}; }
+void DialogPanel::Init() {
+    Message = node().Require<Multilingual>("MessageBg/MessageTxt");
+    Title = node().Require<Multilingual>("TitleBG/Title");
+    Confirm = node().Require<engine::Button>("Confirm");
+    Confirm->onClick += {this, &DialogPanel::OnConfirm};
+}
 
 void DialogPanel::UpdateUI() {
     if (const auto* texts = TryArgument<Texts>()) Fill(*texts);
@@ -25,8 +30,8 @@ void DialogPanel::UpdateUI() {
 }
 
 void DialogPanel::Fill(const Texts& texts) {
-    if (!texts.title.IsEmpty()) node().Require<Multilingual>("TitleBG/Title").SetKey(texts.title);
-    if (!texts.message.IsEmpty()) node().Require<Multilingual>("MessageBg/MessageTxt").SetKey(texts.message);
+    if (!texts.title.IsEmpty()) Title->SetKey(texts.title);
+    if (!texts.message.IsEmpty()) Message->SetKey(texts.message);
 }
 
 void DialogPanel::OnConfirm() {

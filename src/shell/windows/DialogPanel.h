@@ -5,6 +5,8 @@
 
 namespace Varnik {
 
+class Multilingual;
+
 /// A title, a message and a button. Its argument is two language keys joined by a comma, or, where the message is
 /// composed and may hold commas of its own, a `DialogPanel::Texts`.
 class DialogPanel : public Windows {
@@ -18,6 +20,9 @@ private:
     void UpdateUI() override;
     void Fill(const Texts& texts);
     void OnConfirm();
+
+    engine::Ref<Multilingual> Message, Title;
+    engine::Ref<engine::Button> Confirm;
 };
 
 }  // namespace Varnik

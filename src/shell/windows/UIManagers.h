@@ -21,6 +21,8 @@ class Windows;
 /// Knows every window by name, opens them, keeps the back stack and answers the phone's back key.
 class UIManagers : public engine::Owner {
 public:
+    using IsShowWindow = engine::Event<bool, const std::string&>;
+
     static inline engine::Ref<UIManagers> Instance;
 
     UIManagers() { Instance = this; }
@@ -57,7 +59,7 @@ public:
     void Update();
 
     /// A window has opened, or the last one has closed.
-    engine::Event<bool, const std::string&> IsShowWindowHandel;
+    IsShowWindow IsShowWindowHandel;
     engine::Ref<::BulletBubblePanel> BulletBubblePanel;
     /// What dims the game behind a window.
     engine::Ref<engine::Image> ShieldImage;

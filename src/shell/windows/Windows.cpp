@@ -25,8 +25,8 @@ void Windows::OnStart(engine::Image* shield) {
     ShieldImage = shield;
     if (!shield) throw std::invalid_argument("ShieldImage is NUll");
     if (!HideButton()) throw std::invalid_argument("HideButton is NUll");
-    if (auto* shieldButton = shield->node().Get<engine::Button>())
-        shieldButton->onClick += {this, &Windows::ShieldClick};
+    ShieldButton = shield->node().Get<engine::Button>();
+    if (ShieldButton) ShieldButton->onClick += {this, &Windows::ShieldClick};
     HideButton()->onClick += {this, &Windows::HideClick};
     shield->node().SetActive(false);
     node().SetActive(false);

@@ -86,6 +86,7 @@ private:
     void LowerShield();
 
     engine::Ref<engine::Image> ShieldImage;
+    engine::Ref<engine::Button> ShieldButton;
     engine::Tween transition_;
 };
 
