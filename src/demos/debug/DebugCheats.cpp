@@ -3,6 +3,7 @@
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
+#include "panels/yard/Prizes.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/yard/ParyResult.h"
 #include "shop/yard/ProduceContext.h"
@@ -12,7 +13,6 @@ using namespace Varnik;
 namespace cheats {
 namespace {
 
-constexpr int kFirstPrizeGroup = 2000;
 constexpr int kWigLoom = 2800;
 
 /// Calls `visit` with the ladder's table and the operation that sets one of its levels.
@@ -50,7 +50,7 @@ void UnlockAll(Ladder ladder) {
 
 void AddEveryItem(int count) {
     for (const Product& row : DataManager::Instance->GetAllProducts()) {
-        if (row.Group < kFirstPrizeGroup) BeanManager::Instance->AddBagBeanNumByProduct(row.Group, row.Level, count);
+        if (!Prizes::IsMoney(row)) BeanManager::Instance->AddBagBeanNumByProduct(row.Group, row.Level, count);
     }
 }
 

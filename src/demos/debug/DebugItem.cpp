@@ -28,13 +28,15 @@ int NumberOrZero(const std::string& text) {
 void DebugItem::Describe(engine::Fields& fields) { fields.Require("DebugenumEnum", DebugenumEnum); }
 
 void DebugItem::Start() {
-    const auto onEndEdit = [this](std::string_view name, auto read) {
-        if (auto* input = node().Find<engine::TextInput>(name)) input->onEndEdit += {this, read};
-    };
-    onEndEdit("ItemInputVal", &DebugItem::ReadValue);
-    onEndEdit("ItemInputGroup", [this](const std::string& text) { inputGroupI = NumberOrZero(text); });
-    onEndEdit("ItemInputID", [this](const std::string& text) { inputIdI = NumberOrZero(text); });
-    node().Require<engine::Button>("ItemBtn").onClick += {this, &DebugItem::OnClickBtn};
+    btn = node().Require<engine::Button>("ItemBtn");
+    inputVal = node().Find<engine::TextInput>("ItemInputVal");
+    inputGroup = node().Find<engine::TextInput>("ItemInputGroup");
+    inputID = node().Find<engine::TextInput>("ItemInputID");
+    if (inputVal) inputVal->onEndEdit += {this, &DebugItem::ReadValue};
+    if (inputGroup)
+        inputGroup->onEndEdit += {this, [this](const std::string& text) { inputGroupI = NumberOrZero(text); }};
+    if (inputID) inputID->onEndEdit += {this, [this](const std::string& text) { inputIdI = NumberOrZero(text); }};
+    btn->onClick += {this, &DebugItem::OnClickBtn};
 }
 
 void DebugItem::ReadValue(const std::string& text) {

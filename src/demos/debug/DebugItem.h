@@ -4,6 +4,11 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Button;
+class TextInput;
+}  // namespace engine
+
 /// The kinds of row in the debug panel.
 enum class DEBUGENUM {
     Currency,
@@ -38,6 +43,8 @@ private:
     void ReadValue(const std::string& text);
     void DrawLetter();
 
+    engine::Ref<engine::Button> btn;
+    engine::Ref<engine::TextInput> inputVal, inputGroup, inputID;
     int64_t inputValI = 0;
     int inputGroupI = 0;
     int inputIdI = 0;

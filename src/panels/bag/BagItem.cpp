@@ -11,19 +11,24 @@
 
 using namespace Varnik;
 
-void BagItem::Awake() { node().Require<engine::Button>().onClick += {this, &BagItem::OnItemClicked}; }
+void BagItem::Awake() {
+    icon = node().Require<engine::Image>("Icon");
+    number = node().Require<engine::Text>("Number");
+    itemName = node().Require<Multilingual>("Name");
+    level = node().Require<Multilingual>("Level");
+    selfBtn = node().Require<engine::Button>();
+    selfBtn->onClick += {this, &BagItem::OnItemClicked};
+}
 
 void BagItem::SetData(const BagBean& bean, BagPick pick) {
     product = &DataManager::Instance->GetProduct(bean.ItemGroup, bean.ItemLv);
     callBack = std::move(pick);
 
-    auto& icon = node().Require<engine::Image>("Icon");
-    icon.picture = Res::Instance->GetProductSprite(*product);
-    icon.SetNativeSize();
-    auto& level = node().Require<Multilingual>("Level");
-    level.SetKey({"Lv.{0}", bean.ItemLv});
-    level.node().SetActive(bean.ItemLv > 0);
-    node().Require<Multilingual>("Name").SetKey(product->Name);
+    icon->picture = Res::Instance->GetProductSprite(*product);
+    icon->SetNativeSize();
+    level->SetKey({"Lv.{0}", bean.ItemLv});
+    level->node().SetActive(bean.ItemLv > 0);
+    itemName->SetKey(product->Name);
     ShowNumber();
 }
 
@@ -45,5 +50,5 @@ const BagBean& BagItem::SavedEntry() const { return BeanManager::Instance->GetBa
 
 void BagItem::ShowNumber() {
     shownNumber_ = SavedEntry().Number;
-    node().Require<engine::Text>("Number").SetText(std::to_string(shownNumber_));
+    number->SetText(std::to_string(shownNumber_));
 }

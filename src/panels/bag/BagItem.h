@@ -4,8 +4,15 @@
 #include "shell/windows/BagItemContext.h"
 
 namespace Varnik {
+class Multilingual;
 struct BagBean;
-}
+}  // namespace Varnik
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
 
 /// One kind of product in a bag list, with its count. A tap offers it to whoever asked for a pick.
 class BagItem : public engine::Component {
@@ -23,6 +30,10 @@ private:
     const Varnik::BagBean& SavedEntry() const;
     void ShowNumber();
 
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Text> number;
+    engine::Ref<Varnik::Multilingual> itemName, level;
+    engine::Ref<engine::Button> selfBtn;
     const Product* product = nullptr;
     BagPick callBack;
     int shownNumber_ = 0;

@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/GroupLevel.h"
 #include "engine/ui/Image.h"
+#include "panels/common/NameList.h"
 #include "panels/customers/CustomerLooks.h"
 #include "shell/widgets/Multilingual.h"
 
@@ -23,12 +24,7 @@ Phrase SkillOf(const Customer& row) {
 
 Phrase FavouritesOf(const Customer& row) {
     if (row.HairChose == "-1") return {};
-    Phrase list;
-    for (const std::string& group : engine::Split(row.HairChose)) {
-        const Phrase name = HairName(engine::ParseInt(group));
-        list = list.IsEmpty() ? name : Phrase("{0},{1}", list, name);
-    }
-    return list;
+    return NameList(row.HairChose, HairName);
 }
 
 Phrase DecorationNeedOf(const Customer& row) {
@@ -41,31 +37,48 @@ Phrase PromotionNeedOf(const Customer& row) {
     return {"key_xyxc", DataManager::Instance->GetAdvertise(row.UnlockAdvertise).Name};
 }
 
+/// Hides the line when there is nothing to say.
+void ShowFact(engine::Node& line, Multilingual& label, const Phrase& text) {
+    label.SetKey(text);
+    line.SetActive(!text.IsEmpty());
+}
+
 }  // namespace
+
+void CustomInfoPanel::Init() {
+    CustomerCard::Init();
+    Name = node().Require<Multilingual>("ItemName");
+    Info = node().Require<Multilingual>("DescribeBg/ItemDescribe");
+    CustomerIcon = node().Require<engine::Image>("ItemIcon/Icon");
+    Desc = node().Require<Multilingual>("Infotmation/Desc");
+    Need = node().Require<Multilingual>("Infotmation/Need");
+    LikeHairGo = node().Require("Infotmation/A");
+    LikeHair = node().Require<Multilingual>("Infotmation/A/MultilingualTxt");
+    NeedPrestigeGo = node().Require("Infotmation/B");
+    NeedPrestige = node().Require<Multilingual>("Infotmation/B/MultilingualTxt");
+    NeedHairGo = node().Require("Infotmation/C");
+    NeedHair = node().Require<Multilingual>("Infotmation/C/MultilingualTxt");
+    NeedAdornGo = node().Require("Infotmation/D");
+    NeedAdorn = node().Require<Multilingual>("Infotmation/D/MultilingualTxt");
+}
 
 void CustomInfoPanel::UpdateUI() {
     CustomerCard::UpdateUI();
     const Customer& row = *CurrCustomer;
     const auto looks = CustomerLooks::Of(row);
-    node().Require<Multilingual>("ItemName").SetKey(looks.name);
-    node().Require<Multilingual>("DescribeBg/ItemDescribe").SetKey(looks.description);
-    node().Require<engine::Image>("ItemIcon/Icon").picture = looks.portrait;
+    Name->SetKey(looks.name);
+    Info->SetKey(looks.description);
+    CustomerIcon->picture = looks.portrait;
 
-    ShowFact("Desc", ".", SkillOf(row));
-    ShowFact("A", "MultilingualTxt", FavouritesOf(row));
-    ShowFact("B", "MultilingualTxt", row.UnlockPrestige == kNoNeed ? Phrase() : row.UnlockPrestige);
-    ShowFact("C", "MultilingualTxt", row.UnlockHair == kNoNeed ? Phrase() : HairName(row.UnlockHair));
-    ShowFact("D", "MultilingualTxt", DecorationNeedOf(row));
-    ShowFact("Need", ".", PromotionNeedOf(row));
+    ShowFact(Desc->node(), *Desc, SkillOf(row));
+    ShowFact(*LikeHairGo, *LikeHair, FavouritesOf(row));
+    ShowFact(*NeedPrestigeGo, *NeedPrestige, row.UnlockPrestige == kNoNeed ? Phrase() : row.UnlockPrestige);
+    ShowFact(*NeedHairGo, *NeedHair, row.UnlockHair == kNoNeed ? Phrase() : HairName(row.UnlockHair));
+    ShowFact(*NeedAdornGo, *NeedAdorn, DecorationNeedOf(row));
+    ShowFact(Need->node(), *Need, PromotionNeedOf(row));
 
     // With nothing to claim, a look at the page is what puts its badge away.
     if (row.reward == kNoReward && IsRewardWaiting()) BeanManager::Instance->SetCustomerGetedReward(row.Group, true);
-}
-
-void CustomInfoPanel::ShowFact(std::string_view row, std::string_view label, const Phrase& text) {
-    engine::Node& line = node().Require("Infotmation").Require(row);
-    line.Require<Multilingual>(label).SetKey(text);
-    line.SetActive(!text.IsEmpty());
 }
 
 void CustomInfoPanel::OnRewardTaken() { BeanManager::Instance->SaveBean(); }

@@ -10,13 +10,20 @@
 
 using namespace Varnik;
 
+void CustomItem::Awake() {
+    ListEntry::Awake();
+    Icon = node().Require<engine::Image>("Icon");
+    Name = node().Require<Multilingual>("NameBg/Name");
+    stranger = node().Require("Stranger");
+}
+
 void CustomItem::SetData(const Customer& row) {
     CurrCustomer = &row;
     SetGroup(row.Group);
     const auto looks = CustomerLooks::Of(row);
-    node().Require<Multilingual>("NameBg/Name").SetKey(looks.name);
-    node().Require<engine::Image>("Icon").picture = looks.portrait;
-    node().Require("Stranger").SetActive(!BeanManager::Instance->GetCustomerAttended(row.Group));
+    Name->SetKey(looks.name);
+    Icon->picture = looks.portrait;
+    stranger->SetActive(!BeanManager::Instance->GetCustomerAttended(row.Group));
     RefreshBadge();
 }
 

@@ -4,6 +4,14 @@
 
 struct Customer;
 
+namespace engine {
+class Image;
+}
+
+namespace Varnik {
+class Multilingual;
+}
+
 /// A customer type's card in the list, a silhouette until the type has visited.
 class CustomItem : public ListEntry {
 public:
@@ -14,5 +22,10 @@ public:
     const Customer* CurrCustomer = nullptr;
 
 private:
+    void Awake() override;
     void OnChosen() override;
+
+    engine::Ref<engine::Image> Icon;
+    engine::Ref<Varnik::Multilingual> Name;
+    engine::Ref<engine::Node> stranger;
 };

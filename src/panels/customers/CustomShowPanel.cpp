@@ -7,11 +7,18 @@
 
 using namespace Varnik;
 
+void CustomShowPanel::Init() {
+    CustomerCard::Init();
+    customName = node().Require<Multilingual>("ItemNameBg/ItemNameTxt");
+    desc = node().Require<Multilingual>("ItemDescribe");
+    icon = node().Require<engine::Image>("Icon");
+}
+
 void CustomShowPanel::UpdateUI() {
     CustomerCard::UpdateUI();
-    node().Require<Multilingual>("ItemNameBg/ItemNameTxt").SetKey(CurrCustomer->Name);
-    node().Require<Multilingual>("ItemDescribe").SetKey(CurrCustomer->Description);
-    node().Require<engine::Image>("Icon").picture = engine::FindPicture(CurrCustomer->Icon);
+    customName->SetKey(CurrCustomer->Name);
+    desc->SetKey(CurrCustomer->Description);
+    icon->picture = engine::FindPicture(CurrCustomer->Icon);
 }
 
 void CustomShowPanel::WindowShowed() {

@@ -13,23 +13,26 @@ using namespace Varnik;
 
 namespace {
 
-constexpr std::string_view kRewardButton = "GetReward/Enable";
 constexpr int kFlyingIcons = 15;
 
 }  // namespace
 
 void CustomerCard::Init() {
-    node().Require<engine::Button>(kRewardButton).onClick += {this, &CustomerCard::OnGetRewardClick};
+    RewardNum = node().Require<Multilingual>("Image/MultilingualTxt");
+    RewardIcon = node().Require<engine::Image>("Image/Image");
+    RewardGo = node().Require("Image");
+    GetRewardEnable = node().Require<engine::Button>("GetReward/Enable");
+    GetRewardEnable->onClick += {this, &CustomerCard::OnGetRewardClick};
 }
 
 void CustomerCard::UpdateUI() {
     CurrCustomer = &RowArgument<Customer>();
-    node().Require<Multilingual>("Image/MultilingualTxt").SetKey(CurrCustomer->reward);
-    if (PaysCurrency()) node().Require<engine::Image>("Image/Image").picture = Currencies::Picture(CurrCustomer->type);
+    RewardNum->SetKey(CurrCustomer->reward);
+    if (PaysCurrency()) RewardIcon->picture = Currencies::Picture(CurrCustomer->type);
 
     const bool canClaim = IsRewardWaiting() && CurrCustomer->reward != kNoReward;
-    node().Require("Image").SetActive(canClaim);
-    node().Require("GetReward").SetActive(canClaim);
+    RewardGo->SetActive(canClaim);
+    GetRewardEnable->node().Parent()->SetActive(canClaim);
 }
 
 bool CustomerCard::IsRewardWaiting() const {
@@ -46,7 +49,7 @@ void CustomerCard::OnGetRewardClick() {
     if (PaysCurrency() && IsRewardWaiting()) {
         BeanManager::Instance->AddPlayerCurrency(row.type, row.reward);
         if (row.type == CurrencyCode::Silver) SDK::qx_get_coins("silver", "解锁顾客", row.reward);
-        CanvasM::Instance->FlyReward(row.type, node().Require(kRewardButton), row.reward, kFlyingIcons);
+        CanvasM::Instance->FlyReward(row.type, GetRewardEnable->node(), row.reward, kFlyingIcons);
     }
     BeanManager::Instance->SetCustomerGetedReward(row.Group, true);
     OnRewardTaken();

@@ -39,6 +39,19 @@ std::vector<Price> PricesOf(const Adorn& row) {
 
 void AdornInfoPanel::Init() {
     ConfirmEnable = node().Require<engine::Button>("Button/Enable");
+    ConfirmDisable = node().Require("Button/Disable");
+    buttonGroup = node().Require("Button");
+    ConfirmTxt = node().Require<Multilingual>("Button/Text");
+    ConfirmInfo = node().Require<ImageText>("Button/ImgTxt");
+    NameLv = node().Require<Multilingual>("ItemName");
+    description = node().Require<Multilingual>("DescribeBg/ItemDescribe");
+    Icon = node().Require<engine::Image>("ItemIcon/Icon");
+    level = node().Require<Multilingual>("ItemIcon/Level/LevelTxt");
+    UnlockTxt = node().Require<ImageText>("Infotmation/Image/UnlockInfo");
+    Unlock = node().Require("Infotmation/Unlock");
+    UnlockInfo = node().Require("Infotmation/Image");
+    for (engine::Node* slot : node().Require("Infotmation/AdditionPanel").Children())
+        Addtion.emplace_back(slot->Require<ImageText>());
     ConfirmEnable->onClick += {this, &AdornInfoPanel::OnConfirmClick};
 }
 
@@ -48,50 +61,46 @@ void AdornInfoPanel::UpdateUI() {
     NextAdorn = DataManager::Instance->GetAdorn(CurrAdorn->Group, CurrAdorn->Level + 1);
     if (!NextAdorn) NextAdorn = CurrAdorn;
 
-    node().Require<Multilingual>("ItemIcon/Level/LevelTxt").SetKey(Phrase("LV") + CurrAdorn->Level);
-    node().Require<Multilingual>("ItemName").SetKey(AdornLooks::NameAndLevel(*NextAdorn));
-    node().Require<Multilingual>("DescribeBg/ItemDescribe").SetKey(NextAdorn->Description);
-    node().Require<engine::Image>("ItemIcon/Icon").picture = AdornLooks::Picture(*NextAdorn);
+    level->SetKey(Phrase("LV") + CurrAdorn->Level);
+    NameLv->SetKey(AdornLooks::NameAndLevel(*NextAdorn));
+    description->SetKey(NextAdorn->Description);
+    Icon->picture = AdornLooks::Picture(*NextAdorn);
     ShowGains();
     ShowButton(ShowNeeds());
 }
 
 void AdornInfoPanel::ShowGains() {
-    const engine::Node& slots = node().Require("Infotmation/AdditionPanel");
     const std::vector<Phrase> lines = AdornLooks::Gains(*NextAdorn);
     for (size_t i = 0; i < lines.size(); ++i) {
-        engine::Node& slot = slots.Child(i);
-        slot.SetActive(!lines[i].IsEmpty());
-        slot.Require<ImageText>().SetInfo(lines[i], i == 0 ? Currencies::Picture(CurrencyCode::Prestige) : nullptr);
+        ImageText& slot = *Addtion.at(i);
+        slot.node().SetActive(!lines[i].IsEmpty());
+        slot.SetInfo(lines[i], i == 0 ? Currencies::Picture(CurrencyCode::Prestige) : nullptr);
     }
 }
 
 bool AdornInfoPanel::ShowNeeds() {
     const Adorn& row = *CurrAdorn;
-    auto& text = node().Require<ImageText>("Infotmation/Image/UnlockInfo");
     if (row.LetterClaim >= 1) {
-        text.SetInfo(Needs::LetterText(row.LetterClaim), nullptr);
+        UnlockTxt->SetInfo(Needs::LetterText(row.LetterClaim), nullptr);
     } else {
-        text.SetInfo(Phrase("需要声望值达到：") + row.PrestigeClaim, Currencies::Picture(CurrencyCode::Prestige));
+        UnlockTxt->SetInfo(Phrase("需要声望值达到：") + row.PrestigeClaim, Currencies::Picture(CurrencyCode::Prestige));
     }
     const bool areMet = Needs::HasLetter(row.LetterClaim) && Needs::HasPrestige(row.PrestigeClaim);
-    text.SetColor(Needs::TextColor(areMet));
+    UnlockTxt->SetColor(Needs::TextColor(areMet));
     return areMet;
 }
 
 void AdornInfoPanel::ShowButton(bool areNeedsMet) {
-    engine::Node& group = node().Require("Button");
     const bool isBought = BeanManager::Instance->GetAdornLv(CurrAdorn->Group) >= 1;
-    group.Require<Multilingual>("Text").SetKey(isBought ? "key_upgrade" : "key_unlock");
+    ConfirmTxt->SetKey(isBought ? "key_upgrade" : "key_unlock");
     if (const auto prices = PricesOf(*CurrAdorn); !prices.empty())
-        Currencies::Show(group.Require<ImageText>("ImgTxt"), prices.front().currency, prices.front().amount);
+        Currencies::Show(*ConfirmInfo, prices.front().currency, prices.front().amount);
 
     const bool hasStep = NextAdorn != CurrAdorn;
     const bool isEnabled = areNeedsMet && IsAffordable();
-    group.SetActive(hasStep);
+    buttonGroup->SetActive(hasStep);
     ConfirmEnable->node().SetActive(hasStep && isEnabled);
-    for (const char* path : {"Button/Disable", "Infotmation/Unlock", "Infotmation/Image"})
-        node().Require(path).SetActive(hasStep && !isEnabled);
+    for (const auto& refusal : {ConfirmDisable, Unlock, UnlockInfo}) refusal->SetActive(hasStep && !isEnabled);
 }
 
 bool AdornInfoPanel::IsAffordable() const {
@@ -121,8 +130,7 @@ void AdornInfoPanel::Buy() {
     if (!IsShow || !IsAffordable()) return;
     const std::string& name = CurrAdorn->Name;
     for (const Price& price : PricesOf(*CurrAdorn)) Currencies::Spend(price.currency, price.amount, name);
-    BeanManager::Instance->AddPlayerPrestige(NextAdorn->PrestigeAllVal);
-    SDK::qx_get_coins("prestige", name, NextAdorn->PrestigeAllVal);
+    Currencies::Earn(CurrencyCode::Prestige, NextAdorn->PrestigeAllVal, name);
     BeanManager::Instance->SetAdornLv(NextAdorn->Group, NextAdorn->Level);
     SDK::qx_zhuangshi(name, NextAdorn->Level);
 

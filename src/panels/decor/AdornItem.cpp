@@ -21,27 +21,38 @@ constexpr int kLastYardGroup = 3400;
 
 }  // namespace
 
+void AdornItem::Awake() {
+    ListEntry::Awake();
+    NameLV = node().Require<Multilingual>("Lv_Name");
+    CostInfo = node().Require<ImageText>("AttributeBg_0/Attribute_0");
+    Attri_1 = node().Require<Multilingual>("AttributeBg_1/Attribute_1");
+    AdornIcon = node().Require<engine::Image>("AdornIcon/Icon");
+    description = node().Require<Multilingual>("Description");
+    unbought = node().Require("Unbought");
+    yardLock = node().Require("AdornIcon/Lock");
+    topLevel = node().Require("TopLevel");
+}
+
 void AdornItem::SetData(const ::Adorn& row) {
     const auto& ladder = DataManager::Instance->GetAllAdorns().At(row.Group);
     Adorn = &ladder.at(BeanManager::Instance->GetAdornLv(row.Group));
     SetGroup(row.Group);
-    node().Require<Multilingual>("Lv_Name").SetKey(AdornLooks::NameAndLevel(*Adorn));
-    node().Require<Multilingual>("Description").SetKey(Adorn->Description);
-    node().Require<Multilingual>("AttributeBg_1/Attribute_1").SetKey(AdornLooks::Effects(*Adorn));
-    node().Require<engine::Image>("AdornIcon/Icon").picture = AdornLooks::Picture(*Adorn);
-    node().Require("Unbought").SetActive(Adorn->Level == 0);
-    node().Require("AdornIcon/Lock").SetActive(WaitsForBackYard());
+    NameLV->SetKey(AdornLooks::NameAndLevel(*Adorn));
+    description->SetKey(Adorn->Description);
+    Attri_1->SetKey(AdornLooks::Effects(*Adorn));
+    AdornIcon->picture = AdornLooks::Picture(*Adorn);
+    unbought->SetActive(Adorn->Level == 0);
+    yardLock->SetActive(WaitsForBackYard());
 
-    auto& price = node().Require<ImageText>("AttributeBg_0/Attribute_0");
     if (Adorn->UnlockCost != 0) {
-        Currencies::Show(price, CurrencyCode::Gold, Adorn->UnlockCost);
+        Currencies::Show(*CostInfo, CurrencyCode::Gold, Adorn->UnlockCost);
     } else {
-        Currencies::Show(price, CurrencyCode::Silver, Adorn->NormalUnlockCost);
+        Currencies::Show(*CostInfo, CurrencyCode::Silver, Adorn->NormalUnlockCost);
     }
     // The last row has no step to pay for, and its price of 0 would read as an offer.
     const bool isAtTop = Adorn == &ladder.back();
-    node().Require("AttributeBg_0").SetActive(!isAtTop);
-    node().Require("TopLevel").SetActive(isAtTop);
+    CostInfo->node().Parent()->SetActive(!isAtTop);
+    topLevel->SetActive(isAtTop);
 }
 
 void AdornItem::RefreshBadge() { RedDotSystem::ShowAdron(*redDotNode, Group()); }

@@ -32,6 +32,20 @@ Phrase LastNeedOf(const Hair& row) {
 
 void HairInfoPanel::Init() {
     GoButton = node().Require<engine::Button>("Button/Enable");
+    DisableBtn = node().Require<engine::Button>("Button/Disable");
+    ButtonGroup = node().Require("Button");
+    buttonTxt = node().Require<Multilingual>("Button/MultilingualTxt");
+    UnlockCostNum = node().Require<ImageText>("Button/ImgTxt");
+    buttonTxtFull = node().Require<Multilingual>("Button/MultilingualTxtFull");
+    Icon = node().Require<engine::Image>("ItemIcon/Icon");
+    Name = node().Require<Multilingual>("ItemName");
+    Desc = node().Require<Multilingual>("DescribeBg/ItemDescribe");
+    TimeInfo = node().Require<Multilingual>("Infotmation/Time/TimeBg/TimeTxt");
+    CostInfo = node().Require<Multilingual>("Infotmation/Cost/CostBg/CostTxt");
+    NextInfo = node().Require<Multilingual>("Infotmation/Next/NextBg/NextTxt");
+    FacaiInfo = node().Require<Multilingual>("Infotmation/Facai/FacaiBg/FacaiTxt");
+    Next = node().Require("Infotmation/Next");
+    Facai = node().Require("Infotmation/Facai");
     GoButton->onClick += {this, &HairInfoPanel::OnConfirm};
 }
 
@@ -39,9 +53,10 @@ void HairInfoPanel::UpdateUI() {
     Current = &RowArgument<Hair>();
     const int level = BeanManager::Instance->GetHairLv(Current->Group);
     const Hair* next = DataManager::Instance->GetHair(Current->Group, level + 1);
-    node().Require("Infotmation/Next").SetActive(next != nullptr);
-    node().Require("Infotmation/Facai").SetActive(next != nullptr);
-    node().Require<Multilingual>("Infotmation/Next/NextBg/NextTxt").SetKey((next ? next : Current)->Output);
+    NextLv = next ? next : Current;
+    Next->SetActive(next != nullptr);
+    Facai->SetActive(next != nullptr);
+    NextInfo->SetKey(NextLv->Output);
 
     ShowStyle(level >= 1);
     ShowButton(level >= 1, ShowNeeds());
@@ -49,44 +64,39 @@ void HairInfoPanel::UpdateUI() {
 
 void HairInfoPanel::ShowStyle(bool isResearched) {
     const Hair& row = *Current;
-    node().Require<Multilingual>("ItemName").SetKey(row.Name);
-    node().Require<Multilingual>("DescribeBg/ItemDescribe").SetKey(isResearched ? row.Description : "key_wtf");
-    node().Require<engine::Image>("ItemIcon/Icon").picture = Res::Instance->GetHairSprite(isResearched ? row.Group : 0);
-    node().Require<Multilingual>("Infotmation/Time/TimeBg/TimeTxt").SetKey({"key_jianfasj", row.UseTime});
-    node().Require<Multilingual>("Infotmation/Cost/CostBg/CostTxt").SetKey({"key_jffy", row.Output});
+    Name->SetKey(row.Name);
+    Desc->SetKey(isResearched ? row.Description : "key_wtf");
+    Icon->picture = Res::Instance->GetHairSprite(isResearched ? row.Group : 0);
+    TimeInfo->SetKey({"key_jianfasj", row.UseTime});
+    CostInfo->SetKey({"key_jffy", row.Output});
 }
 
 bool HairInfoPanel::ShowNeeds() {
     const Hair& row = *Current;
     const bool areMet = Needs::HasPrestige(row.PrestigeClaim) && Needs::HasLetter(row.LetterClaim) &&
                         Needs::HasDecoration(row.AdornClaim);
-    auto& text = node().Require<Multilingual>("Infotmation/Facai/FacaiBg/FacaiTxt");
-    text.SetKey(LastNeedOf(row));
-    text.GetText().color = Needs::TextColor(areMet);
+    FacaiInfo->SetKey(LastNeedOf(row));
+    FacaiInfo->GetText().color = Needs::TextColor(areMet);
     return areMet;
 }
 
 void HairInfoPanel::ShowButton(bool isResearched, bool areNeedsMet) {
     const Hair& row = *Current;
-    engine::Node& group = node().Require("Button");
-    auto& price = group.Require<ImageText>("ImgTxt");
     bool isAffordable = row.UnlockCostType == kNoCurrency;
     if (row.UnlockCostType == CurrencyCode::Silver || row.UnlockCostType == CurrencyCode::Gold) {
-        Currencies::Show(price, row.UnlockCostType, row.UnlockCost);
+        Currencies::Show(*UnlockCostNum, row.UnlockCostType, row.UnlockCost);
         isAffordable = Currencies::Balance(row.UnlockCostType) >= row.UnlockCost;
     }
     GoButton->node().SetActive(isAffordable && areNeedsMet);
-    group.Require("Disable").SetActive(!GoButton->node().IsActiveSelf());
+    DisableBtn->node().SetActive(!GoButton->node().IsActiveSelf());
 
     const bool showsPrice = areNeedsMet && row.UnlockCost != 0;
-    auto& verb = group.Require<Multilingual>("MultilingualTxt");
-    auto& verbAlone = group.Require<Multilingual>("MultilingualTxtFull");
-    verb.SetKey(isResearched ? "key_facai" : "key_yanjiu");
-    verbAlone.SetKey(areNeedsMet ? "key_yanjiu" : "key_wtf");
-    verb.node().SetActive(showsPrice);
-    price.node().SetActive(showsPrice);
-    verbAlone.node().SetActive(!showsPrice);
-    group.SetActive(DataManager::Instance->GetHair(row.Group, row.Level + 1) != nullptr);
+    buttonTxt->SetKey(isResearched ? "key_facai" : "key_yanjiu");
+    buttonTxtFull->SetKey(areNeedsMet ? "key_yanjiu" : "key_wtf");
+    buttonTxt->node().SetActive(showsPrice);
+    UnlockCostNum->node().SetActive(showsPrice);
+    buttonTxtFull->node().SetActive(!showsPrice);
+    ButtonGroup->SetActive(DataManager::Instance->GetHair(row.Group, row.Level + 1) != nullptr);
 }
 
 void HairInfoPanel::WindowShowed() {

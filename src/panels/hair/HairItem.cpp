@@ -16,7 +16,6 @@
 #include "shell/windows/UIManagers.h"
 
 using namespace Varnik;
-using engine::Image;
 
 void HairItem::Describe(engine::Fields& fields) {
     fields.Require("ItemBgImg", ItemBgImg);
@@ -25,33 +24,42 @@ void HairItem::Describe(engine::Fields& fields) {
     fields.Require("unknownDiscColor", unknownDiscColor);
 }
 
+void HairItem::Awake() {
+    ListEntry::Awake();
+    Background = node().Require<engine::Image>();
+    Name = node().Require<Multilingual>("Name");
+    Icon = node().Require<engine::Image>("Icon");
+    Lock = node().Require("Lock");
+    CostNum = node().Require<ImageText>("ConstNum");
+    disc = node().Require<engine::Image>("Disc");
+    topLevel = node().Require("TopLevel");
+}
+
 void HairItem::SetData(const Hair& row) {
     CurrHair = &row;
     SetGroup(row.Group);
-    node().Require<Multilingual>("Name").SetKey(row.Name);
-    node().Require("Lock").SetActive(IsLocked());
+    Name->SetKey(row.Name);
+    Lock->SetActive(IsLocked());
 
     const bool isResearched = BeanManager::Instance->GetHairLv(row.Group) >= 1;
-    node().Require<Image>().picture = ItemBgImg.at(isResearched ? 0 : 1);
-    node().Require<Image>("Icon").picture = Res::Instance->GetHairSprite(isResearched ? row.Group : 0);
-    node().Require<Image>("Disc").color =
-        isResearched ? discColors.at(node().SiblingIndex() % discColors.size()) : unknownDiscColor;
+    Background->picture = ItemBgImg.at(isResearched ? 0 : 1);
+    Icon->picture = Res::Instance->GetHairSprite(isResearched ? row.Group : 0);
+    disc->color = isResearched ? discColors.at(node().SiblingIndex() % discColors.size()) : unknownDiscColor;
     ShowPrice(isResearched);
 }
 
 void HairItem::ShowPrice(bool isResearched) {
     const Hair& row = *CurrHair;
-    auto& price = node().Require<ImageText>("ConstNum");
     if (isResearched || (Needs::HasPrestige(row.PrestigeClaim) && Needs::HasDecoration(row.AdornClaim))) {
         const bool isSilver = row.UnlockCostType == CurrencyCode::Silver;
-        Currencies::Show(price, isSilver ? CurrencyCode::Silver : CurrencyCode::Gold, row.UnlockCost);
+        Currencies::Show(*CostNum, isSilver ? CurrencyCode::Silver : CurrencyCode::Gold, row.UnlockCost);
     } else {
-        price.SetInfo("key_wtf", nullptr);
+        CostNum->SetInfo("key_wtf", nullptr);
     }
-    price.SetColor(Utils::HexToColor(isResearched ? "#FFFFFF" : "#7c5245"));
-    price.node().Require<Image>().picture = priceBgImg.at(isResearched ? 0 : 1);
-    price.node().SetActive(row.UnlockCost != 0);
-    node().Require("TopLevel").SetActive(!DataManager::Instance->GetHair(row.Group, row.Level + 1));
+    CostNum->SetColor(Utils::HexToColor(isResearched ? "#FFFFFF" : "#7c5245"));
+    CostNum->node().Require<engine::Image>().picture = priceBgImg.at(isResearched ? 0 : 1);
+    CostNum->node().SetActive(row.UnlockCost != 0);
+    topLevel->SetActive(!DataManager::Instance->GetHair(row.Group, row.Level + 1));
 }
 
 void HairItem::RefreshBadge() { RedDotSystem::ShowHair(*redDotNode, Group()); }

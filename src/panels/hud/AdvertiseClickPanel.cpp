@@ -5,13 +5,17 @@
 #include "panels/hud/MenuIcon.h"
 #include "shell/widgets/Multilingual.h"
 
+using Varnik::Multilingual;
+
 void AdvertiseClickPanel::Init() {
-    node().Require<engine::Button>("Confirm").onClick += {this, &AdvertiseClickPanel::OnConfirm};
+    information = node().Require<Multilingual>("Info");
+    confirm = node().Require<engine::Button>("Confirm");
+    confirm->onClick += {this, &AdvertiseClickPanel::OnConfirm};
 }
 
 void AdvertiseClickPanel::UpdateUI() {
     const Advertise& promotion = MenuIcon::CurrentPromotion();
-    node().Require<Varnik::Multilingual>("Info").SetKey({"key_xcguanggao", promotion.Name, promotion.Number});
+    information->SetKey({"key_xcguanggao", promotion.Name, promotion.Number});
 }
 
 void AdvertiseClickPanel::OnConfirm() {

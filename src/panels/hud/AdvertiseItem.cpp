@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
+#include "panels/common/NameList.h"
 #include "shell/widgets/ImageText.h"
 #include "shell/widgets/Multilingual.h"
 
@@ -11,15 +12,7 @@ using namespace Varnik;
 
 namespace {
 
-/// The names of the customer groups in "100,200", joined as the language joins a list.
-Phrase CustomerNames(std::string_view groups) {
-    std::optional<Phrase> names;
-    for (const std::string& group : engine::Split(groups)) {
-        const std::string& name = DataManager::Instance->GetCustomer(engine::ParseInt(group)).Name;
-        names = names ? Phrase("{0},{1}", *names, name) : Phrase(name);
-    }
-    return names.value();
-}
+Phrase CustomerName(int group) { return DataManager::Instance->GetCustomer(group).Name; }
 
 }  // namespace
 
@@ -29,6 +22,12 @@ void AdvertiseItem::Describe(engine::Fields& fields) {
 }
 
 void AdvertiseItem::Awake() {
+    Name = node().Require<Multilingual>("Title");
+    description = node().Require<Multilingual>("DescribeBg/Describe");
+    UnlcokInf = node().Require<ImageText>("Unlockinf");
+    Used = node().Require("IconBg/KuangUse");
+    Finished = node().Require("IconBg/KuangFinish");
+    Icon = node().Require<engine::Image>("IconBg/Icon");
     for (engine::Node* line : node().Require("Information").Children()) {
         Information.emplace_back(line->Require<Multilingual>());
         line->SetActive(false);
@@ -36,16 +35,15 @@ void AdvertiseItem::Awake() {
 }
 
 void AdvertiseItem::SetData(const Advertise& row) {
-    node().Require<Multilingual>("Title").SetKey(row.Name);
-    node().Require<Multilingual>("DescribeBg/Describe").SetKey(row.Describe);
-    node().Require<ImageText>("Unlockinf").SetInfo(row.PrestigeClaim, DataManager::Instance->GetRes("Prestige"), true);
+    Name->SetKey(row.Name);
+    description->SetKey(row.Describe);
+    UnlcokInf->SetInfo(row.PrestigeClaim, DataManager::Instance->GetRes("Prestige"), true);
 
     const int level = BeanManager::Instance->GetAdvertiseLV();
-    node().Require("IconBg/KuangUse").SetActive(row.Level == level);
-    node().Require("IconBg/KuangFinish").SetActive(row.Level < level);
-    auto& icon = node().Require<engine::Image>("IconBg/Icon");
-    icon.grey = row.Level > level;
-    icon.picture = (icon.grey ? DesIcons : Icons).at(row.Level - 1);
+    Used->SetActive(row.Level == level);
+    Finished->SetActive(row.Level < level);
+    Icon->grey = row.Level > level;
+    Icon->picture = (Icon->grey ? DesIcons : Icons).at(row.Level - 1);
     ShowInformation(row);
 }
 
@@ -57,6 +55,6 @@ void AdvertiseItem::ShowInformation(const Advertise& row) {
         line.SetKey(std::move(text));
     };
     addLine(row.NpcRange);
-    if (row.NPC != "-1") addLine({"可招揽NPC: {0}", CustomerNames(row.NPC)});
+    if (row.NPC != "-1") addLine({"可招揽NPC: {0}", NameList(row.NPC, CustomerName)});
     addLine({"key_Advertise_click", row.ClickNum});
 }

@@ -8,9 +8,9 @@ using Varnik::DataManager;
 
 void AdvertisePanel::Init() {
     const engine::Prefab item("Prefabs/UI/AdvertiseItem");
-    engine::Node& ContextView = node().Require("Scroll View/Viewport/Content");
+    ContextView = node().Require("Scroll View/Viewport/Content");
     while (advertiseItems.size() < DataManager::Instance->GetAllAdvertise().size())
-        advertiseItems.emplace_back(item.Instantiate<AdvertiseItem>(ContextView));
+        advertiseItems.emplace_back(item.Instantiate<AdvertiseItem>(*ContextView));
     UpdateUI();
 }
 

@@ -12,6 +12,7 @@ private:
     void Init() override;
     void UpdateUI() override;
 
+    engine::Ref<engine::Node> ContextView;
     /// One for each row of the table, in its order.
     std::vector<engine::Ref<AdvertiseItem>> advertiseItems;
 };

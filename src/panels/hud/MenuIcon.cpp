@@ -22,8 +22,6 @@ constexpr int kStyleThatUnlocksStaff = 900;
 // The tutorial's steps at which it points at these icons.
 constexpr int kDecorStep = 1, kStylesStep = 11;
 
-engine::StringMap<engine::Ref<MenuIcon>> iconsByName;
-
 /// Whether any list entry of that kind has something to buy.
 bool AnyEntryShows(RedDotSystem::RedDot kind, void (*evaluate)(RedDotNode&, int)) {
     for (const auto& entry : RedDotSystem::Instance->GetRedDots()) {
@@ -36,10 +34,8 @@ bool AnyEntryShows(RedDotSystem::RedDot kind, void (*evaluate)(RedDotNode&, int)
 
 }  // namespace
 
-MenuIcon& MenuIcon::Instance(std::string_view name) { return *iconsByName[std::string(name)]; }
-
 void MenuIcon::Awake() {
-    if (auto& known = iconsByName[node().Name()]; !known) known = this;
+    if (auto& known = Instance[node().Name()]; !known) known = this;
     role = engine::EnumFromName<Role>(node().Name()).value_or(Role::None);
 
     redDotNode = node().Find<RedDotNode>("RedDotNode");

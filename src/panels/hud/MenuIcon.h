@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Clock.h"
 
@@ -24,8 +25,9 @@ class RedDotNode;
 /// two run the street promotion, which is in MenuIconPromotion.cpp.
 class MenuIcon : public engine::Component {
 public:
-    /// The first icon with that name, which must exist.
-    static MenuIcon& Instance(std::string_view name);
+    /// By the name of its node; the first of a name wins.
+    static inline engine::StringMap<engine::Ref<MenuIcon>> Instance;
+
     /// The row of the promotion's level.
     static const Advertise& CurrentPromotion();
     /// Asks for the promotion's video.
@@ -70,6 +72,7 @@ private:
     // "AdvertiseClick", the button that is tapped.
     void WakeTapButton();
     void PressTapButton();
+    void ClickSpineComplete(std::string_view) { complete = true; }
     void WinCustomer();
     void AutoTap();
     void SetAutoTaps(int customers);
@@ -77,6 +80,8 @@ private:
     // "Advertise", the button of the video.
     void WakeVideoButton();
     void PressVideoButton();
+    void OnAdStartHandler();
+    void OnAdFailedHandler();
     void SetCoolDown(engine::DateTime end);
     void CountDown();
     void DatasModify(Bean bean, const std::string& value);

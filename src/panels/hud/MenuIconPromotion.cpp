@@ -35,8 +35,8 @@ constexpr float kPromotersSeconds = 15;
 // The tutorial lets taps count from the first of these steps, and asks for them at the second.
 constexpr int kFirstTapStep = 14, kTapLessonStep = 17;
 
-MenuIcon& TapButton() { return MenuIcon::Instance("AdvertiseClick"); }
-MenuIcon& VideoButton() { return MenuIcon::Instance("Advertise"); }
+MenuIcon& TapButton() { return *MenuIcon::Instance.at("AdvertiseClick"); }
+MenuIcon& VideoButton() { return *MenuIcon::Instance.at("Advertise"); }
 
 /// Unlike the other kinds of main task, these count only while it is their turn.
 void CountIfCurrentTask(MainTaskType kind) {
@@ -91,6 +91,7 @@ void MenuIcon::WakeTapButton() {
     AdvertiseClickIconSpine = node().Require<engine::RigImage>();
     AdvertiseClickFinishSpine = node().Require<engine::RigImage>("ClickFinish");
     AdvertiseClickSpine = node().Require<engine::RigImage>("ClickSpine");
+    AdvertiseClickSpine->onComplete += {this, &MenuIcon::ClickSpineComplete};
     ClickProgressBg->node().SetActive(false);
 }
 
@@ -109,7 +110,7 @@ void MenuIcon::OnAdvertiseClick() {
 
     CountIfCurrentTask(MainTaskType::C);
     GameManager::OnNotify(Notify::ClickAdvertise, {"AdvertiseClick", 1});
-    if (std::exchange(complete, false)) AdvertiseClickSpine->Play("animation", {this, [this] { complete = true; }});
+    if (std::exchange(complete, false)) AdvertiseClickSpine->Play("animation");
     if (Clicked >= ClickNum) WinCustomer();
 
     GuideManager& guide = *GuideManager::Instance;
@@ -174,8 +175,14 @@ void MenuIcon::PressVideoButton() {
 }
 
 void MenuIcon::AdvertiseADClick() {
-    SDK::Instance->TryRewardAd(kVideoSite, {&VideoButton(), &MenuIcon::OnAdvertiseADClick});
+    MenuIcon* icon = &VideoButton();
+    SDK::Instance->OfferRewardAd(kVideoSite, {icon, &MenuIcon::OnAdStartHandler}, {icon, &MenuIcon::OnAdvertiseADClick},
+                                 {icon, &MenuIcon::OnAdFailedHandler});
 }
+
+void MenuIcon::OnAdStartHandler() { SDK::qx_ad_show(kVideoSite); }
+
+void MenuIcon::OnAdFailedHandler() { SDK::qx_ad_show_end(kVideoSite, "failed"); }
 
 void MenuIcon::OnAdvertiseADClick() {
     const Advertise& promotion = CurrentPromotion();

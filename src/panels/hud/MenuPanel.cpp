@@ -148,11 +148,11 @@ engine::Routine MenuPanel::ADIconShow() {
         co_await engine::Seconds{1};
         if (BeanManager::Instance->GetPlayerPrestige() < kPrestigeForOffers) continue;
 
-        // The pool holds four icons or more, of which three at most are out.
         ++delayed;
-        if (delayed == kFirstPopUp || delayed == kLastPopUp) PopUp(*ADIconTmp.back());
-        if (delayed == kSecondPopUp) PopUp(*ADIconTmp.front());
-        if (delayed == kLastPopUp) delayed = 0;
+        if (delayed == kFirstPopUp) ShowFirst();
+        if (delayed == kSecondPopUp) ShowSecond();
+        if (delayed == kLastPopUp) ShowThreed();
+        delayed %= kLastPopUp;
     }
 }
 

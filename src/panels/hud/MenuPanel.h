@@ -41,6 +41,10 @@ private:
 
     void Shuffle();
     engine::Routine ADIconShow();
+    // The pool holds four icons or more, of which three at most are out.
+    void ShowFirst() { PopUp(*ADIconTmp.back()); }
+    void ShowSecond() { PopUp(*ADIconTmp.front()); }
+    void ShowThreed() { PopUp(*ADIconTmp.back()); }
     void PopUp(engine::Node& icon);
     engine::Routine ADIconHide(engine::Ref<engine::Node> icon);
 

@@ -15,6 +15,11 @@ namespace {
 constexpr int kStory = 1;
 constexpr int kSecretBook = 2;
 
+void ShowPicture(engine::Image& image, const engine::Picture* picture) {
+    image.picture = picture;
+    image.SetNativeSize();
+}
+
 }  // namespace
 
 void MailInfoPanel::Describe(engine::Fields& fields) {
@@ -22,31 +27,31 @@ void MailInfoPanel::Describe(engine::Fields& fields) {
     fields.Require("xinjian", xinjian);
 }
 
-void MailInfoPanel::UpdateUI() {
-    const Letter& letter = RowArgument<Letter>();
-    if (letter.Type == kStory) ShowPicture(".", xinjian);
-    if (letter.Type == kSecretBook) ShowPicture(".", miji);
-    ShowPicture("Icon", Res::Instance->GetLetterSprite(letter.ID));
-    node().Require<Multilingual>("Description").SetKey(letter.Description);
-    ShowAward(letter);
+void MailInfoPanel::Init() {
+    background = node().Require<engine::Image>();
+    icon = node().Require<engine::Image>("Icon");
+    description = node().Require<Multilingual>("Description");
+    awardIcon = node().Require<engine::Image>("PrestigeInfo/Icon");
+    awardNum = node().Require<Multilingual>("PrestigeInfo/Number");
 }
 
-void MailInfoPanel::ShowPicture(std::string_view path, const engine::Picture* picture) {
-    auto& image = node().Require<engine::Image>(path);
-    image.picture = picture;
-    image.SetNativeSize();
+void MailInfoPanel::UpdateUI() {
+    const Letter& letter = RowArgument<Letter>();
+    if (letter.Type == kStory) ShowPicture(*background, xinjian);
+    if (letter.Type == kSecretBook) ShowPicture(*background, miji);
+    ShowPicture(*icon, Res::Instance->GetLetterSprite(letter.ID));
+    description->SetKey(letter.Description);
+    ShowAward(letter);
 }
 
 void MailInfoPanel::ShowAward(const Letter& letter) {
     const bool isPrestige = letter.AwardPrestige != 0;
     if (isPrestige) {
-        ShowPicture("PrestigeInfo/Icon", Currencies::Picture(CurrencyCode::Prestige));
+        ShowPicture(*awardIcon, Currencies::Picture(CurrencyCode::Prestige));
     } else if (letter.CurrencyType == CurrencyCode::Silver || letter.CurrencyType == CurrencyCode::Gold) {
-        ShowPicture("PrestigeInfo/Icon", Currencies::Picture(letter.CurrencyType));
+        ShowPicture(*awardIcon, Currencies::Picture(letter.CurrencyType));
     }
-    node()
-        .Require<Multilingual>("PrestigeInfo/Number")
-        .SetKey(isPrestige ? letter.AwardPrestige : letter.AwardCurrency);
+    awardNum->SetKey(isPrestige ? letter.AwardPrestige : letter.AwardCurrency);
 }
 
 }  // namespace Varnik

@@ -10,15 +10,19 @@
 
 using namespace Varnik;
 
-void MailItem::Awake() { node().Require<engine::Button>().onClick += {this, &MailItem::Open}; }
+void MailItem::Awake() {
+    itemIcon = node().Require<engine::Image>("Icon");
+    itemName = node().Require<Multilingual>("Name");
+    itemBtn = node().Require<engine::Button>();
+    itemBtn->onClick += {this, &MailItem::Open};
+}
 
 void MailItem::SetData(const Letter& row) {
     letter = &row;
-    node().Require<Multilingual>("Name").SetKey(row.Name);
-    auto& icon = node().Require<engine::Image>("Icon");
-    icon.picture = Res::Instance->GetLetterSprite(row.ID);
-    icon.SetNativeSize();
-    icon.rect().SetSize(icon.rect().Size() / 2.0f);
+    itemName->SetKey(row.Name);
+    itemIcon->picture = Res::Instance->GetLetterSprite(row.ID);
+    itemIcon->SetNativeSize();
+    itemIcon->rect().SetSize(itemIcon->rect().Size() / 2.0f);
 }
 
 void MailItem::Open() {

@@ -12,7 +12,8 @@ void PostManBag::Init(engine::Image& icon, const engine::Picture* plugIcon, engi
     Icon = icon;
     PlugIcon = plugIcon;
     refresh = std::move(onReturned);
-    icon.node().Require<engine::Button>().onClick += {this, &PostManBag::OnClick};
+    itemBtn = icon.node().Require<engine::Button>();
+    itemBtn->onClick += {this, &PostManBag::OnClick};
     Reset();
 }
 

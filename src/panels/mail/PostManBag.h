@@ -5,6 +5,7 @@
 struct Product;
 
 namespace engine {
+class Button;
 class Image;
 struct Picture;
 }  // namespace engine
@@ -30,6 +31,7 @@ private:
 
     const engine::Picture* PlugIcon = nullptr;
     engine::Ref<engine::Image> Icon;
+    engine::Ref<engine::Button> itemBtn;
     const Product* item = nullptr;
     int producingArea = -1;
     engine::Action refresh;

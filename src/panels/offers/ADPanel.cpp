@@ -36,13 +36,14 @@ void ADPanel::Init() {
     Multiply = node().Require<Multilingual>("MessageBg_small/Multiply");
     Number = node().Require<Multilingual>("MessageBg_small/Image_1/MultilingualTxt/Number");
     Tips = node().Require<Multilingual>("Tips");
-    Confirm = node().Require("Confirm");
+    Confirm = node().Require<engine::Button>("Confirm");
+    Cancel = node().Require<engine::Button>("Cancel");
     BigMessageBg = node().Require("MessageBg_big");
     SmallMessageBg = node().Require("MessageBg_small");
 
     HidePictures();
-    Confirm->Require<engine::Button>().onClick += {this, &ADPanel::OnConfirmClick};
-    node().Require<engine::Button>("Cancel").onClick += {this, &Windows::Close};
+    Confirm->onClick += {this, &ADPanel::OnConfirmClick};
+    Cancel->onClick += {this, &Windows::Close};
 }
 
 void ADPanel::UpdateUI() {
@@ -91,8 +92,13 @@ void ADPanel::HidePictures() {
 }
 
 void ADPanel::OnConfirmClick() {
-    SDK::Instance->TryRewardAd(SiteOf(*advertising), {this, &ADPanel::OnRewardVideoCompleted});
+    SDK::Instance->OfferRewardAd(SiteOf(*advertising), {this, &ADPanel::RewardVideoStartHandler},
+                                 {this, &ADPanel::OnRewardVideoCompleted}, {this, &ADPanel::RewardVideoFailedhandler});
 }
+
+void ADPanel::RewardVideoStartHandler() { SDK::qx_ad_show(SiteOf(*advertising)); }
+
+void ADPanel::RewardVideoFailedhandler() { SDK::qx_ad_show_end(SiteOf(*advertising), "failed"); }
 
 void ADPanel::OnRewardVideoCompleted() {
     const Advertising& offer = *advertising;
@@ -104,7 +110,7 @@ void ADPanel::OnRewardVideoCompleted() {
 
     if (offer.Group == OfferGroup::MuchRich) {
         state.AddPlayerSilver(TipsNum);
-        CanvasM::Instance->FlyReward(CurrencyCode::Silver, *Confirm, TipsNum);
+        CanvasM::Instance->FlyReward(CurrencyCode::Silver, Confirm->node(), TipsNum);
         SDK::qx_get_coins("silver", offer.Name, TipsNum);
     } else if (const OfferBuff* buff = OfferBuff::Find(offer.Group)) {
         buff->SwitchOn();

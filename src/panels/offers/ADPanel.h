@@ -19,10 +19,13 @@ private:
     void ShowPicture();
     void HidePictures();
     void OnConfirmClick();
+    void RewardVideoStartHandler();
+    void RewardVideoFailedhandler();
     void OnRewardVideoCompleted();
 
     engine::Ref<Varnik::Multilingual> Title, InfoTxt, Info2, Multiply, Number, Tips;
-    engine::Ref<engine::Node> Confirm, BigMessageBg, SmallMessageBg;
+    engine::Ref<engine::Button> Confirm, Cancel;
+    engine::Ref<engine::Node> BigMessageBg, SmallMessageBg;
     const Advertising* advertising = nullptr;
     /// The silver of the gift that is on offer.
     int64_t TipsNum = 0;

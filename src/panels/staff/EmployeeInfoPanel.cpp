@@ -20,11 +20,10 @@ using namespace Varnik;
 
 namespace {
 
-/// Fills "Current" or "Next" with what a level is worth.
-void ShowLevel(const engine::Node& box, const Employee& row) {
-    const Phrase skill(row.SkillDesc, row.SkillVal1, row.SkillVal2, row.SkillVal3, row.WorkTime, row.RestTime);
-    box.Require<Multilingual>("Info/Skill").SetKey(skill);
-    box.Require<ImageText>("Info/ImgTxt").SetInfo(row.PrestigeAddition, Currencies::Picture(CurrencyCode::Prestige));
+/// Says what a level is worth.
+void ShowLevel(const Employee& row, Multilingual& skill, ImageText& prestige) {
+    skill.SetKey({row.SkillDesc, row.SkillVal1, row.SkillVal2, row.SkillVal3, row.WorkTime, row.RestTime});
+    prestige.SetInfo(row.PrestigeAddition, Currencies::Picture(CurrencyCode::Prestige));
 }
 
 }  // namespace
@@ -39,6 +38,10 @@ void EmployeeInfoPanel::Init() {
     ProgressTime = node().Require<engine::Text>("ProgressBg/ProgressTxt");
     CurrGo = node().Require("Information/Current");
     NextGo = node().Require("Information/Next");
+    SkillDescCurr = CurrGo->Require<Multilingual>("Info/Skill");
+    PrestigeAddCurr = CurrGo->Require<ImageText>("Info/ImgTxt");
+    SkillDescNext = NextGo->Require<Multilingual>("Info/Skill");
+    PrestigeAddNext = NextGo->Require<ImageText>("Info/ImgTxt");
     ViewAD = node().Require<engine::Button>("ViewAD");
     UnLockEnable = node().Require<engine::Button>("Button/Enable");
     UnLockDisable = node().Require<engine::Button>("Button/Disable");
@@ -51,8 +54,10 @@ void EmployeeInfoPanel::Init() {
 }
 
 void EmployeeInfoPanel::UpdateUI() {
-    const Employee& row = *(CurrEmployee = &RowArgument<Employee>());
+    CurrEmployee = &RowArgument<Employee>();
+    const Employee& row = *CurrEmployee;
     const Employee* next = DataManager::Instance->GetEmployee(row.Group, row.Level + 1);
+    NextEmployee = next ? next : CurrEmployee;
     const int lv = BeanManager::Instance->GetEmployeeLv(row.Group);
     const bool isHired = lv > 0, isWorking = BeanManager::Instance->GetEmployeeState(row.Group) != 0;
 
@@ -63,10 +68,10 @@ void EmployeeInfoPanel::UpdateUI() {
     RestIcon->SetActive(isHired && !isWorking);
 
     // Before the hiring there is one box, and it tells what the first level will do.
-    ShowLevel(*CurrGo, !isHired && next ? *next : row);
+    ShowLevel(isHired ? row : *NextEmployee, *SkillDescCurr, *PrestigeAddCurr);
     CurrGo->Require<Multilingual>("Heading").SetKey(isHired ? "当前等级" : "雇佣后");
     NextGo->SetActive(isHired && next);
-    if (next) ShowLevel(*NextGo, *next);
+    ShowLevel(*NextEmployee, *SkillDescNext, *PrestigeAddNext);
 
     upgradeGo->SetActive(next != nullptr);
     BtnTxt->SetKey(isHired ? "key_upgrade" : "key_unlock");
@@ -134,8 +139,14 @@ AdSite EmployeeInfoPanel::Site() const {
 }
 
 void EmployeeInfoPanel::OnClickAD() {
-    SDK::Instance->TryRewardAd(Site(), {this, &EmployeeInfoPanel::OnRewardVideoCompleted});
+    SDK::Instance->OfferRewardAd(Site(), {this, &EmployeeInfoPanel::OnLevelUpAdStartHandler},
+                                 {this, &EmployeeInfoPanel::OnRewardVideoCompleted},
+                                 {this, &EmployeeInfoPanel::OnLevelUpAdFailedHandler});
 }
+
+void EmployeeInfoPanel::OnLevelUpAdStartHandler() { SDK::qx_ad_show(Site()); }
+
+void EmployeeInfoPanel::OnLevelUpAdFailedHandler() { SDK::qx_ad_show_end(Site(), "failed"); }
 
 void EmployeeInfoPanel::OnRewardVideoCompleted() {
     SDK::qx_ad_show_end(Site(), "success");

@@ -28,17 +28,21 @@ private:
     void OnClickUnLock();
     void Welcome() const;
     void OnClickAD();
+    void OnLevelUpAdStartHandler();
+    void OnLevelUpAdFailedHandler();
     void OnRewardVideoCompleted();
     Varnik::AdSite Site() const;
 
     engine::Ref<engine::Image> Icon, Progress;
     engine::Ref<engine::Text> ProgressTime;
-    engine::Ref<Varnik::Multilingual> Name, level, BtnTxt;
-    engine::Ref<Varnik::ImageText> UnlockCost;
+    engine::Ref<Varnik::Multilingual> Name, level, SkillDescCurr, SkillDescNext, BtnTxt;
+    engine::Ref<Varnik::ImageText> PrestigeAddCurr, PrestigeAddNext, UnlockCost;
     engine::Ref<engine::Node> WorkIcon, RestIcon, CurrGo, NextGo, upgradeGo;
     engine::Ref<engine::Button> ViewAD, UnLockEnable, UnLockDisable;
 
     const Employee* CurrEmployee = nullptr;
+    /// What the step leads to; at the last level, `CurrEmployee` itself.
+    const Employee* NextEmployee = nullptr;
     /// The cool-down runs.
     bool ShowTime = false;
     /// Seconds since it was last shown.

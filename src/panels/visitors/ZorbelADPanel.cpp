@@ -30,7 +30,8 @@ void ZorbelADPanel::OnConfirm() {
         TouristsManager::Instance->ZorbelReward();
         SDK::qx_ad_show_end(kSite, "success");
     };
-    SDK::Instance->TryRewardAd(kSite, {this, pay});
+    SDK::Instance->OfferRewardAd(kSite, {this, [] { SDK::qx_ad_show(kSite); }}, {this, pay},
+                                 {this, [] { SDK::qx_ad_show_end(kSite, "failed"); }});
     DismissInvestor();
 }
 

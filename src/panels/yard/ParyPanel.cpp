@@ -80,7 +80,7 @@ engine::Routine ParyPanel::UpdateTime() {
 void ParyPanel::OnConfirmClick() {
     if (!CanPray()) return;
     if (context->Type == ParyContext::kFree) return RefreshProduct();
-    SDK::Instance->TryRewardAd({}, {this, &ParyPanel::RefreshProduct}, {}, {});
+    SDK::Instance->TryRewardAd({}, {this, &ParyPanel::AdCompletehandler}, {}, {});
 }
 
 void ParyPanel::RefreshProduct() {

@@ -35,6 +35,7 @@ private:
     void WindowHided() override;
 
     bool CanPray() const { return context && context->Count > 0 && !isPraying_; }
+    void AdCompletehandler() { RefreshProduct(); }
     engine::Routine UpdateTime();
     void OnPlayComplete(std::string_view clip);
     engine::Routine ParySpineComplete();

@@ -34,14 +34,14 @@ constexpr float kHopSeconds = 0.7f;
 constexpr float kFlightSeconds = 0.3f;
 constexpr float kAmountRiseSeconds = 3;
 
-bool IsMoney(const Product& prize) { return prize.Group >= kFirstMoneyGroup; }
-
 /// The well has no gold to give.
 bool IsPayable(const Product& prize) {
     return prize.CurrencyType == CurrencyCode::Silver || prize.CurrencyType == CurrencyCode::Prestige;
 }
 
 }  // namespace
+
+bool Prizes::IsMoney(const Product& prize) { return prize.Group >= kFirstMoneyGroup; }
 
 void Prizes::Grant(const Product& prize) {
     BeanManager& beans = *BeanManager::Instance;

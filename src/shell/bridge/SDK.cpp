@@ -47,10 +47,9 @@ void SDK::TryRewardAd(Action start, Action complete, Action cancel, Action error
     ShowRewardAd(std::move(complete), std::move(cancel), std::move(error));
 }
 
-void SDK::TryRewardAd(const AdSite& site, Action complete) {
+void SDK::OfferRewardAd(const AdSite& site, Action start, Action complete, const Action& failed) {
     qx_ad_button_click(site);
-    const Action failed{this, [site] { qx_ad_show_end(site, "failed"); }};
-    TryRewardAd({this, [site] { qx_ad_show(site); }}, std::move(complete), failed, failed);
+    TryRewardAd(std::move(start), std::move(complete), failed, failed);
 }
 
 bool SDK::IsRewardAdLoaded() const { return !AsksTheHostForVideos() || HostActivity::Get().isRewardAdPlayable(); }

@@ -18,9 +18,8 @@ public:
 
     /// Plays a reward video; when there is none to play, no callback runs. Only `complete` should grant anything.
     void TryRewardAd(engine::Action start, engine::Action complete, engine::Action cancel, engine::Action error);
-    /// The same with the analytics that the menus send: the click, the show, and "failed" on a cancel or an error.
-    /// `complete` reports its own success, through `qx_ad_show_end`.
-    void TryRewardAd(const AdSite& site, engine::Action complete);
+    /// The same for a menu's button: it reports the click, and both a cancel and an error count as `failed`.
+    void OfferRewardAd(const AdSite& site, engine::Action start, engine::Action complete, const engine::Action& failed);
 
     bool IsRewardAdLoaded() const;
     void ShowRewardAd(engine::Action onReward, engine::Action onCancel, engine::Action onError);

@@ -80,7 +80,7 @@ void ZhanJiaServer::RefreshProducts() {
     }
     for (SceneProduct& shown : sceneProductList) {
         shown.isFinished = std::find(saved.begin(), saved.end(), shown.bean) == saved.end();
-        if (shown.isFinished) shown.node->Destroy();
+        if (shown.isFinished) shown.product->Destroy();
     }
     std::erase_if(sceneProductList, [](const SceneProduct& shown) { return shown.isFinished; });
 }

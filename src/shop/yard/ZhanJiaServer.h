@@ -1,16 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "shop/stations/Server.h"
+#include "shop/yard/SceneProduct.h"
 
 struct BagItemContext;
 class WatchArea;
-
-namespace Varnik {
-struct ProductBean;
-}
 
 /// The product shelf, on the node of its seat. Customers try what is on it for free, and may leave prestige behind.
 class ZhanJiaServer : public Server {
@@ -25,13 +21,6 @@ public:
     void RefreshProducts();
 
 private:
-    /// A saved product and the node that draws it.
-    struct SceneProduct {
-        engine::Ref<engine::Node> node;
-        std::shared_ptr<const Varnik::ProductBean> bean;
-        bool isFinished = false;
-    };
-
     void Describe(engine::Fields& fields) override;
     void Start() override;
     void Update() override;

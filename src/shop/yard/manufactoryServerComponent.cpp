@@ -66,6 +66,7 @@ void manufactoryServerComponent::Init() {
     }
     manuBubble->node().SetActive(false);
     countDown->node().SetActive(false);
+    currentState = ManuState::Waiting;
     if (Level() <= 0) return;
 
     try {
