@@ -81,7 +81,7 @@ bool ServeCustomers(Player& player) {
 
 bool TakeOffers(Player& player) {
     const BeanManager& beans = *BeanManager::Instance;
-    MenuIcon& promotion = MenuIcon::Instance("Advertise");
+    MenuIcon& promotion = *MenuIcon::Instance.at("Advertise");
     const bool isFree = beans.FirstAD15 == 0;
     if ((isFree || player.WatchesVideos()) && beans.AdornUnLocked(kChairThatUnlocksVideo) && !promotion.InCd &&
         QueueLength() < kNearlyFullQueue && player.Tap(promotion.node()))
@@ -105,7 +105,7 @@ bool CollectTips(Player& player) {
 }
 
 bool Promote(Player& player) {
-    Node& button = MenuIcon::Instance("AdvertiseClick").node();
+    Node& button = MenuIcon::Instance.at("AdvertiseClick")->node();
     return QueueLength() < (TaskAsksForPromotionTaps() ? kNearlyFullQueue : kShortQueue) &&
            button.Require<engine::Button>().interactable && player.Tap(button);
 }
