@@ -215,10 +215,13 @@ void DataExchangeCenter::OnNewGarbage(Garbage& piece) {
 }
 
 engine::Routine DataExchangeCenter::GarbageBubble() {
-    while (true) {
+    // The hub outlives the shop, and the complaints must not.
+    const engine::Ref<GarbageManager> litter = GarbageManager::Instance;
+    while (litter) {
         Comment(Comments::Garbage);
         co_await engine::Seconds{kGarbageCommentInterval};
     }
+    garbageBubble = {};
 }
 
 void DataExchangeCenter::IntroduceDecoration(int group) {

@@ -107,6 +107,12 @@ void Read(const Value& value, float& number) {
     if (!std::isfinite(number)) throw std::invalid_argument("expected a finite number");
 }
 
+void Read(const Value& value, double& number) {
+    const std::string text = ScalarText(value, "a number");
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    Expect(error == std::errc() && end == text.data() + text.size() && std::isfinite(number), "a finite number", value);
+}
+
 void Read(const Value& value, std::string& text) { text = value.is_null() ? "" : ScalarText(value, "a text"); }
 
 void Read(const Value& value, engine::DateTime& time) {
@@ -127,6 +133,8 @@ void Write(Value& value, float number) {
     std::from_chars(text.data(), text.data() + text.size(), wide);
     value = wide;
 }
+
+void Write(Value& value, double number) { value = number; }
 
 void Write(Value& value, const std::string& text) { value = text; }
 

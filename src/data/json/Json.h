@@ -41,6 +41,7 @@ void Read(const Value& value, bool& flag);
 void Read(const Value& value, int& number);
 void Read(const Value& value, int64_t& number);
 void Read(const Value& value, float& number);
+void Read(const Value& value, double& number);
 void Read(const Value& value, std::string& text);
 void Read(const Value& value, engine::DateTime& time);
 
@@ -48,8 +49,25 @@ void Write(Value& value, bool flag);
 void Write(Value& value, int number);
 void Write(Value& value, int64_t number);
 void Write(Value& value, float number);
+void Write(Value& value, double number);
 void Write(Value& value, const std::string& text);
 void Write(Value& value, engine::DateTime time);
+
+/// Specialised, with `Export` and `Import`, for a type that is stored as a text.
+template <class T>
+struct TextForm;
+
+template <class T, class = decltype(&TextForm<T>::Import)>
+void Read(const Value& value, T& target) {
+    std::string text;
+    Read(value, text);
+    target = TextForm<T>::Import(text);
+}
+
+template <class T, class = decltype(&TextForm<T>::Export)>
+void Write(Value& value, const T& source) {
+    Write(value, TextForm<T>::Export(source));
+}
 
 template <class T>
 concept Record = requires(T record) {

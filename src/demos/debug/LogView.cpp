@@ -1,6 +1,7 @@
 #include "demos/debug/LogView.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 using engine::log::Level;
@@ -9,15 +10,24 @@ void LogView::Describe(engine::Fields& fields) {
     fields.Require("line", line_);
     fields("warningColor", warningColor_);
     fields("errorColor", errorColor_);
+    fields("newestLast", newestLast_);
+}
+
+void LogView::Clear() {
+    recorder_.Take();
+    node().DestroyChildren();
 }
 
 void LogView::Update() {
-    for (const engine::log::Line& line : recorder_.Take()) {
+    const std::vector<engine::log::Line> lines = recorder_.Take();
+    if (lines.empty()) return;
+    for (const engine::log::Line& line : lines) {
         auto& label = line_.Instantiate<engine::Text>(node());
-        label.node().SetAsFirstSibling();
+        if (!newestLast_) label.node().SetAsFirstSibling();
         label.SetText(line.text);
         if (line.level == Level::Warning) label.color = warningColor_;
         if (line.level == Level::Error) label.color = errorColor_;
     }
-    while (node().ChildCount() > kLinesKept) node().Child(kLinesKept).Destroy();
+    while (node().ChildCount() > kLinesKept) node().Child(newestLast_ ? 0 : kLinesKept).Destroy();
+    if (auto* list = node().GetInParents<engine::ScrollView>(); list && newestLast_) list->ScrollToEnd();
 }

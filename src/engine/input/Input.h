@@ -12,7 +12,8 @@
 
 namespace engine {
 
-enum class Key { Escape, Backspace, Enter, Space, Tab, Delete, Left, Right, Up, Down, Home, End };
+/// The keys that something asks about by name; `Other` stands for all the rest.
+enum class Key { Escape, Backspace, Enter, Space, Tab, Delete, Left, Right, Up, Down, Home, End, C, O, S, U, Other };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -40,6 +41,11 @@ public:
     /// In the order in which they landed.
     static std::span<const Touch> Touches() { return Get().touches_; }
     static bool WasKeyPressed(Key key) { return !Get().areKeysTaken && Get().keys_[static_cast<size_t>(key)]; }
+    static bool WasAnyKeyPressed() { return !Get().areKeysTaken && Get().keys_.any(); }
+    /// The quickest press counts as held for its frame.
+    static bool IsKeyHeld(Key key) {
+        return WasKeyPressed(key) || (!Get().areKeysTaken && Get().heldKeys_[static_cast<size_t>(key)]);
+    }
     /// UTF-8.
     static const std::string& TypedText() { return Get().typed_; }
 
@@ -50,6 +56,7 @@ public:
     void TurnWheel(float steps) { queue_.emplace_back(WheelTurn{steps}); }
     void SendTouch(Touch touch) { queue_.emplace_back(touch); }
     void PressKey(Key key) { queue_.emplace_back(key); }
+    void SetKeyHeld(Key key, bool held) { heldKeys_[static_cast<size_t>(key)] = held; }
     void Type(std::string_view text) { queue_.emplace_back(std::string(text)); }
 
     /// Something in front of the game has the keys.
@@ -84,7 +91,7 @@ private:
     float wheel_ = 0;
     std::vector<Touch> touches_;
     int64_t leadingTouch_ = 0;  // The finger that acts as the mouse, while that is held.
-    std::bitset<32> keys_;
+    std::bitset<32> keys_, heldKeys_;
     std::string typed_;
 };
 

@@ -14,14 +14,22 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space},
     {SDLK_TAB, Key::Tab},       {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
     {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
+    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}, {SDLK_c, Key::C}, {SDLK_o, Key::O}, {SDLK_s, Key::S}, {SDLK_u, Key::U}};
+
+Key KeyOf(SDL_Keycode code) {
+    for (const auto& [known, key] : kKeys) {
+        if (known == code) return key;
+    }
+    return Key::Other;
+}
 
 void FeedKey(const SDL_KeyboardEvent& event) {
-    for (const auto& [code, key] : kKeys) {
-        // A held key repeats only where that helps with typing.
-        const bool repeats = key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right;
-        if (code == event.keysym.sym && (repeats || !event.repeat)) Input::Get().PressKey(key);
-    }
+    const Key key = KeyOf(event.keysym.sym);
+    const bool isDown = event.state == SDL_PRESSED;
+    Input::Get().SetKeyHeld(key, isDown);
+    // A held key repeats only where that helps with typing.
+    const bool repeats = key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right;
+    if (isDown && (repeats || !event.repeat)) Input::Get().PressKey(key);
 }
 
 void FeedFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
@@ -53,6 +61,7 @@ void FeedInput(const SDL_Event& event, Vec2 density) {
         case SDL_FINGERUP:
             return FeedFinger(event.tfinger, TouchPhase::Ended);
         case SDL_KEYDOWN:
+        case SDL_KEYUP:
             return FeedKey(event.key);
         case SDL_TEXTINPUT:
             return input.Type(event.text.text);

@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Clip.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,12 @@ constexpr float kRestSpeed = 10, kFlyingSpeed = 300;
 }  // namespace
 
 bool ScrollView::IsMoving() const { return velocity_ != 0 || Offset() < 0 || Offset() > Range(); }
+
+void ScrollView::ScrollToEnd() {
+    Layout::Settle();
+    velocity_ = 0;
+    SetOffset(Range());
+}
 
 void ScrollView::ScrollToStart() {
     velocity_ = 0;

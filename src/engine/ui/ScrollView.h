@@ -16,6 +16,7 @@ public:
     bool IsHorizontal() const { return horizontal_; }
     bool IsMoving() const;
     void ScrollToStart();
+    void ScrollToEnd();
 
     void Describe(Fields& fields) override;
     bool TakesPress(Vec2) const override { return true; }

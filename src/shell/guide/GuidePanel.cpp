@@ -85,6 +85,11 @@ bool GuidePanel::HasLostSight() const {
     return !node().Require<engine::Rect>("Stage").CanvasBox().Contains(mark->node().Position());
 }
 
+void GuidePanel::OnDestroy() {
+    // The guide outlives the scene, and would go on waiting for a dialog that nobody can close.
+    if (GuideManager::Instance) GuideManager::Instance->RunWeakGuide = false;
+}
+
 void GuidePanel::LateUpdate() {
     if (MarksTheFloor() && !floorSubject_) return GuideManager::Instance->HideDialog();
     FollowTarget();

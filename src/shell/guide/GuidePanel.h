@@ -54,6 +54,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void OnDestroy() override;
     void FollowTarget();
     void PlaceDialog(DialogPos position);
     void KeepDialogOff(const engine::Box& spot);
