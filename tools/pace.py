@@ -4,6 +4,7 @@
 import argparse
 import json
 import math
+import statistics
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -13,6 +14,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 MINUTE, HOUR, DAY = 60, 3600, 86400
 FIRST_SITTING, SITTING, STRETCH = 4 * HOUR, 75 * MINUTE, 15 * MINUTE
+# The start of a sitting, in which tips and reservations are collected. The plot leaves it out.
+HOMECOMING = 2 * MINUTE
 LONGEST_GAME = 60 * HOUR
 
 # The bot's name for each milestone, the words for it, and the time of play by which it should be passed.
@@ -47,7 +50,7 @@ class Game:
     milestones: dict = field(default_factory=dict)
     purchases: dict = field(default_factory=dict)
     samples: list = field(default_factory=list)
-    # For each night, its tips in minutes of the income of the evening before.
+    # For each night, what it brought, in seconds of the income of the evening before.
     nights: list = field(default_factory=list)
 
     @property
@@ -69,20 +72,23 @@ def play(game, command):
             raise RuntimeError(f"{game.name}, after {game.played} s: {line}: {answer['error']}")
         return answer
 
+    def play_for(seconds):
+        report = ask(f"play {seconds} {game.videos}")
+        for kind in ("milestones", "purchases"):
+            getattr(game, kind).update({entry["name"]: game.played + entry["seconds"] for entry in report[kind]})
+        game.played += report["played"]
+        return report
+
     bedtime, sitting = FIRST_SITTING, FIRST_SITTING
     while not game.is_finished and game.played < LONGEST_GAME:
         if game.played >= bedtime:
             ask(f"restart {DAY - sitting + MINUTE}")
-            ask("wait 6")
-            tips = int(ask("prefs")["prefs"].get("TipBalance", 0))
-            game.nights.append(tips / game.samples[-1]["income"])
             game.days, sitting, bedtime = game.days + 1, SITTING, game.played + SITTING
-        report = ask(f"play {STRETCH if game.played else 30 * MINUTE} {game.videos}")
-        for kind in ("milestones", "purchases"):
-            getattr(game, kind).update({entry["name"]: game.played + entry["seconds"] for entry in report[kind]})
-        if not game.played:
+            morning, evening = play_for(HOMECOMING), statistics.mean(sample["income"] for sample in game.samples[-4:])
+            game.nights.append(morning["earned"] / evening * MINUTE - morning["played"])
+        report = play_for(min(STRETCH, bedtime - game.played) if game.played else 30 * MINUTE)
+        if not game.samples:
             game.first_half_hour_wait = report["longestWait"]
-        game.played += report["played"]
         state = ask("state")
         ask("log")  # Or the driver would keep every line.
         game.errors = state["errors"]
@@ -104,8 +110,8 @@ def table(games):
         rows.append([words, duration(aim).replace(".0", ""), *(duration(game.milestones.get(name)) for game in games)])
     rows.append(["days", "about 14", *(str(game.days) for game in games)])
     rows.append(["longest wait in the first half hour", "3 min", *(duration(game.first_half_hour_wait) for game in games)])
-    rows.append(["an average night's tips, in income", "",
-                 *(duration(sum(game.nights) / max(len(game.nights), 1) * MINUTE) for game in games)])
+    rows.append(["an average night is worth playing for", "",
+                 *(duration(sum(game.nights) / max(len(game.nights), 1)) for game in games)])
     return "".join(f"| {' | '.join(row)} |\n" for row in rows)
 
 

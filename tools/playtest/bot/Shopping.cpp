@@ -19,7 +19,7 @@ using Varnik::BeanManager;
 namespace {
 
 /// The bot saves up for the main task unless something else costs less than this share of it.
-constexpr double kShareWorthADetour = 1.0 / 3;
+constexpr double kShareWorthADetour = 0.6;
 
 bool IsMainTask(const Step& step) {
     const auto* task = Varnik::DataManager::Instance->FindMainTask(BeanManager::Instance->GetCurrentMainTask());
