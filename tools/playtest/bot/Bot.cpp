@@ -38,9 +38,9 @@ bool Bot::MakeRound() {
     const int tapsBefore = player_.Taps();
     const auto hasTapped = [&] { return player_.Taps() > tapsBefore; };
     ClaimRewards(player_, journal_);
+    if (!hasTapped()) TendYard(player_);
     if (!hasTapped()) GoShopping(player_, journal_);
     if (!hasTapped()) CollectTips(player_);
-    if (!hasTapped()) TendYard(player_);
     journal_.NoteMilestones();
     nextRound_ = Clock::Time() + kSecondsBetweenRounds;
     return hasTapped();
