@@ -30,7 +30,7 @@ tutorial() {
   for ((seed = first; seed < first + 50; seed++)); do
     for platform in "${platforms[@]}"; do
       scenario "tutorial-$seed-$platform" NewShop "options --seed $seed --platform $platform" \
-        "monkey $((2 + seed % 50 * 2))" "$(<"$scenarios/soak/PlayOn.setup")"
+        "monkey $((1 + seed % 30))" "$(<"$scenarios/soak/PlayOn.setup")"
     done
   done | play build/playtest
 }

@@ -18,7 +18,9 @@ constexpr std::string_view kVideoWindows[] = {"ADPanel", "ZorbelADPanel", "Adver
 
 Windows* FrontWindow() {
     std::vector<Windows*> shown = Varnik::UIManagers::Instance->GetShowedWindows();
-    std::erase_if(shown, [](const Windows* window) { return GuideManager::Instance->KeepsOpen(*window); });
+    std::erase_if(shown, [](const Windows* window) {
+        return window->Name() != "ExitGamePanel" && GuideManager::Instance->KeepsOpen(*window);
+    });
     const auto front = std::ranges::max_element(shown, {}, [](const Windows* w) { return w->node().SiblingIndex(); });
     return front == shown.end() ? nullptr : *front;
 }

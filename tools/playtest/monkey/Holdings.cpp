@@ -1,5 +1,7 @@
 #include "playtest/monkey/Holdings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/BeanManager.h"
 #include "data/Codes.h"
 #include "data/DataManager.h"
@@ -81,6 +83,15 @@ Purse Holdings::PriceSince(const Holdings& before) const {
     return price;
 }
 
+std::map<int, int> Holdings::UnitsSince(const Holdings& before) const {
+    std::map<int, int> units;
+    if (bag == before.bag) return units;
+    for (const auto& entry : nlohmann::json::parse(bag)) units[entry["ItemGroup"]] += entry["Number"].get<int>();
+    for (const auto& entry : nlohmann::json::parse(before.bag)) units[entry["ItemGroup"]] -= entry["Number"].get<int>();
+    std::erase_if(units, [](const auto& entry) { return entry.second == 0; });
+    return units;
+}
+
 std::string Holdings::ChangesSince(const Holdings& before) const {
     // The save keeps whole seconds.
     const auto isSameTime = [](engine::DateTime a, engine::DateTime b) { return abs(a - b) < std::chrono::seconds(1); };
@@ -93,7 +104,7 @@ std::string Holdings::ChangesSince(const Holdings& before) const {
         {"staff", staff == before.staff},
         {"yard", hasYard == before.hasYard},
         {"productions", std::equal(productions.begin(), productions.end(), before.productions.begin(), isSameTime)},
-        {"bag", bag == before.bag},
+        {"bag", UnitsSince(before).empty()},
         {"shelf", shelf == before.shelf},
         {"pocket", pocket == before.pocket},
         {"trip", isSameTime(postmanReturn, before.postmanReturn)},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Holdings {
 
     /// What the tables charge for the levels, the back yard and the productions that have come since `before`.
     Purse PriceSince(const Holdings& before) const;
+    /// By product group, the units that have come into the bag (or, below zero, left it); no entry for none.
+    std::map<int, int> UnitsSince(const Holdings& before) const;
     /// The names of what differs, each after a blank; empty when nothing does.
     std::string ChangesSince(const Holdings& before) const;
 

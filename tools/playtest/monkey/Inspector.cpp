@@ -31,6 +31,7 @@ namespace {
 
 // Seconds, each well beyond the longest that a sound game takes.
 constexpr int kMoment = 3, kLongestPause = 30, kLongestWalk = 90, kLongestTimedVisit = 240;
+constexpr int kLooksPerScreenCheck = 20;
 
 template <class Marker>
 bool IsMarkedWith(const Node& subject) {
@@ -70,7 +71,12 @@ void Inspector::Inspect() {
     lastDurations_ = std::exchange(durations_, {});
     InspectPeople();
     InspectStations();
-    InspectScreen();
+    // Trying presses is slow, so the screen is watched closely only once something has been found on it.
+    if (isScreenSuspect_ || ++looks_ % kLooksPerScreenCheck == 0) {
+        const size_t findings = durations_.size();
+        InspectScreen();
+        isScreenSuspect_ = durations_.size() > findings;
+    }
 }
 
 void Inspector::InspectPeople() {

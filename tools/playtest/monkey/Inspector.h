@@ -34,6 +34,8 @@ private:
     std::map<std::pair<uint64_t, std::string_view>, int> durations_, lastDurations_;
     std::map<uint64_t, engine::Vec2> places_;
     std::map<std::string, int> visits_;
+    int looks_ = 0;
+    bool isScreenSuspect_ = false;
 };
 
 }  // namespace playtest

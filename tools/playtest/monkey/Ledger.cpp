@@ -1,7 +1,5 @@
 #include "playtest/monkey/Ledger.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
 #include "data/GameEvents.h"
@@ -11,17 +9,6 @@
 namespace playtest {
 
 using namespace Varnik;
-
-namespace {
-
-/// Units by product group.
-using Units = std::map<int, int>;
-
-void AddBag(Units& units, const std::string& bag, int sign) {
-    for (const auto& entry : nlohmann::json::parse(bag)) units[entry["ItemGroup"]] += sign * entry["Number"].get<int>();
-}
-
-}  // namespace
 
 void Ledger::Awake() {
     before_ = Holdings::Now();
@@ -55,11 +42,7 @@ void Ledger::CheckSpending(const Holdings& now) const {
 
 void Ledger::CheckBag(const Holdings& now) const {
     // Whatever has a known origin or destination is taken off; the rest must be prizes and speed-ups.
-    Units unexplained;
-    if (now.bag != before_.bag) {
-        AddBag(unexplained, now.bag, 1);
-        AddBag(unexplained, before_.bag, -1);
-    }
+    std::map<int, int> unexplained = now.UnitsSince(before_);
     bool wasSpedUp = now.postmanReturn < before_.postmanReturn;
     size_t index = 0;
     for (const auto& [group, rows] : DataManager::Instance->GetAllAdorns()) {
