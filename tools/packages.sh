@@ -6,7 +6,7 @@ GAME_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libunibreak-dev
     fonts-comfortaa fonts-wqy-microhei libgl1-mesa-dri
     libsqlite3-dev nlohmann-json3-dev libpugixml-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
-    libhowardhinnant-date-dev librsvg2-dev libstb-dev
+    libhowardhinnant-date-dev librsvg2-dev libstb-dev liblz4-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -131,17 +131,12 @@ void App::Tick() {
 void App::Draw(DrawList& list) {
     Services& s = *services_;
     s.interface.Settle();  // The window may have been resized since the frame.
-    const auto paint = [&] {
+    do {
         list.Begin();
         s.floor.Draw(list);
         s.interface.Draw(list);
         list.End();
-    };
-    paint();
-    if (list.Texture().IsFull()) {
-        list.Texture().Clear();
-        paint();
-    }
+    } while (list.Texture().MakeRoom());
 }
 
 }  // namespace engine

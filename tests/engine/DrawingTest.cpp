@@ -126,8 +126,8 @@ TEST_F(DrawingTest, AFullTextureMakesRoomForWhatIsShownNow) {
     // Together these are larger than the texture.
     constexpr int kCount = 8;
     for (int i = 0; i < kCount; ++i) {
-        WriteSvg(fmt::format("Huge{}", i), R"(viewBox="-350 -350 700 700")",
-                 fmt::format(R"(<rect x="-350" y="-350" width="700" height="700" fill="#F{}0"/>)", i));
+        WriteSvg(fmt::format("Huge{}", i), R"(viewBox="-330 -330 660 660")",
+                 fmt::format(R"(<rect x="-330" y="-330" width="660" height="660" fill="#F{}0"/>)", i));
     }
     Show(R"(<Node name="A"><Sprite/></Node><Node name="B" pos="0 8"><Sprite picture="Textures/Square"/></Node>)");
     for (int i = 0; i < kCount; ++i) {

@@ -1,6 +1,7 @@
 #include "bake/AtlasWriter.h"
 
 #include <fmt/format.h>
+#include <lz4.h>
 
 #include <fstream>
 
@@ -17,15 +18,24 @@ void Replace(const std::filesystem::path& file, const std::string& content) {
     std::filesystem::rename(draft, file);
 }
 
+std::string Packed(const Bitmap& bitmap) {
+    const int size = static_cast<int>(bitmap.pixels.size() * sizeof(Pixel));
+    std::string packed(LZ4_compressBound(size), 0);
+    packed.resize(LZ4_compress_default(reinterpret_cast<const char*>(bitmap.pixels.data()), packed.data(), size,
+                                       static_cast<int>(packed.size())));
+    return packed;
+}
+
 }  // namespace
 
 void WriteAtlas(const std::map<std::string, Raster>& pictures, const std::filesystem::path& folder) {
     std::string index, texels;
     for (const auto& [path, raster] : pictures) {
         const auto& [facts, bitmap] = raster;
-        index += fmt::format("\"{}\" {} {} {} {:d} {} {}\n", path, fmt::join(facts.box, " "), fmt::join(facts.ink, " "),
-                             fmt::join(facts.slice, " "), facts.tiles, bitmap.width, bitmap.height);
-        texels.append(reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size() * sizeof(Pixel));
+        const std::string packed = Packed(bitmap);
+        index += fmt::format("\"{}\" {} {} {} {:d} {} {} {}\n", path, fmt::join(facts.box, " "), fmt::join(facts.ink, " "),
+                             fmt::join(facts.slice, " "), facts.tiles, bitmap.width, bitmap.height, packed.size());
+        texels += packed;
     }
     Replace(folder / engine::atlas::kPixelFile, texels);
     Replace(folder / engine::atlas::kIndexFile, index);

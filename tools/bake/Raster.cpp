@@ -66,7 +66,8 @@ Raster Raster::FromSvg(const std::string& svg) {
     pugi::xml_node root = document.document_element();
     const auto [left, top, width, height] = FourNumbers(root, "viewBox");
     const float scale = root.attribute("data-scale").as_float(kDefaultScale);
-    if (!(std::min({width, height, scale}) > 0) || std::max(width, height) * scale > engine::atlas::kHeight / 2)
+    if (!(std::min({width, height, scale}) > 0) || width * scale + 2 * kPadding > engine::atlas::kPageWidth ||
+        height * scale + 2 * kPadding > engine::atlas::kPageHeight)
         throw std::runtime_error("the viewBox is empty or too large");
 
     // Sizes are even, so that the half-size level is exact; the drawing is stretched to fill them to the edge.

@@ -53,7 +53,7 @@ Driver::~Driver() = default;
 void Driver::Frames(int64_t count) {
     for (engine::App& app = GetGame().App(); count > 0; --count) {
         if (app.WantsToQuit()) throw std::runtime_error("the game has quit");
-        app.Tick();
+        playFrame(app);
     }
 }
 

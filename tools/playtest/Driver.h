@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ public:
 
     Game& GetGame() { return game_.value(); }
     engine::log::Recorder& Log() { return log_; }
+
+    /// What every frame goes through; the benchmarks put their stopwatch here.
+    std::function<void(engine::App&)> playFrame = &engine::App::Tick;
 
 private:
     class TemporaryFolder;

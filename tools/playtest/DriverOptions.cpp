@@ -1,24 +1,16 @@
 #include "playtest/DriverOptions.h"
 
-#include <date/date.h>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/time/DateText.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Folders.h"
 
 namespace playtest {
 namespace {
-
-engine::DateTime ParseTime(const std::string& text) {
-    date::local_seconds time;
-    std::istringstream stream(text);
-    if (!(stream >> date::parse("%FT%T", time)))
-        throw std::invalid_argument("--now takes a time such as 2026-01-05T10:00:00");
-    return engine::DateTime{engine::kUnixEpoch + time.time_since_epoch()};
-}
 
 void ReadPrefs(const std::string& file, DriverOptions& options) {
     const auto prefs = nlohmann::ordered_json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
@@ -59,7 +51,7 @@ DriverOptions DriverOptions::Parse(std::vector<std::string> arguments) {
     }
 
     options.config.assetsFolder = engine::ShippedFolder("assets");
-    options.config.simulatedStart = ParseTime(now);
+    options.config.simulatedStart = engine::ParseDateTime(now);
     for (const std::string& file : prefsFiles) ReadPrefs(file, options);
     return options;
 }

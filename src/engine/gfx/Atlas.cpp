@@ -1,5 +1,7 @@
 #include "engine/gfx/Atlas.h"
 
+#include <lz4.h>
+
 #include <iomanip>
 
 #include "engine/core/Fault.h"
@@ -16,12 +18,12 @@ Atlas::Atlas(const std::string& folder)
     : pixelPath_(folder + "/" + atlas::kPixelFile), pixelFile_(pixelPath_, std::ios::binary) {
     const std::string indexFile = folder + "/" + atlas::kIndexFile;
     std::ifstream in(indexFile);
+    std::streamoff bytes = 0;
     for (Picture read; in >> std::quoted(read.path) >> read.box >> read.ink >> read.slice[0] >> read.slice[1] >>
-                       read.slice[2] >> read.slice[3] >> read.tiles >> read.texelWidth >> read.texelHeight;
+                       read.slice[2] >> read.slice[3] >> read.tiles >> read.texelWidth >> read.texelHeight >> bytes;
          ++read.number) {
         pictures_[read.path] = read;
-        offsets_.push_back(offsets_.back() +
-                           std::streamoff{read.texelWidth} * read.texelHeight * atlas::kBytesPerTexel);
+        offsets_.push_back(offsets_.back() + bytes);
     }
     white_ = Find(atlas::kWhite);
     if (!in.eof() || !white_) throw FatalError(indexFile + " is missing or damaged");
@@ -35,8 +37,11 @@ const Picture* Atlas::Find(std::string_view path) const {
 
 void Atlas::ReadTexels(const Picture& picture, std::vector<uint8_t>& rgba) {
     const std::streamoff begin = offsets_[picture.number], size = offsets_[picture.number + 1] - begin;
-    rgba.resize(size);
-    if (!pixelFile_.seekg(begin).read(reinterpret_cast<char*>(rgba.data()), size))
+    const int unpackedSize = picture.texelWidth * picture.texelHeight * atlas::kBytesPerTexel;
+    packed_.resize(size);
+    rgba.resize(unpackedSize);
+    if (!pixelFile_.seekg(begin).read(packed_.data(), size) ||
+        LZ4_decompress_safe(packed_.data(), reinterpret_cast<char*>(rgba.data()), static_cast<int>(size), unpackedSize) != unpackedSize)
         throw FatalError(pixelPath_ + " is missing or damaged");
 }
 

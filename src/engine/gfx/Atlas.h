@@ -28,6 +28,7 @@ private:
     std::string pixelPath_;
     std::ifstream pixelFile_;
     std::vector<std::streamoff> offsets_{0};
+    std::vector<char> packed_;
 };
 
 }  // namespace engine

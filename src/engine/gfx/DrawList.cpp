@@ -66,6 +66,7 @@ DrawList::~DrawList() = default;
 
 void DrawList::Begin() {
     quadCount_ = 0;
+    texture_->BeginPass();
     clips_.assign(1, Screen::Canvas());
     toWindow_ = Screen::CanvasToWindow();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -18,60 +19,125 @@ constexpr float kOversampling = 1.4f;
 /// Places are whole cells of this many texels, which keeps them even and the packer's skyline short.
 constexpr int kCell = 8;
 
+/// Rasterising a glyph is about this many times slower than unpacking a picture of its size.
+constexpr int kGlyphCost = 10;
+/// A frame that needs more than the whole texture must not refill it sixty times a second.
+constexpr int kPassesOfRest = 120;
+
+constexpr int kPageColumns = atlas::kWidth / atlas::kPageWidth, kPageRows = atlas::kHeight / atlas::kPageHeight;
+
 }  // namespace
 
-struct TextureCache::Packer {
-    stbrp_context context;
-    std::array<stbrp_node, atlas::kWidth / kCell> nodes;
+struct TextureCache::Page {
+    void Reset() {
+        stbrp_init_target(&packer, atlas::kPageWidth / kCell, atlas::kPageHeight / kCell, skyline.data(),
+                          static_cast<int>(skyline.size()));
+    }
+
+    bool Holds(const Upload& upload) const {
+        return upload.x >= left && upload.x < left + atlas::kPageWidth && upload.y >= top && upload.y < top + atlas::kPageHeight;
+    }
+
+    int left = 0, top = 0;
+    stbrp_context packer;
+    std::array<stbrp_node, atlas::kPageWidth / kCell> skyline;
+    // Of what the present pass has drawn from it.
+    int texelsInUse = 0, costInUse = 0;
+    /// Emptied for the present frame already.
+    bool isFresh = false;
 };
 
-TextureCache::TextureCache() : packer_(std::make_unique<Packer>()) { Clear(); }
+TextureCache::TextureCache() : pages_(size_t{kPageColumns} * kPageRows) {
+    for (int i = 0; Page & page : pages_) {
+        page.left = i % kPageColumns * atlas::kPageWidth;
+        page.top = i++ / kPageColumns * atlas::kPageHeight;
+        page.Reset();
+    }
+}
 
 TextureCache::~TextureCache() = default;
 
-void TextureCache::Clear() {
-    stbrp_init_target(&packer_->context, atlas::kWidth / kCell, atlas::kHeight / kCell, packer_->nodes.data(),
-                      static_cast<int>(packer_->nodes.size()));
-    pictures_.clear();
-    glyphs_.clear();
-    uploads.clear();
+void TextureCache::BeginPass() {
+    ++pass_;
     isFull_ = false;
+    for (Page& page : pages_) page.texelsInUse = page.costInUse = 0;
 }
 
-std::optional<Box> TextureCache::Reserve(int width, int height) {
-    stbrp_rect cells{.w = (width + kCell - 1) / kCell, .h = (height + kCell - 1) / kCell};
-    if (!stbrp_pack_rects(&packer_->context, &cells, 1)) {
-        isFull_ = true;
-        return std::nullopt;
+bool TextureCache::MakeRoom() {
+    if (isFull_ && pass_ >= restUntil_) {
+        Page& cheapest = *std::ranges::min_element(pages_, {}, [](const Page& page) { return std::pair(page.isFresh, page.costInUse); });
+        if (!cheapest.isFresh) {
+            Empty(cheapest);
+            return true;
+        }
+        restUntil_ = pass_ + kPassesOfRest;
     }
-    const int x = cells.x * kCell, y = cells.y * kCell;
-    uploads.push_back({x, y, width, height});
-    return Box{{x + kPadding, y + height - kPadding}, {x + width - kPadding, y + kPadding}};
+    for (Page& page : pages_) page.isFresh = false;
+    return false;
+}
+
+void TextureCache::Empty(Page& page) {
+    for (std::optional<Lot>& lot : pictures_) {
+        if (lot && lot->page == &page) lot.reset();
+    }
+    std::erase_if(glyphs_, [&](const auto& entry) { return entry.second.lot.page == &page; });
+    std::erase_if(uploads, [&](const Upload& upload) { return page.Holds(upload); });
+    page.Reset();
+    page.isFresh = true;
+    ++pagesEmptied_;
+}
+
+float TextureCache::ShareInUse() const {
+    int texels = 0;
+    for (const Page& page : pages_) texels += page.texelsInUse;
+    return static_cast<float>(texels) / (atlas::kWidth * atlas::kHeight);
+}
+
+std::optional<TextureCache::Lot> TextureCache::Reserve(int width, int height, int costPerTexel) {
+    for (Page& page : pages_) {
+        stbrp_rect cells{.w = (width + kCell - 1) / kCell, .h = (height + kCell - 1) / kCell};
+        if (!stbrp_pack_rects(&page.packer, &cells, 1)) continue;
+        const int x = page.left + cells.x * kCell, y = page.top + cells.y * kCell;
+        uploads.push_back({x, y, width, height});
+        const Box uv{{x + kPadding, y + height - kPadding}, {x + width - kPadding, y + kPadding}};
+        return Lot{uv, &page, width * height, width * height * costPerTexel};
+    }
+    isFull_ = true;
+    return std::nullopt;
+}
+
+const Box& TextureCache::Use(Lot& lot) const {
+    if (std::exchange(lot.lastPass, pass_) != pass_) {
+        lot.page->texelsInUse += lot.texels;
+        lot.page->costInUse += lot.cost;
+    }
+    return lot.uv;
 }
 
 std::optional<Box> TextureCache::Place(const Picture& picture) {
     if (picture.number >= pictures_.size()) pictures_.resize(picture.number + 1);
-    std::optional<Box>& place = pictures_[picture.number];
-    if (!place) {
-        place = Reserve(picture.texelWidth, picture.texelHeight);
-        if (place) uploads.back().picture = &picture;
+    std::optional<Lot>& lot = pictures_[picture.number];
+    if (!lot) {
+        lot = Reserve(picture.texelWidth, picture.texelHeight, 1);
+        if (!lot) return std::nullopt;
+        uploads.back().picture = &picture;
     }
-    return place;
+    return Use(*lot);
 }
 
 std::optional<TextureCache::Glyph> TextureCache::Place(GlyphId glyph, int rasterSize, float outline) {
     const auto outlineHalfPixels = static_cast<uint64_t>(outline * rasterSize * 2 + 0.5f);
     const uint64_t key = outlineHalfPixels << 48 | static_cast<uint64_t>(rasterSize) << 32 | glyph.bold << 24 |
                          glyph.face << 16 | glyph.index;
-    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return Glyph{known->second.box, Use(known->second.lot)};
     if (isFull_) return std::nullopt;
 
     // A blank texel all round belongs to the quad, so that the glyph's edge can fade out.
     const GlyphBitmap bitmap = Fonts::Get().Rasterise(glyph, rasterSize, outlineHalfPixels * 0.5f);
     constexpr int kMargin = kPadding + 1;
     const auto padded = [](int size) { return (size + 2 * kMargin + 1) & ~1; };
-    const std::optional<Box> uv = Reserve(padded(bitmap.width), padded(bitmap.height));
-    if (!uv) return std::nullopt;
+    const std::optional<Lot> lot = Reserve(padded(bitmap.width), padded(bitmap.height), kGlyphCost);
+    if (!lot) return std::nullopt;
 
     Upload& upload = uploads.back();
     upload.coverage.resize(upload.width * upload.height);
@@ -79,9 +145,10 @@ std::optional<TextureCache::Glyph> TextureCache::Place(GlyphId glyph, int raster
         std::copy_n(bitmap.coverage.begin() + y * bitmap.width, bitmap.width,
                     &upload.coverage[(y + kMargin) * upload.width + kMargin]);
     }
-    const Vec2 topLeft(bitmap.left - 1, bitmap.top + 1), size = uv->Size();
+    const Vec2 topLeft(bitmap.left - 1, bitmap.top + 1), size = lot->uv.Size();
     const float em = static_cast<float>(rasterSize);
-    return glyphs_[key] = {{(topLeft + Vec2(0, size.y)) / em, (topLeft + Vec2(size.x, 0)) / em}, *uv};
+    PlacedGlyph& placed = glyphs_[key] = {{(topLeft + Vec2(0, size.y)) / em, (topLeft + Vec2(size.x, 0)) / em}, *lot};
+    return Glyph{placed.box, Use(placed.lot)};
 }
 
 int TextureCache::RasterSize(float pixelsPerEm) {

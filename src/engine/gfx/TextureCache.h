@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -11,7 +10,8 @@
 namespace engine {
 
 /// Gives pictures and glyphs their room in the one texture as they are first drawn, and lists the newcomers for the
-/// renderer. What finds no room is left out and makes the cache full; `App::Draw` then clears it and draws again.
+/// renderer. What finds no room is left out and makes the cache full; `App::Draw` then has it empty one page of the
+/// texture, the one that is quickest to restore, and draws again.
 class TextureCache {
 public:
     /// `box` is in ems around the pen, `uv` in texels.
@@ -38,21 +38,48 @@ public:
     /// glyphs are sharp between pixels, and a text that grows or shrinks meets only a handful of sizes.
     static int RasterSize(float pixelsPerEm);
 
-    bool IsFull() const { return isFull_; }
-    void Clear();
+    /// Starts a new count of what is in use.
+    void BeginPass();
+    /// After a pass that left something out, empties a page and answers true: the frame is then to be drawn again.
+    bool MakeRoom();
+
+    /// The share of the texture that the last pass drew from.
+    float ShareInUse() const;
+    int64_t PagesEmptied() const { return pagesEmptied_; }
 
     /// The renderer takes these.
     std::vector<Upload> uploads;
 
 private:
-    struct Packer;
+    struct Page;
 
-    /// Adds an upload of that size and answers the texels within its padding.
-    std::optional<Box> Reserve(int width, int height);
+    /// Where something lies in the texture.
+    struct Lot {
+        /// Within the padding.
+        Box uv;
+        Page* page;
+        int texels;
+        /// About how long it takes to bring back, in texels of a picture.
+        int cost;
+        int64_t lastPass = 0;
+    };
 
-    std::unique_ptr<Packer> packer_;
-    std::vector<std::optional<Box>> pictures_;
-    std::unordered_map<uint64_t, Glyph> glyphs_;
+    struct PlacedGlyph {
+        Box box;
+        Lot lot;
+    };
+
+    /// Adds an upload of that size.
+    std::optional<Lot> Reserve(int width, int height, int costPerTexel);
+    const Box& Use(Lot& lot) const;
+    void Empty(Page& page);
+
+    std::vector<Page> pages_;
+    std::vector<std::optional<Lot>> pictures_;
+    std::unordered_map<uint64_t, PlacedGlyph> glyphs_;
+    int64_t pass_ = 1, pagesEmptied_ = 0;
+    /// No page is emptied before this pass.
+    int64_t restUntil_ = 0;
     bool isFull_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/platform/AtlasTexture.h"
 
+#include <cstring>
+
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/AtlasFormat.h"
 
@@ -14,6 +16,20 @@ constexpr float kLevelBias = -0.6f;
 template <class Function>
 Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(sdl::Check(SDL_GL_GetProcAddress(name), name));
+}
+
+/// Of two texels side by side and the two below them. Every other channel is summed at once, in 16 bits each.
+void AverageOfFour(const uint8_t* upper, const uint8_t* lower, uint8_t* out) {
+    constexpr uint64_t kEveryOther = 0x00FF00FF00FF00FF;
+    uint64_t above = 0, below = 0;
+    std::memcpy(&above, upper, sizeof above);
+    std::memcpy(&below, lower, sizeof below);
+    const auto average = [&](int shift) {
+        const uint64_t columns = (above >> shift & kEveryOther) + (below >> shift & kEveryOther);
+        return static_cast<uint32_t>((columns + (columns >> 32) + 0x00020002) >> 2 & kEveryOther) << shift;
+    };
+    const uint32_t texel = average(0) | average(8);
+    std::memcpy(out, &texel, sizeof texel);
 }
 
 }  // namespace
@@ -62,12 +78,9 @@ void AtlasTexture::FillHalfSizeLevel(const SDL_Rect& area) {
     const int pitch = area.w * kBytesPerTexel;
     uint8_t* out = texels_.data();
     for (int y = 0; y < area.h; y += 2) {
-        const uint8_t* upper = &texels_[y * pitch];
-        for (const uint8_t* lower = upper + pitch; upper != texels_.data() + (y + 1) * pitch;
-             upper += 2 * kBytesPerTexel, lower += 2 * kBytesPerTexel) {
-            for (int c = 0; c < kBytesPerTexel; ++c)
-                *out++ = (upper[c] + upper[c + kBytesPerTexel] + lower[c] + lower[c + kBytesPerTexel] + 2) / 4;
-        }
+        const uint8_t* const row = &texels_[y * pitch];
+        for (const uint8_t* in = row; in != row + pitch; in += 2 * kBytesPerTexel, out += kBytesPerTexel)
+            AverageOfFour(in, in + pitch, out);
     }
     SDL_GL_BindTexture(Get(), nullptr, nullptr);
     pixelStore_(GL_UNPACK_ROW_LENGTH, 0);

@@ -27,10 +27,14 @@ Renderer::Renderer(SDL_Window* window) : backend_(std::make_unique<Backend>(wind
 Renderer::~Renderer() = default;
 
 int Renderer::Render(App& app) {
+    Prepare(app);
+    return Submit();
+}
+
+void Renderer::Prepare(App& app) {
     app.Draw(list_);
     for (const TextureCache::Upload& upload : list_.Texture().uploads) backend_->atlas.Fill(upload);
     list_.Texture().uploads.clear();
-    return Submit();
 }
 
 int Renderer::Submit() {

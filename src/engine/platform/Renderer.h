@@ -19,7 +19,8 @@ public:
 
     /// Draws the game as it stands, and answers the number of draw calls.
     int Render(App& app);
-    /// Hands over the triangles of the last `Render` again, as they are.
+    /// The two halves of that: making the triangles and filling the texture, then handing the triangles over.
+    void Prepare(App& app);
     int Submit();
     /// Waits until what was rendered has been painted, and answers the colour at this window pixel.
     Color ReadPixel(Vec2 pixel);
@@ -28,6 +29,7 @@ public:
 
     /// In pixels, which on a dense display are smaller than the window's own units.
     Vec2 Size() const;
+    const TextureCache& Texture() const { return list_.Texture(); }
 
 private:
     struct Backend;

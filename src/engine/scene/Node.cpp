@@ -55,7 +55,11 @@ std::vector<Node*> Node::Children() const {
 size_t Node::SiblingIndex() const {
     if (!parent_) return 0;
     const auto& siblings = parent_->children_;
-    return static_cast<size_t>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    // From both ends, since a crowd of siblings is destroyed in order or in reverse.
+    for (size_t front = 0, back = siblings.size() - 1;; ++front, --back) {
+        if (siblings[front].get() == this) return front;
+        if (siblings[back].get() == this) return back;
+    }
 }
 
 void Node::SetSiblingIndex(size_t index) {

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float kJobInterval = 1.2f;
-constexpr float kNoticedWithin = 2;
+constexpr float kSpottedWithin = 2;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void CharacterThief::DoJob() {
     };
     character->SetDestination(exposeTran->Position() + exposeOffset, {this, arrive});
     BeginVisit();
-    StartRoutine(StirCustomers(kNoticedWithin, GuestSpeech::NearThief));
+    StartRoutine(StirCustomers(kSpottedWithin, GuestSpeech::NearThief));
 }
 
 engine::Node* CharacterThief::GetRandomCoinTransform() {

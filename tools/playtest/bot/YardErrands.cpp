@@ -105,7 +105,7 @@ bool TendPostman(Player& player) {
 bool TendMachine(Player& player, Node& machine) {
     using enum manufactoryServerComponent::ManuState;
     const BeanManager& beans = *BeanManager::Instance;
-    const int group = machine.Require<Service>().Group();
+    const int group = machine.Require<::Service>().Group();
     if (!beans.AdornUnLocked(group)) return false;
 
     const auto isWorthUsing = [left = beans.GetAdornProductTime(group) - Clock::Now()](const Product& item) {

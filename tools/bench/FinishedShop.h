@@ -1,0 +1,26 @@
+#pragma once
+
+#include "playtest/Driver.h"
+#include "playtest/bot/Bot.h"
+
+namespace bench {
+
+/// The real game with every level bought and the back yard open. Its queue is kept full and its staff at work.
+class FinishedShop {
+public:
+    /// Plays until the first meetings are over and every seat is taken.
+    FinishedShop();
+
+    /// The bot serves the customers, meets the visitors and takes the offers.
+    void Play(int minutes);
+
+    playtest::Driver game;
+
+private:
+    playtest::Bot bot_{game, playtest::Videos::OnOffer};
+};
+
+/// The options for a new game whose tutorial is over.
+playtest::DriverOptions AfterTutorial();
+
+}  // namespace bench

@@ -1,0 +1,139 @@
+// The finished shop's own work for drawn frames: playing, saving, making the triangles and filling the texture.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/Allocations.h"
+#include "bench/FinishedShop.h"
+#include "bench/Meters.h"
+#include "data/BeanManager.h"
+#include "data/DataManager.h"
+#include "engine/core/Random.h"
+#include "engine/floor/Camera.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/platform/Renderer.h"
+#include "engine/platform/Snapshot.h"
+#include "engine/time/Scheduler.h"
+#include "shell/windows/UIManagers.h"
+#include "shop/drops/CoinThrower.h"
+#include "shop/staff/EmployeeManager.h"
+#include "shop/staff/IEmpolyee.h"
+
+namespace bench {
+namespace {
+
+using Varnik::UIManagers;
+
+/// The finished shop with a stopwatch on every frame.
+class DrawnShop : public FinishedShop {
+public:
+    DrawnShop() {
+        DrawUntimed();
+        game.playFrame = [this](engine::App& app) { Measure(app); };
+    }
+
+    /// Gets what is on screen into the texture, where play would have put it bit by bit.
+    void DrawUntimed() { renderer_.Prepare(game.GetGame().App()); }
+
+    /// Runs `action` inside the next frame, as a tap would.
+    static void InNextFrame(std::function<void()> action) {
+        engine::Scheduler::Get().Post({&engine::Scheduler::Get(), std::move(action)});
+    }
+
+    void Report(benchmark::State& state) {
+        state.counters["meanMs"] = milliseconds_.Mean();
+        state.counters["p99.9Ms"] = milliseconds_.Percentile(99.9);
+        state.counters["worstMs"] = milliseconds_.Percentile(100);
+        state.counters["medianAllocations"] = allocations_.Percentile(50);
+        state.counters["drawCalls"] = renderer_.Submit();
+        state.counters["mostOfTexture"] = mostOfTexture_;
+        state.counters["pagesEmptied"] = static_cast<double>(renderer_.Texture().PagesEmptied());
+    }
+
+private:
+    void Measure(engine::App& app) {
+        const int64_t before = AllocationCount();
+        const double seconds = ThreadSecondsOf([&] {
+            app.Tick();
+            renderer_.Prepare(app);
+        });
+        allocations_.Add(static_cast<double>(AllocationCount() - before));
+        milliseconds_.Add(seconds * 1000);
+        mostOfTexture_ = std::max(mostOfTexture_, renderer_.Texture().ShareInUse());
+    }
+
+    engine::Snapshot snapshot_;
+    engine::Renderer& renderer_ = snapshot_.GetRenderer();
+    Samples milliseconds_, allocations_;
+    float mostOfTexture_ = 0;
+};
+
+/// At most 1 ms on average, and under 4 ms at the 99.9th percentile.
+void FramesOfPlay(benchmark::State& state) {
+    DrawnShop shop;
+    for (auto _ : state) shop.Play(5);
+    shop.Report(state);
+}
+BENCHMARK(FramesOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Every window that the player can call up, with every row that it can show.
+std::vector<std::pair<std::string, std::any>> AllWindows() {
+    std::vector<std::pair<std::string, std::any>> windows;
+    for (const char* name : {"HairPanel", "AdornPanel", "EmployeePanel", "CustomPanel", "TaskPanel", "MainTaskPanel",
+                             "SettingPanel", "SettingPanel_2", "MailBoxPanel", "BagBigPanel", "AdvertisePanel",
+                             "AdvertiseClickPanel", "NewFuncPanel", "ParyPanel", "ExitGamePanel"})
+        windows.emplace_back(name, std::any());
+
+    const auto& tables = *Varnik::DataManager::Instance;
+    const auto addGroups = [&](const char* name, const auto& table) {
+        for (const auto& [group, rows] : table) windows.emplace_back(name, &rows.back());
+    };
+    addGroups("HairInfoPanel", tables.GetAllHairs());
+    addGroups("AdornInfoPanel", tables.GetAllAdorns());
+    addGroups("EmployeeInfoPanel", tables.GetAllEmployees());
+    addGroups("ADPanel", tables.GetAllAdvertisings());
+    for (const Customer& customer : tables.GetAllCustomer()) windows.emplace_back("CustomInfoPanel", &customer);
+    for (const Letter& letter : tables.GetAllLetter()) windows.emplace_back("MailInfoPanel", &letter);
+    return windows;
+}
+
+/// The same limits while a window opens every second, each for the first time: the hardest case for the texture.
+void FramesOfWindows(benchmark::State& state, SystemLanguage language) {
+    DrawnShop shop;
+    DrawnShop::InNextFrame([=] { Varnik::BeanManager::SetLanguage(language); });
+    for (auto _ : state) {
+        for (const auto& window : AllWindows()) {
+            DrawnShop::InNextFrame([&] { UIManagers::Instance->ShowOverCurrent(window.first, window.second); });
+            shop.game.Wait(0.7);
+            DrawnShop::InNextFrame([] { UIManagers::Instance->HideAllBut(nullptr); });
+            shop.game.Wait(0.3);
+        }
+    }
+    shop.Report(state);
+}
+BENCHMARK_CAPTURE(FramesOfWindows, English, SystemLanguage::English)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FramesOfWindows, Chinese, SystemLanguage::ChineseSimplified)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// 5,000 coins in view, which lie there or are all picked up by one tap. A frame has 16.7 ms.
+void FramesOfDrops(benchmark::State& state, bool collects) {
+    constexpr std::string_view kGroup = CoinThrower::kBillionaireGroup;
+    DrawnShop shop;
+    auto measure = std::exchange(shop.game.playFrame, &engine::App::Tick);
+    for (const auto& employee : EmployeeManager::Instance->employees) employee->StartRest();
+    for (int i = 0; i < 5000; ++i) {
+        const engine::Vec2 place = engine::Camera::Main->Center() + engine::Random::InUnitCircle() * 4.0f;
+        CoinThrower::Instance->ThrowCoin(1, kGroup, place, i % 2 == 0);
+    }
+    shop.game.Wait(1);
+    shop.DrawUntimed();
+    if (!CoinThrower::Instance->IsCoinGroupExist(kGroup)) return state.SkipWithError("somebody took the coins");
+
+    shop.game.playFrame = std::move(measure);
+    if (collects) DrawnShop::InNextFrame([=] { CoinThrower::Instance->CollectCoinGroup(kGroup); });
+    for (auto _ : state) shop.game.Wait(1.5);
+    shop.Report(state);
+}
+BENCHMARK_CAPTURE(FramesOfDrops, lying, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FramesOfDrops, collected, true)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench

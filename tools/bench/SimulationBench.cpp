@@ -1,0 +1,81 @@
+// The game with nothing drawn.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/FinishedShop.h"
+#include "bench/Meters.h"
+#include "engine/scene/World.h"
+#include "shop/GameContext.h"
+#include "shop/people/GuestQueue.h"
+#include "shop/stations/HaircutServer.h"
+#include "data/BeanManager.h"
+#include "shop/drops/CoinThrower.h"
+#include "shop/guests/ChoosehairBubble.h"
+#include "shop/guests/TouristsManager.h"
+
+namespace bench {
+namespace {
+
+/// One second of a player who confirms every haircut and picks up every coin.
+void TradeForASecond(playtest::Driver& game) {
+    while (!ChoosehairBubble::bubbleRecordDic.empty()) {
+        static_cast<engine::Component&>(*ChoosehairBubble::bubbleRecordDic.front().bubble).OnPointerClick();
+    }
+    while (DropCoin* coin = CoinThrower::Instance->FindRandomCoin()) CoinThrower::Instance->RecycleCoin(*coin, false);
+    game.Wait(1);
+}
+
+/// Six chairs busy and the queue full, with nothing drawn. It should run at least 500 times faster than real time.
+void BusyShop(benchmark::State& state) {
+    playtest::Driver game(AfterTutorial());
+    for (int chair = 100; chair <= 600; chair += 100) Varnik::BeanManager::Instance->SetAdornLv(chair, 1);
+    TouristsManager::Instance->AddBonusGuest(1'000'000);
+    for (int second = 0; second < 120; ++second) TradeForASecond(game);
+
+    for (auto _ : state) TradeForASecond(game);
+    state.counters["timesRealTime"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+}
+BENCHMARK(BusyShop)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+/// Plays an hour, and answers how many times faster than real time its frames ran. The bot's thinking is left out.
+double SpeedOfAnHour(FinishedShop& shop) {
+    double spent = 0;
+    const double start = engine::Clock::Time();
+    shop.game.playFrame = [&](engine::App& app) { spent += ThreadSecondsOf([&] { app.Tick(); }); };
+    shop.Play(60);
+    shop.game.playFrame = &engine::App::Tick;
+    return (engine::Clock::Time() - start) / spent;
+}
+
+double ActiveNodes() { return static_cast<double>(engine::World::Get().Root().GetAll<engine::Node>().size()); }
+
+/// At least 300 times real time, in the tenth hour as in the first, in under 80 MB that do not grow.
+void TenHours(benchmark::State& state) {
+    FinishedShop shop;
+    const auto measureHour = [&](const std::string& hour) {
+        state.counters["speed" + hour] = SpeedOfAnHour(shop);
+        state.counters["heapMB" + hour] = HeapMegabytes();
+        state.counters["nodes" + hour] = ActiveNodes();
+    };
+    for (auto _ : state) {
+        measureHour("1");
+        shop.Play(8 * 60);
+        measureHour("10");
+    }
+    state.counters["peakMB"] = PeakMegabytes();
+}
+BENCHMARK(TenHours)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A second with this many in the queue, far beyond its capacity. Ten times as many may cost twelve times as much.
+void Customers(benchmark::State& state) {
+    FinishedShop shop;
+    for (auto _ : state) {
+        const GuestQueue& queue = *GameContext::ctx->barberServer->queue;
+        for (int64_t count = queue.QueueCount(); count < state.range(); ++count) TouristsManager::Instance->CreateGuest();
+        TradeForASecond(shop.game);
+    }
+}
+BENCHMARK(Customers)->Arg(30)->Arg(300)->Iterations(120)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace bench
