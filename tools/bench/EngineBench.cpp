@@ -91,7 +91,7 @@ void SpritesAgainstSdl(benchmark::State& state) {
     }
     state.counters["ratio"] = throughScene / straight;
 }
-BENCHMARK(SpritesAgainstSdl)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpritesAgainstSdl)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 /// The engine's own share of such a frame, up to the triangles.
 void SpritesOwnWork(benchmark::State& state) {

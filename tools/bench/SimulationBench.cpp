@@ -11,6 +11,7 @@
 #include "data/BeanManager.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/guests/ChoosehairBubble.h"
+#include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
 
 namespace bench {
@@ -59,23 +60,30 @@ void TenHours(benchmark::State& state) {
     };
     for (auto _ : state) {
         measureHour("1");
-        shop.Play(8 * 60);
+        shop.Play(4 * 60);
+        state.counters["heapMB5"] = HeapMegabytes();
+        shop.Play(4 * 60);
         measureHour("10");
     }
     state.counters["peakMB"] = PeakMegabytes();
 }
 BENCHMARK(TenHours)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// A second with this many in the queue, far beyond its capacity. Ten times as many may cost twelve times as much.
+/// A second with this many customers, most of them strolling. Ten times as many may cost twelve times as much.
 void Customers(benchmark::State& state) {
     FinishedShop shop;
+    TouristsManager& door = *TouristsManager::Instance;
     for (auto _ : state) {
-        const GuestQueue& queue = *GameContext::ctx->barberServer->queue;
-        for (int64_t count = queue.QueueCount(); count < state.range(); ++count) TouristsManager::Instance->CreateGuest();
+        while (door.end() - door.begin() < state.range()) {
+            door.CreateGuest();
+            Tourist& newcomer = **std::prev(door.end());
+            GameContext::ctx->barberServer->queue->RemoveItem(newcomer);
+            door.GuestWanderThenLeave(newcomer);
+        }
         TradeForASecond(shop.game);
     }
 }
-BENCHMARK(Customers)->Arg(30)->Arg(300)->Iterations(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Customers)->Arg(40)->Arg(400)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bench

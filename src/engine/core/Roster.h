@@ -10,21 +10,24 @@ namespace engine {
 template <class T>
 class Roster {
 public:
-    void Add(T& member) { members_.push_back(&member); }
+    void Add(T& member) {
+        // A roster may go unwalked for hours, as the floor's does while the window is hidden.
+        if (members_.size() == members_.capacity()) CloseGaps();
+        members_.push_back(&member);
+    }
 
     void Remove(T& member) {
         const auto found = std::find(members_.rbegin(), members_.rend(), &member);
         if (found == members_.rend()) return;
         *found = nullptr;
         hasGaps_ = true;
+        // Keeps the search short when a crowd leaves, last first.
+        while (walking_ == 0 && !members_.empty() && !members_.back()) members_.pop_back();
     }
 
     template <class F>
     void ForEach(F&& visit) {
-        if (hasGaps_ && walking_ == 0) {
-            std::erase(members_, nullptr);
-            hasGaps_ = false;
-        }
+        CloseGaps();
         struct Walk {
             int& depth;
             ~Walk() { --depth; }
@@ -35,6 +38,12 @@ public:
     }
 
 private:
+    void CloseGaps() {
+        if (!hasGaps_ || walking_ > 0) return;
+        std::erase(members_, nullptr);
+        hasGaps_ = false;
+    }
+
     std::vector<T*> members_;
     int walking_ = 0;
     bool hasGaps_ = false;

@@ -108,6 +108,7 @@ void DesktopWindow::Run(App& app) {
     while (!app.WantsToQuit()) {
         std::this_thread::sleep_until(pacer.DueAt(parts_->IsHidden() ? kHiddenBatch : 1));
         ReadEvents(app);
+        speaker.SetPaused(parts_->IsHidden());  // Decoding the music would cost more than the game itself.
         for (int due = pacer.TakeDue(std::chrono::steady_clock::now()); due > 0 && !app.WantsToQuit(); --due) {
             app.Tick();
             speaker.Follow(Audio::Get());

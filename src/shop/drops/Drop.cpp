@@ -3,7 +3,6 @@
 #include "data/Tools.h"
 #include "engine/core/Random.h"
 #include "engine/floor/Collider.h"
-#include "engine/time/Tween.h"
 
 using engine::Vec2;
 
@@ -13,11 +12,6 @@ constexpr float kJumpHeight = 0.5f, kJumpDuration = 0.7f;
 constexpr int kJumps = 2;
 /// In front of the furniture when it comes to taps.
 constexpr float kLyingZ = -2;
-
-engine::Tween JumpBy(engine::Node& node, Vec2 distance) {
-    engine::tween::Kill(node);
-    return engine::tween::Jump(node, node.Position() + distance, kJumpHeight, kJumps, kJumpDuration);
-}
 
 }  // namespace
 
@@ -31,7 +25,12 @@ void Drop::Init(int64_t price, Vec2 spawnPosition, Vec2 direction) {
 void Drop::Start() {
     if (isCollected) return;
     const float distance = engine::Random::Float(nearestLanding, furthestLanding);
-    JumpBy(node(), engine::Normalized(jumpDirection) * distance).OnComplete({this, &Drop::Land});
+    JumpBy(engine::Normalized(jumpDirection) * distance).OnComplete({this, &Drop::Land});
+}
+
+engine::Tween Drop::JumpBy(Vec2 distance) {
+    jump_.Kill();
+    return jump_ = engine::tween::Jump(node(), node().Position() + distance, kJumpHeight, kJumps, kJumpDuration);
 }
 
 void Drop::Land() {
@@ -51,5 +50,5 @@ void Drop::PickUp(engine::Action onLanded) {
         onLanded();
         node().Destroy();
     };
-    JumpBy(node(), engine::Random::InUnitCircle()).OnComplete({this, vanish});
+    JumpBy(engine::Random::InUnitCircle()).OnComplete({this, vanish});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/time/Tween.h"
 
 /// Something valuable that jumps on to the floor and lies there until it is collected.
 class Drop : public engine::Component {
@@ -22,8 +23,10 @@ protected:
 private:
     void Start() override;
     void OnPointerUp() override;
+    engine::Tween JumpBy(engine::Vec2 distance);
     void Land();
 
     float nearestLanding, furthestLanding;
     engine::Vec2 jumpDirection{};
+    engine::Tween jump_;
 };
