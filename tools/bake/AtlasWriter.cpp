@@ -33,8 +33,9 @@ void WriteAtlas(const std::map<std::string, Raster>& pictures, const std::filesy
     for (const auto& [path, raster] : pictures) {
         const auto& [facts, bitmap] = raster;
         const std::string packed = Packed(bitmap);
-        index += fmt::format("\"{}\" {} {} {} {:d} {} {} {}\n", path, fmt::join(facts.box, " "), fmt::join(facts.ink, " "),
-                             fmt::join(facts.slice, " "), facts.tiles, bitmap.width, bitmap.height, packed.size());
+        index +=
+            fmt::format("\"{}\" {} {} {} {:d} {} {} {}\n", path, fmt::join(facts.box, " "), fmt::join(facts.ink, " "),
+                        fmt::join(facts.slice, " "), facts.tiles, bitmap.width, bitmap.height, packed.size());
         texels += packed;
     }
     Replace(folder / engine::atlas::kPixelFile, texels);

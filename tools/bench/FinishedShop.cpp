@@ -16,7 +16,8 @@ constexpr int kGuestsOwed = 1000;
 
 template <class Table>
 void BuyAll(const Table& table, void (BeanManager::*setLevel)(int, int)) {
-    for (const auto& [group, rows] : table) (*BeanManager::Instance.*setLevel)(group, static_cast<int>(rows.size()) - 1);
+    for (const auto& [group, rows] : table)
+        (*BeanManager::Instance.*setLevel)(group, static_cast<int>(rows.size()) - 1);
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ double HeapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) * 1e-6;
 }
 
-double Samples::Mean() const { return std::reduce(values_.begin(), values_.end()) / static_cast<double>(values_.size()); }
+double Samples::Mean() const {
+    return std::reduce(values_.begin(), values_.end()) / static_cast<double>(values_.size());
+}
 
 double Samples::Percentile(double percent) const {
     std::vector<double> sorted = values_;

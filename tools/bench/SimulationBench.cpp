@@ -4,15 +4,15 @@
 
 #include "bench/FinishedShop.h"
 #include "bench/Meters.h"
+#include "data/BeanManager.h"
 #include "engine/scene/World.h"
 #include "shop/GameContext.h"
-#include "shop/people/GuestQueue.h"
-#include "shop/stations/HaircutServer.h"
-#include "data/BeanManager.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/guests/ChoosehairBubble.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
+#include "shop/people/GuestQueue.h"
+#include "shop/stations/HaircutServer.h"
 
 namespace bench {
 namespace {

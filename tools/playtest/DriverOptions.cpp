@@ -1,13 +1,12 @@
 #include "playtest/DriverOptions.h"
 
-
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
-#include "engine/time/DateText.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Folders.h"
+#include "engine/time/DateText.h"
 
 namespace playtest {
 namespace {

@@ -41,7 +41,8 @@ void Atlas::ReadTexels(const Picture& picture, std::vector<uint8_t>& rgba) {
     packed_.resize(size);
     rgba.resize(unpackedSize);
     if (!pixelFile_.seekg(begin).read(packed_.data(), size) ||
-        LZ4_decompress_safe(packed_.data(), reinterpret_cast<char*>(rgba.data()), static_cast<int>(size), unpackedSize) != unpackedSize)
+        LZ4_decompress_safe(packed_.data(), reinterpret_cast<char*>(rgba.data()), static_cast<int>(size),
+                            unpackedSize) != unpackedSize)
         throw FatalError(pixelPath_ + " is missing or damaged");
 }
 

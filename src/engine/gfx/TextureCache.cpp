@@ -35,7 +35,8 @@ struct TextureCache::Page {
     }
 
     bool Holds(const Upload& upload) const {
-        return upload.x >= left && upload.x < left + atlas::kPageWidth && upload.y >= top && upload.y < top + atlas::kPageHeight;
+        return upload.x >= left && upload.x < left + atlas::kPageWidth && upload.y >= top &&
+               upload.y < top + atlas::kPageHeight;
     }
 
     int left = 0, top = 0;
@@ -65,7 +66,8 @@ void TextureCache::BeginPass() {
 
 bool TextureCache::MakeRoom() {
     if (isFull_ && pass_ >= restUntil_) {
-        Page& cheapest = *std::ranges::min_element(pages_, {}, [](const Page& page) { return std::pair(page.isFresh, page.costInUse); });
+        Page& cheapest = *std::ranges::min_element(
+            pages_, {}, [](const Page& page) { return std::pair(page.isFresh, page.costInUse); });
         if (!cheapest.isFresh) {
             Empty(cheapest);
             return true;
@@ -129,7 +131,8 @@ std::optional<TextureCache::Glyph> TextureCache::Place(GlyphId glyph, int raster
     const auto outlineHalfPixels = static_cast<uint64_t>(outline * rasterSize * 2 + 0.5f);
     const uint64_t key = outlineHalfPixels << 48 | static_cast<uint64_t>(rasterSize) << 32 | glyph.bold << 24 |
                          glyph.face << 16 | glyph.index;
-    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return Glyph{known->second.box, Use(known->second.lot)};
+    if (const auto known = glyphs_.find(key); known != glyphs_.end())
+        return Glyph{known->second.box, Use(known->second.lot)};
     if (isFull_) return std::nullopt;
 
     // A blank texel all round belongs to the quad, so that the glyph's edge can fade out.
