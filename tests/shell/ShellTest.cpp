@@ -2,14 +2,17 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/floor/Camera.h"
+#include "engine/gfx/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/WidgetGroup.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
 #include "shell/CanvasM.h"
 #include "shell/SoundManager.h"
 #include "shell/badges/RedDotNode.h"
 #include "shell/guide/GuideManager.h"
+#include "shell/speech/BulletBubblePanel.h"
 #include "shell/speech/DialogManager.h"
 #include "shell/widgets/Multilingual.h"
 #include "shell/windows/UIManagers.h"
@@ -117,6 +120,38 @@ TEST_F(ShellTest, ASpeakerHasOneBubbleWhichFollowsAndOutlivesThemHarmlessly) {
     speaker.Destroy();
     game.Wait(0.6);
     EXPECT_FALSE(bubble);
+}
+
+/// The boxes of the matches that have faded in, none of which may lie over another by more than `rim`.
+static std::vector<engine::Box> ExpectSeenApart(const std::string& target, float rim) {
+    std::vector<engine::Box> seen;
+    for (engine::Node* match : FindTargets(target)) {
+        if (match->GetInParents<engine::WidgetGroup>()->Alpha() < 1) continue;
+        const engine::Box box = match->Require<engine::Rect>().CanvasBox();
+        for (const engine::Box& other : seen) EXPECT_FALSE(other.Overlaps({box.min + rim, box.max - rim}));
+        seen.push_back(box);
+    }
+    return seen;
+}
+
+TEST_F(ShellTest, ACrowdsBubblesKeepOffEachOtherAndOnTheScreen) {
+    const engine::Box screen = engine::Screen::Canvas();
+    for (float x = screen.max.x - 40; x > screen.min.x; x -= 70) {
+        engine::Node& speaker = Scene().AddChild("Speaker");
+        speaker.SetPosition(engine::Camera::Main->ToFloor({x, 0}));
+        DialogManager::Instance->Create(speaker, "Is it my turn yet?", 4);
+    }
+    game.Wait(0.5);
+
+    const std::vector<engine::Box> seen = ExpectSeenApart("@DialogBox/Body", 10);
+    ASSERT_GE(seen.size(), 3);
+    for (const engine::Box& box : seen) EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max));
+}
+
+TEST_F(ShellTest, OfAFloodOfCommentsOnlyAFewAreSeen) {
+    for (int i = 0; i < 30; ++i) UIManagers::Instance->BulletBubblePanel->SpawnBubble("Stop, thief!");
+    game.Wait(0.45);
+    EXPECT_EQ(ExpectSeenApart("@BulletBubbleItem", 2).size(), 3);
 }
 
 TEST_F(ShellTest, TheViewGoesAfterAMarkedVisitorAndTheDialogEndsWithThem) {

@@ -4,6 +4,8 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Random.h"
+#include "engine/gfx/Screen.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Prefab.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Image.h"
@@ -23,6 +25,7 @@ constexpr float kBandHalfWidth = 200;
 constexpr float kBandHeight = startV3.y - 50;
 constexpr float kEndX = -500;
 constexpr float kLingerSeconds = 0.1f;
+constexpr double kChooseInterval = 0.2;
 
 ptrdiff_t CountCharacters(std::string_view utf8) {
     return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
@@ -34,7 +37,32 @@ void BulletBubbleItem::SetInfo(const std::string& text) {
     node().Require<Multilingual>("BulletBubbleTxt").SetKey(text);
 }
 
-void BulletBubblePanel::Awake() { UIManagers::Instance->BulletBubblePanel = this; }
+void BulletBubblePanel::Describe(engine::Fields& fields) {
+    fields("mostShown", mostShown);
+    fields("leftMargin", leftMargin);
+}
+
+void BulletBubblePanel::Awake() {
+    UIManagers::Instance->BulletBubblePanel = this;
+    InvokeRepeating("ChooseShown", 0, kChooseInterval, {this, &BulletBubblePanel::ChooseShown});
+}
+
+void BulletBubblePanel::ChooseShown() {
+    // Those that are being read stay; the newest fill what room is left.
+    std::vector<BulletBubbleItem*> comments = node().GetAll<BulletBubbleItem>();
+    std::ranges::reverse(comments);
+    std::ranges::stable_partition(comments, [](const BulletBubbleItem* item) { return item->fader.IsShown(); });
+
+    const float leftEdge = engine::Screen::Canvas().min.x + leftMargin;
+    std::vector<engine::Box> shown;
+    for (BulletBubbleItem* item : comments) {
+        const engine::Box place = item->node().Require<engine::Rect>().CanvasBox();
+        const bool hasRoom = std::ssize(shown) < mostShown && place.min.x > leftEdge &&
+                             std::ranges::none_of(shown, [&](const auto& other) { return other.Overlaps(place); });
+        item->fader.Show(item->node(), hasRoom);
+        if (hasRoom) shown.push_back(place);
+    }
+}
 
 /// Comments keep out of the way of whatever the guide points at.
 void BulletBubblePanel::Update() {

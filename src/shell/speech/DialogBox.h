@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "shell/speech/Fader.h"
 
 namespace Varnik {
 class Multilingual;
@@ -10,6 +13,9 @@ class Multilingual;
 class DialogBox : public engine::Component {
 public:
     void InitDialog(engine::Node& speaker, const std::string& content, float seconds);
+    /// Finds a place on the screen that is clear of what is `taken`, and adds it to that. While there is none, the
+    /// bubble is not seen. The boxes are in canvas pixels.
+    void TakePlace(std::vector<engine::Box>& taken);
 
     engine::Ref<engine::Node> follow;
 
@@ -21,4 +27,9 @@ private:
     engine::Ref<Varnik::Multilingual> dialogText;
     float duration = 4;
     engine::Vec2 offset{};
+    engine::Ref<engine::Node> body, tail;
+    /// In pixels: how near the tail may come to the body's end, how far the body may rise, and how much of its rim may
+    /// be covered.
+    float tailMargin = 0, rise = 0, slack = 0;
+    Fader fader;
 };

@@ -5,6 +5,7 @@
 #include "data/CollectionExtensions.h"
 #include "data/DataManager.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
 #include "shell/speech/DialogBox.h"
 #include "shop/GameContext.h"
 #include "shop/guests/Tourist.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr float kShortLine = 1.5f;
 constexpr float kStaffLine = 2;
 constexpr float kLongLine = 4;
+constexpr double kArrangeInterval = 0.1;
 
 template <class Row, class Condition>
 const Row* PickLine(const std::vector<Row>& table, int group, Condition condition) {
@@ -50,6 +52,17 @@ void DialogManager::Describe(engine::Fields& fields) {
 void DialogManager::Start() {
     StartRoutine(QueueChatter());
     StartRoutine(ServiceChatter());
+    InvokeRepeating("ArrangeBubbles", 0, kArrangeInterval, {this, &DialogManager::ArrangeBubbles});
+}
+
+void DialogManager::ArrangeBubbles() {
+    if (aliveDialogBox.empty()) return;
+    std::vector<engine::Box> taken;
+    for (const engine::Node* marker : GameContext::ctx->sceneUIPanel->Children()) {
+        if (marker->Get<DialogBox>()) continue;
+        for (const auto* part : marker->GetAll<engine::Image>()) taken.push_back(part->rect().CanvasBox());
+    }
+    for (const auto& box : aliveDialogBox) box->TakePlace(taken);
 }
 
 void DialogManager::Create(engine::Node& speaker, const std::string& content, float duration) {
@@ -57,6 +70,7 @@ void DialogManager::Create(engine::Node& speaker, const std::string& content, fl
     if (old != aliveDialogBox.end()) RemoveDialogBox(**old);
 
     auto& box = dialogPrfab.Instantiate<DialogBox>(*GameContext::ctx->sceneUIPanel);
+    box.node().SetAsFirstSibling();  // Under everything that waits for a tap.
     box.InitDialog(speaker, content, duration);
     aliveDialogBox.emplace_back(box);
 }

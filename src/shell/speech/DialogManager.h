@@ -42,6 +42,8 @@ private:
     void Describe(engine::Fields& fields) override;
     void Awake() override { Instance = this; }
     void Start() override;
+    /// Keeps the bubbles off each other and off the bars and style bubbles. Whoever spoke first has first choice.
+    void ArrangeBubbles();
     engine::Routine QueueChatter();
     engine::Routine ServiceChatter();
 

@@ -137,6 +137,10 @@ void ZoomInZoomOut::FocuseTransform(const engine::Node& platform, engine::Action
     GlideTo(platform, platform.Position(), std::move(action));
 }
 
+void ZoomInZoomOut::KeepClearOfBag(const engine::Node& platform) {
+    if (platform.Position().y < VirtualCamera->Center().y) FocuseTransform(platform);
+}
+
 void ZoomInZoomOut::FocusePostion(const engine::Node& platform, Vec2 pos, engine::Action action) {
     ResetCam();
     GlideTo(platform, pos, std::move(action));

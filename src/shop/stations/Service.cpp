@@ -1,6 +1,7 @@
 #include "shop/stations/Service.h"
 
 #include "engine/core/Log.h"
+#include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "shop/GameContext.h"
 #include "shop/drops/CoinThrower.h"
@@ -26,6 +27,7 @@ void Service::Describe(engine::Fields& fields) {
     fields("dummyService", dummyService);
     fields("spriteRenderers", spriteRenderers);
     fields("spriteNames", spriteNames);
+    fields("movingParts", movingParts);
     if (spriteNames.size() != spriteRenderers.size()) fields.Fail("each of spriteRenderers needs one of spriteNames");
 }
 
@@ -47,6 +49,10 @@ void Service::SetLevel(int level) {
     for (size_t i = 0; i < spriteRenderers.size(); ++i) {
         spriteRenderers[i]->visible = level != 0;
         if (level != 0 && !spriteNames[i].empty()) spriteRenderers[i]->picture = GetSprite(spriteNames[i], level);
+    }
+    if (movingParts) {
+        movingParts->node().SetActive(level != 0);
+        if (level != 0) movingParts->Loop(IdleClip(level));
     }
 }
 
@@ -90,7 +96,8 @@ engine::Routine Service::FinishWork() {
     ServiceState = ServiceState::Idle;
     GameContext::ctx->OnServiceCompleted(serviceType, currentGuest.Get());
     if (currentGuest) {
-        CoinThrower::Instance->ThrowCoin(currentOutcome, serviceId, currentGuest->node().Position(), isMoneyJumpToRight);
+        CoinThrower::Instance->ThrowCoin(currentOutcome, serviceId, currentGuest->node().Position(),
+                                         isMoneyJumpToRight);
     }
     currentGuest = nullptr;
 }

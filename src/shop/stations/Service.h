@@ -7,6 +7,9 @@
 #include "engine/scene/Prefab.h"
 #include "shop/stations/ServiceType.h"
 
+namespace engine {
+class Rig;
+}
 class DummyService;
 class Tourist;
 
@@ -15,6 +18,7 @@ class Service : public engine::Component {
 public:
     /// Shows the level's pictures, or at level 0 the placeholder.
     virtual void SetLevel(int level);
+    static std::string IdleClip(int level) { return "daiji" + std::to_string(level); }
     static const engine::Picture* GetSprite(std::string_view name, int level);
     const std::vector<engine::Ref<engine::Sprite>>& GetSpriteRenderers() const { return spriteRenderers; }
     /// What the unlock and upgrade effects play over.
@@ -50,6 +54,8 @@ private:
     engine::Ref<DummyService> dummy, dummy2;
     /// For each sprite, the folder of its pictures by level; empty for one that never changes.
     std::vector<std::string> spriteNames;
+    /// Optional: what moves over the pictures, with an idle clip for each level.
+    engine::Ref<engine::Rig> movingParts;
 
     float currentWorkPeriod = 8;
     int64_t currentOutcome = 0;

@@ -11,7 +11,7 @@ void SpineService::Describe(engine::Fields& fields) {
 
 void SpineService::SetLevel(int level) {
     currentLevel = level;
-    skAnimation->Loop("daiji" + std::to_string(level));
+    skAnimation->Loop(IdleClip(level));
     node().SendMessage("Init");
 }
 

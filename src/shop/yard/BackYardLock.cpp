@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/camera/ZoomInZoomOut.h"
+#include "shop/effects/SpineEffect.h"
 
 using namespace Varnik;
 
@@ -16,6 +17,7 @@ void BackYardLock::Describe(engine::Fields& fields) {
     fields.Require("spineDeco", spineDeco);
     fields.Require("FOVController", FOVController);
     fields.Require("TipsPanel", TipsPanel);
+    fields.Require("clearing", clearing);
     fields("offSet", offSet);
 }
 
@@ -23,7 +25,9 @@ void BackYardLock::Start() {
     if (BeanManager::Instance->GetUnlockTherapeuticCentre()) return Unlock();
     Lock();
     const auto open = [this](bool isPaid) {
-        if (isPaid) Unlock();
+        if (!isPaid) return;
+        Unlock();
+        clearing.Instantiate<SpineEffect>(node()).PlayOnceThenDelete();
     };
     CanUnlock = {this, open};
 }

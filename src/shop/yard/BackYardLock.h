@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Prefab.h"
 
 class ZoomInZoomOut;
 
@@ -27,6 +28,8 @@ private:
     engine::Ref<engine::Sprite> sp;
     /// The weeds over the yard.
     engine::Ref<engine::Node> spineDeco;
+    /// The effect in which they go, when the yard is bought.
+    engine::Prefab clearing;
     engine::Ref<ZoomInZoomOut> FOVController;
     engine::Ref<engine::Node> TipsPanel;
     engine::Vec2 offSet{1, -1};

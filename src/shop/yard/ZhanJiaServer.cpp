@@ -13,6 +13,7 @@
 #include "shell/windows/BagItemContext.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/GameContext.h"
+#include "shop/camera/ZoomInZoomOut.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/guests/Tourist.h"
 #include "shop/people/WatchArea.h"
@@ -89,7 +90,10 @@ void ZhanJiaServer::OnMessage(std::string_view name, std::string_view) {
     if (name == "OnTargetClick") OnTargetClick();
 }
 
-void ZhanJiaServer::OnTargetClick() { UIManagers::Instance->ShowMiniBig({this, &ZhanJiaServer::ShowMiniBig}); }
+void ZhanJiaServer::OnTargetClick() {
+    ZoomInZoomOut::Instance->KeepClearOfBag(node());
+    UIManagers::Instance->ShowMiniBig({this, &ZhanJiaServer::ShowMiniBig});
+}
 
 void ZhanJiaServer::ShowMiniBig(const BagItemContext& pick) {
     if (!BagPicks::IsMerchandise(*pick.Product)) return BagPicks::Refuse(*pick.Product);

@@ -1,0 +1,17 @@
+#include "shell/speech/Fader.h"
+
+#include <utility>
+
+#include "engine/ui/WidgetGroup.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 0.15f;
+
+}  // namespace
+
+void Fader::Show(engine::Node& branch, bool show) {
+    if (std::exchange(isShown_, show) == show) return;
+    fade_.Kill();
+    fade_ = engine::tween::Fade(engine::WidgetGroup::Of(branch), show ? 1 : 0, kFadeSeconds);
+}
