@@ -50,10 +50,12 @@ void RegexpTest::Update() {
 }
 
 engine::Routine RegexpTest::HopAbout(engine::Action onComplete) {
-    for (int step = 1; step <= kLastStep; ++step) {
+    for (int step = 1; step < kLastStep; ++step) {
         Info("step{}{}", step, node().Name());
         SetPosition(node(), RandomOnUnitSphere());
-        if (step < kLastStep) co_await engine::Seconds{kStepSeconds};
+        co_await engine::Seconds{kStepSeconds};
     }
+    SetPosition(node(), RandomOnUnitSphere());
+    Info("step{}{}", kLastStep, node().Name());
     onComplete();
 }

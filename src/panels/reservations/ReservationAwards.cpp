@@ -6,7 +6,7 @@
 
 using Varnik::ImageText;
 
-void ShowReservationAwards(const engine::Node& group, const AppointmentTask& task) {
-    group.Require<ImageText>("Award_1").SetInfo(task.AwardPrestige, Currencies::Picture(CurrencyCode::Prestige));
-    group.Require<ImageText>("Award_2").SetInfo(task.AwardCurrency, Currencies::Picture(task.CurrencyType));
+void ShowReservationAwards(const AppointmentTask& task, ImageText& prestige, ImageText& money) {
+    prestige.SetInfo(task.AwardPrestige, Currencies::Picture(CurrencyCode::Prestige));
+    money.SetInfo(task.AwardCurrency, Currencies::Picture(task.CurrencyType));
 }

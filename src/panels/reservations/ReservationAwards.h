@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/scene/Node.h"
-
 struct AppointmentTask;
 
-/// Shows a reservation's prestige and money in the children "Award_1" and "Award_2" of `group`.
-void ShowReservationAwards(const engine::Node& group, const AppointmentTask& task);
+namespace Varnik {
+class ImageText;
+}
+
+/// Shows a reservation's prestige and money, each beside its currency's picture.
+void ShowReservationAwards(const AppointmentTask& task, Varnik::ImageText& prestige, Varnik::ImageText& money);

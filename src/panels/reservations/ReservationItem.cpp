@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "panels/reservations/ReservationAwards.h"
 #include "shell/bridge/SDK.h"
+#include "shell/widgets/ImageText.h"
 #include "shell/widgets/Multilingual.h"
 
 using namespace Varnik;
@@ -17,17 +18,14 @@ namespace {
 /// A video can finish a reservation once less than this remains.
 constexpr auto kSkippableTime = 20min;
 
-void ReservationAdCompletehandler(int id) {
-    BeanManager::Instance->GetAppointmentTaskBean(id).BeginTime = {};
-    BeanManager::Instance->SaveAppointmentBean();
-}
-
 }  // namespace
 
 void ReservationItem::Awake() {
     title = node().Require<Multilingual>("TitleBg/Title");
     taskInfo = node().Require<Multilingual>("TaskInfo");
     icon = node().Require<engine::Image>("Icon");
+    awardPrestige = node().Require<ImageText>("Panel/Award_1");
+    awardCurrency = node().Require<ImageText>("Panel/Award_2");
     progressFC = node().Require<engine::Image>("ProgressBg/Progress");
     progressTxt = node().Require<Multilingual>("ProgressBg/ProgressTxt");
     viewADDisable = node().Require<engine::Image>("ViewAdDisable");
@@ -44,8 +42,13 @@ void ReservationItem::SetData(const AppointmentTaskBean& bean) {
     icon->picture = Utils::GetRes<engine::Picture>(DataManager::Instance->GetCustomer(row->Group).AppointmentTask);
     title->SetKey(row->Name);
     taskInfo->SetKey(row->InfoGet);
-    ShowReservationAwards(node().Require("Panel"), *row);
+    ShowReservationAwards(*row, *awardPrestige, *awardCurrency);
     ShowCountdown();
+}
+
+// The row stands still while its page is hidden, which may have been hours.
+void ReservationItem::OnEnable() {
+    if (appointmentBean) ShowCountdown();
 }
 
 void ReservationItem::Update() {
@@ -71,5 +74,12 @@ void ReservationItem::ShowCountdown() {
 void ReservationItem::VidwAdForSpeed() {
     // The row may be gone by the end of the video, so the reward belongs to the player state.
     const auto finish = [id = appointmentData->ID] { ReservationAdCompletehandler(id); };
-    SDK::Instance->TryRewardAd({}, {BeanManager::Instance.Get(), finish}, {}, {});
+    const engine::Action failed{this, [] { ReservationAdFailedHandler(); }};
+    SDK::Instance->TryRewardAd({this, [] { ReservationAdStartHandler(); }}, {BeanManager::Instance.Get(), finish},
+                               failed, failed);
+}
+
+void ReservationItem::ReservationAdCompletehandler(int id) {
+    BeanManager::Instance->GetAppointmentTaskBean(id).BeginTime = {};
+    BeanManager::Instance->SaveAppointmentBean();
 }

@@ -11,6 +11,7 @@ class Image;
 
 namespace Varnik {
 struct AppointmentTaskBean;
+class ImageText;
 class Multilingual;
 }  // namespace Varnik
 
@@ -22,11 +23,19 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void ShowCountdown();
 
+    // Only a video that was watched to the end changes anything.
+    static void ReservationAdStartHandler() {}
+    static void ReservationAdFailedHandler() {}
+    static void ReservationAdCompletehandler(int id);
+
     engine::Ref<Varnik::Multilingual> title, taskInfo;
-    engine::Ref<engine::Image> icon, progressFC;
+    engine::Ref<engine::Image> icon;
+    engine::Ref<Varnik::ImageText> awardPrestige, awardCurrency;
+    engine::Ref<engine::Image> progressFC;
     engine::Ref<Varnik::Multilingual> progressTxt;
     /// Covers the video button until it may be pressed.
     engine::Ref<engine::Image> viewADDisable;

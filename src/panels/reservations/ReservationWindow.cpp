@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "panels/reservations/ReservationAwards.h"
 #include "shell/CanvasM.h"
+#include "shell/widgets/ImageText.h"
 #include "shell/widgets/Multilingual.h"
 #include "shop/stations/HaircutServer.h"
 
@@ -17,6 +18,8 @@ void ReservationWindow::Init() {
     taskInfo = node().Require<Multilingual>("InfoBg/InfoTxt");
     npcName = node().Require<Multilingual>("InfoBg/NpcName");
     portrait = node().Require<engine::Image>("InfoBg/Portrait");
+    awardPrestige = node().Require<ImageText>("AwardGroup/Award_1");
+    awardCurrency = node().Require<ImageText>("AwardGroup/Award_2");
     finishTime = node().Require<Multilingual>("FinishTime");
     confirm = node().Require<engine::Button>("Confirm");
     confirmTxt = node().Require<Multilingual>("Confirm/ConfirmTxt");
@@ -35,7 +38,7 @@ void ReservationWindow::UpdateUI() {
     npcName->SetKey(customer.Name);
     portrait->picture = engine::FindPicture(customer.AppointmentTask);
     finishTime->SetKey({"key_finishtime", task->TimeHour});
-    ShowReservationAwards(node().Require("AwardGroup"), *task);
+    ShowReservationAwards(*task, *awardPrestige, *awardCurrency);
 
     const Stage stage = CurrentStage();
     const auto say = [this](const std::string& line, const char* answer) {

@@ -6,6 +6,7 @@ struct AppointmentTask;
 
 namespace Varnik {
 struct AppointmentTaskBean;
+class ImageText;
 class Multilingual;
 }  // namespace Varnik
 
@@ -27,7 +28,9 @@ private:
     void Accept();
     void Claim();
 
-    engine::Ref<Varnik::Multilingual> title, taskInfo, npcName, finishTime;
+    engine::Ref<Varnik::Multilingual> title, taskInfo, npcName;
+    engine::Ref<Varnik::ImageText> awardPrestige, awardCurrency;
+    engine::Ref<Varnik::Multilingual> finishTime;
     engine::Ref<engine::Button> confirm;
     engine::Ref<Varnik::Multilingual> confirmTxt;
     Varnik::AppointmentTaskBean* bean = nullptr;

@@ -111,13 +111,12 @@ void MainTaskPanel::UpdateUI() {
 
 void MainTaskPanel::OnGetClick() {
     const BeanManager& state = *BeanManager::Instance;
-    Close();
-    if (!mainTask) return;
-    if (!state.GetMainTaskFinish(currentTask)) {
-        OnLinkClick();
-    } else if (!state.GetMainTaskGetReward(currentTask)) {
-        Claim();
+    if (mainTask && !state.GetMainTaskFinish(currentTask)) {
+        Close();  // First, so that the window it leads to does not come back here.
+        return OnLinkClick();
     }
+    if (mainTask && !state.GetMainTaskGetReward(currentTask)) Claim();
+    Close();
 }
 
 void MainTaskPanel::Claim() {

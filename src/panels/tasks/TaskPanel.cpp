@@ -142,7 +142,17 @@ void TaskPanel::OnToggleChanged(Tab tab, bool on) {
     for (const auto& outline : Outlines) outline->SetEffectColor(UnSelect);
     if (!on) return;
     Outlines.at(tab)->SetEffectColor(Select);
-    AchieveScrollView->SetActive(tab == kAchieveTab);
-    DailyScrollView->SetActive(tab == kDailyTab);
-    ReservationScrollView->SetActive(tab == kReservationTab);
+    switch (tab) {
+        case kAchieveTab:
+            return ShowAchieve(true);
+        case kDailyTab:
+            return ShowDaily(true);
+        case kReservationTab:
+            return ShowReservation(true);
+    }
+}
+
+void TaskPanel::ShowPage(const engine::Node& page, bool shown) {
+    for (const auto& each : {AchieveScrollView, DailyScrollView, ReservationScrollView})
+        each->SetActive(shown && each.Get() == &page);
 }

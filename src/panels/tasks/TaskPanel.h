@@ -45,6 +45,11 @@ private:
 
     void OnDailyToggled(bool on);
     void OnToggleChanged(Tab tab, bool on);
+    void ShowAchieve(bool shown) { ShowPage(*AchieveScrollView, shown); }
+    void ShowDaily(bool shown) { ShowPage(*DailyScrollView, shown); }
+    void ShowReservation(bool shown) { ShowPage(*ReservationScrollView, shown); }
+    /// Hides the other two pages either way.
+    void ShowPage(const engine::Node& page, bool shown);
 
     engine::Color Select, UnSelect;
     engine::Ref<engine::Toggle> Achieve, Daily, Reservation;
