@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced by run.sh, test.sh and .ci/run: the Debian 12 packages, and how to get the missing ones.
+# Sourced by run.sh, test.sh, tools/tidy.sh and .ci/run: the Debian 12 packages, and how to get the missing ones.
 
 GAME_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config

@@ -45,9 +45,8 @@ public:
     static void UpdateAchieveAdornEx(int adornGroup, int n = 0);
     static void UpdateAchieveEmployee(int employeeGroup, int n = 0);
 
-    /// May hold groups that the table no longer has; `GetAchieveDatas` does not.
+    /// May hold groups that the table no longer has.
     const OrderedMap<AchieveBean>& GetAchieveBeans() const { return AchieveBeanList; }
-    const OrderedMap<AchieveData>& GetAchieveDatas() const { return AchieveDataList; }
 
     bool CanGetReward(int group) const;
     /// Moves on to the next tier. The caller checks `CanGetReward` first and pays the reward.

@@ -84,7 +84,7 @@ void BeanBaseManager::LoadGuideBean() {
     });
     const bool wasDamaged = outcome == Preferences::Outcome::Recovered || outcome == Preferences::Outcome::Lost;
     if (wasDamaged && ShowsProgress()) GuideStep = kFinishedGuideStep;
-    GuideStep = saved::Within(Bean::GUIDE, "the step", GuideStep, 0, kFinishedGuideStep + 1);
+    GuideStep = saved::Within(Bean::GUIDE, "the step", GuideStep, 0, int{TutorialStep::Completed});
     FirstAD15 = saved::ReadInt(Bean::GUIDEAD009);
 }
 

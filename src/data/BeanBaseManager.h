@@ -29,7 +29,7 @@ public:
     using Shelf = std::vector<std::shared_ptr<ProductBean>>;
 
     /// The last step of the tutorial that is saved. Below it, a start begins the game anew.
-    static constexpr int kFinishedGuideStep = 18;
+    static constexpr int kFinishedGuideStep = TutorialStep::Farewell;
 
     // Loading and saving.
     virtual void LoadBean();
@@ -82,6 +82,8 @@ public:
     // Decorations. An unknown group has level 0.
     const AdornBean::Adorn& GetAdornBean(int group) const;
     int GetAdornLv(int group) const;
+    /// The row of the level that the player has; null for a group that the table lacks.
+    const Adorn* AdornInForce(int group) const;
     void SetAdornLv(int group, int lv);
     bool AdornUnLocked(int group) const { return GetAdornLv(group) != 0; }
     DateTime GetAdornProductTime(int group) const;
@@ -153,7 +155,6 @@ public:
     AppointmentTaskBean& GetRunningAppointmentTaskBean(int id);
     std::vector<AppointmentTaskBean*> GetRunningAppointmentTaskBeans();
     std::vector<AppointmentTaskBean*> GetFinishedAppointmentTaskBeans();
-    bool HasRunningAppointment() const;
     void ResetAppointment(int id);
 
     // The street promotion, saved by `SaveAdvertiseBean`.

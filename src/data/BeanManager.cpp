@@ -1,5 +1,6 @@
 #include "data/BeanManager.h"
 
+#include "data/BoolText.h"
 #include "data/DataManager.h"
 #include "data/GameEvents.h"
 #include "data/Saturate.h"
@@ -106,7 +107,7 @@ void BeanManager::SaveUnlockTherapeuticCentre() { saved::WriteFlag(Bean::Therape
 
 void BeanManager::SetUnlockTherapeuticCentre(bool unlocked) {
     UnlockTherapeuticCentre = unlocked;
-    GameEvents::OnNotify(Notify::TherapeuticCentre, {"UnlockTherapeuticCentre", saved::FlagText(unlocked)});
+    GameEvents::OnNotify(Notify::TherapeuticCentre, {"UnlockTherapeuticCentre", BoolText(unlocked)});
     SaveUnlockTherapeuticCentre();
 }
 

@@ -59,18 +59,69 @@ struct OfferGroup {
 struct AdornGroups {
     enum : int {
         SecondChair = 200,
-        ThirdChair = 300,
+        ThirdChair = 300,  // It unlocks the promotion video.
+        TipDesk = 800,
         FirstInYard = 2500,  // From here on they wait for the back yard.
+        Shelf = 2600,
+        TonicStill = 2700,
+        WigLoom = 2800,
+        HairPlanter = 2900,
+        PotionKettle = 3000,
+        LastInYard = 3400,
     };
 };
 
 /// The members of staff that the rules single out.
 struct StaffGroups {
     enum : int {
+        Waiter = 300,
         LastInShop = 600,  // Those after it, but for the director, wait for the back yard.
         Director = 1000,   // The one behind a reward video.
     };
 };
+
+/// The kinds of product begin at these groups; those below are for the shelf.
+struct ProductGroups {
+    enum : int {
+        FirstSpeedUp = 1000,
+        Skates = 1004,  // The one speed-up that is for the postman.
+        FirstMoney = 2000,
+    };
+};
+
+/// What the postman brings back: a `Letter`'s `Type`.
+struct LetterType {
+    enum : int { Delivery, Story, SecretBook };
+};
+
+/// The steps of the tutorial, which are saved as "GUIDE". docs/glossary.md says what each waits for.
+struct TutorialStep {
+    enum : int {
+        Greeting,
+        OpenDecor,
+        PickChair,
+        BuyChair,
+        AwaitCustomer,
+        CustomerGreeted,
+        TapBubble,
+        TakeCoin,
+        CoinTaken,
+        TalkOfSkill,
+        PointAtStyles,
+        OpenStyles,
+        ResearchStyle,
+        StyleResearched,
+        CloseStyles,
+        TalkOfGuests,
+        TalkOfFlyers,
+        TapPromotion,
+        Farewell,
+        Completed,
+    };
+};
+
+/// Below this prestige the daily tasks count nothing, and their tab is locked.
+inline constexpr int kDailyTaskPrestige = 35;
 
 /// The kinds of main task, known to the windows as `MainTaskPanel::TaskType`.
 enum class MainTaskType {

@@ -47,10 +47,7 @@ ComponentRegistry WithEngineComponents(ComponentRegistry registry) {
     registry.Add<Camera, SortingGroup, Sprite, SpriteMask>();
 
     // Rigs, paths and triggers.
-    registry.Add<Collider>();
-    registry.Add<TriggerRelay>();
-    registry.Add<Obstacle>();
-    registry.Add<Walkable>();
+    registry.Add<Collider, TriggerRelay, Obstacle, Walkable>();
     registry.Add<Rig, RigImage, RigSplit>();
 
     // Widgets.

@@ -63,7 +63,7 @@ void CanvasM::Start() {
     FloatBar->SetScale(0);
     FloatBarTxt = FloatBar->Require<Multilingual>("Txt");
     FloatBarTxt->SetKey({"key_yingye", BeanManager::Instance->GetPlayerLoginDays()});
-    if (GuideManager::Instance->IsAtStep(0)) OpenTutorial();
+    if (GuideManager::Instance->IsAtStep(TutorialStep::Greeting)) OpenTutorial();
     SoundManager::Instance->PlayMusic("BGM");
 
     auto* shield = node().Find<engine::Image>("ShieldPanel");
@@ -81,7 +81,7 @@ void CanvasM::Update() {
     GuideManager& guide = *GuideManager::Instance;
     guide.SetFignerPos();
     KeepMarkInSight(*guide.GuidePanel);
-    if (!guide.IsAtStep(GuideManager::kLastStoredStep)) return;
+    if (!guide.IsAtStep(TutorialStep::Farewell)) return;
     deltay += engine::kFrameTime;
     if (deltay > kTutorialFarewellSeconds) guide.CompleteGuide();
 }
@@ -92,7 +92,7 @@ engine::Graphic* CanvasM::HudTarget(std::string_view path) const {
 
 void CanvasM::OpenTutorial() {
     const auto pointAtDecorations = [this] {
-        GuideManager::Instance->SetGuideStep(1);
+        GuideManager::Instance->SetGuideStep(TutorialStep::OpenDecor);
         GuideManager::Instance->DoGuide(
             {.target = HudTarget("BottomMenu/AdornIcon"), .text = "点击“装修”，查看理发店所有设施详情"});
     };

@@ -159,7 +159,7 @@ TEST_F(PlayerState, MainTasksFinishByTheirOwnKind) {
 TEST_F(PlayerState, AReservationRunsFinishesAndIsReset) {
     Start();
     state->GetAppointmentTaskBean(2) = {100, 2, true, true, Clock::Now() + 1h};
-    EXPECT_TRUE(state->HasRunningAppointment());
+    EXPECT_FALSE(state->GetRunningAppointmentTaskBeans().empty());
     EXPECT_THAT(state->GetFinishedAppointmentTaskBeans(), IsEmpty());
     clock.Shift(1h);
     EXPECT_THAT(state->GetFinishedAppointmentTaskBeans(), ElementsAre(state->GetRunningAppointmentTaskBean(100, 2)));

@@ -76,7 +76,7 @@ struct AppointmentTask {
 struct Letter {
     int ID = 0;
     std::string Name;
-    int Type = 0;  // 0 a plain delivery, 1 a letter, 2 a secret book.
+    int Type = 0;  // A `LetterType`.
     int AwardCurrency = 0;
     int CurrencyType = 0;
     int AwardPrestige = 0;

@@ -1,5 +1,6 @@
 #include "data/state/LevelBeans.h"
 
+#include "data/BoolText.h"
 #include "data/GameEvents.h"
 #include "data/GroupLevel.h"
 #include "data/state/Saved.h"
@@ -39,7 +40,7 @@ void EmployeeBean::Employee::SetEmployeeLevel(int level) {
 
 void EmployeeBean::Employee::SetShowADLock(bool locked) {
     showADLock = locked;
-    GameEvents::OnDataModify(Bean::EmployeeADLock, std::to_string(EmployeeGroup) + "," + saved::FlagText(showADLock));
+    GameEvents::OnDataModify(Bean::EmployeeADLock, std::to_string(EmployeeGroup) + "," + BoolText(showADLock));
 }
 
 void AdvertiseBean::SetAdvertiseLv(int level) {

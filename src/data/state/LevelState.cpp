@@ -57,6 +57,10 @@ AdornBean::Adorn& BeanBaseManager::EditAdornBean(int group) {
     return OrNotFound(AdornBeans.Find(group), kNoAdorn, group);
 }
 
+const Adorn* BeanBaseManager::AdornInForce(int group) const {
+    return DataManager::Instance->GetAdorn(group, GetAdornLv(group));
+}
+
 int BeanBaseManager::GetAdornLv(int group) const {
     const auto* bean = AdornBeans.Find(group);
     return bean ? bean->AdornLevel() : 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/BoolText.h"
 #include "engine/core/Strings.h"
 #include "engine/store/Preferences.h"
 #include "engine/time/DateText.h"
@@ -33,7 +34,7 @@ void WriteInt(Key key, int value) { Preferences::SetInt(key, value); }
 
 void WriteLong(Key key, int64_t value) { Preferences::SetString(key, std::to_string(value)); }
 
-void WriteFlag(Key key, bool value) { Preferences::SetString(key, FlagText(value)); }
+void WriteFlag(Key key, bool value) { Preferences::SetString(key, BoolText(value)); }
 
 void WriteTime(Key key, engine::DateTime value) { Preferences::SetString(key, engine::InvariantText(value)); }
 

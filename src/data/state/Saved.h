@@ -19,9 +19,6 @@ struct Key : std::string_view {
     constexpr Key(const char* name) : std::string_view(name) {}
 };
 
-/// "True" or "False".
-inline std::string FlagText(bool flag) { return flag ? "True" : "False"; }
-
 int ReadInt(Key key, int fallback = 0);
 int64_t ReadLong(Key key, int64_t fallback = 0);
 bool ReadFlag(Key key);

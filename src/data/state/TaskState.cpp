@@ -7,7 +7,6 @@
 #include "data/DataManager.h"
 #include "data/GroupLevel.h"
 #include "data/Saturate.h"
-#include "data/state/DailyTaskPrestige.h"
 #include "data/state/SavedJson.h"
 #include "engine/time/DateText.h"
 
@@ -228,12 +227,6 @@ std::vector<AppointmentTaskBean*> BeanBaseManager::RunningReservations(DateTime 
         }
     }
     return found;
-}
-
-bool BeanBaseManager::HasRunningAppointment() const {
-    return std::any_of(appointmentTaskBeans.begin(), appointmentTaskBeans.end(), [](const auto& entry) {
-        return std::any_of(entry.second.begin(), entry.second.end(), IsRunning);
-    });
 }
 
 void BeanBaseManager::ResetAppointment(int id) {

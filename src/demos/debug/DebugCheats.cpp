@@ -13,8 +13,6 @@ using namespace Varnik;
 namespace cheats {
 namespace {
 
-constexpr int kWigLoom = 2800;
-
 /// Calls `visit` with the ladder's table and the operation that sets one of its levels.
 template <class Visit>
 void WithTable(Ladder ladder, Visit visit) {
@@ -77,8 +75,9 @@ void PickAndUseUp(const engine::Owner& owner) {
 
 void Produce() {
     const BeanManager& state = *BeanManager::Instance;
-    if (state.GetAdornProductTime(kWigLoom) > engine::DateTime{}) return UIManagers::Instance->ShowMiniBig(nullptr);
-    const Adorn* machine = DataManager::Instance->GetAdorn(kWigLoom, state.GetAdornLv(kWigLoom));
+    if (state.GetAdornProductTime(AdornGroups::WigLoom) > engine::DateTime{})
+        return UIManagers::Instance->ShowMiniBig(nullptr);
+    const Adorn* machine = state.AdornInForce(AdornGroups::WigLoom);
     UIManagers::Instance->ShowOverCurrent("ProducePanel", ProduceContext{machine, nullptr});
 }
 

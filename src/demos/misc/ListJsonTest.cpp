@@ -1,7 +1,7 @@
 #include "demos/misc/ListJsonTest.h"
 
+#include "data/BoolText.h"
 #include "data/json/Json.h"
-#include "demos/BoolText.h"
 #include "engine/core/Log.h"
 #include "engine/time/DateText.h"
 

@@ -12,8 +12,10 @@ miscTests::Handler<> miscTests::ExecuteWhenFirstTimeTrue(Predicate predicate, Ha
     return ExecuteWhen(std::move(predicate), OnlyTriggerOnceEventHandler(std::move(handler)));
 }
 
-miscTests::Handler<> miscTests::ExecuteWhenFirstTimeTrue(Predicate precondition, Predicate predicate, Handler<> handler) {
-    return [=, isDone = false]() mutable {
+miscTests::Handler<> miscTests::ExecuteWhenFirstTimeTrue(Predicate precondition, Predicate predicate,
+                                                         Handler<> handler) {
+    return [precondition = std::move(precondition), predicate = std::move(predicate), handler = std::move(handler),
+            isDone = false]() mutable {
         if (isDone || !precondition() || !predicate()) return;
         isDone = true;
         handler();
@@ -27,7 +29,7 @@ miscTests::Handler<> miscTests::ExecuteWhen(Predicate predicate, Handler<> handl
 }
 
 miscTests::Handler<> miscTests::ExecuteWhen(Predicate predicate, Handler<> handler, float interval) {
-    return [=, pause = Pause{interval}]() mutable {
+    return [predicate = std::move(predicate), handler = std::move(handler), pause = Pause{interval}]() mutable {
         if (!pause.IsOver() || !predicate()) return;
         handler();
         pause.Begin();

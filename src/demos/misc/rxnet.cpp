@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-void rxnet::WhenAll(Done allDone, const std::vector<Operation>& operations) {
+void rxnet::WhenAll(const Done& allDone, const std::vector<Operation>& operations) {
     const auto completed = std::make_shared<std::vector<bool>>(operations.size());
     for (size_t i = 0; i < operations.size(); ++i) {
         if (!operations[i]) continue;
@@ -14,4 +14,4 @@ void rxnet::WhenAll(Done allDone, const std::vector<Operation>& operations) {
     }
 }
 
-void rxnet::WhenAll(Operation a, Operation b, Done allDone) { WhenAll(std::move(allDone), {std::move(a), std::move(b)}); }
+void rxnet::WhenAll(Operation a, Operation b, const Done& allDone) { WhenAll(allDone, {std::move(a), std::move(b)}); }

@@ -13,6 +13,6 @@ public:
 
     /// Starts the operations in order. `allDone` runs at every completion that finds them all complete. An empty
     /// operation is not started and never completes.
-    static void WhenAll(Done allDone, const std::vector<Operation>& operations);
-    static void WhenAll(Operation a, Operation b, Done allDone);
+    static void WhenAll(const Done& allDone, const std::vector<Operation>& operations);
+    static void WhenAll(Operation a, Operation b, const Done& allDone);
 };

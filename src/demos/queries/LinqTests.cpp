@@ -46,7 +46,8 @@ std::string_view LastWord(std::string_view name) { return name.substr(name.rfind
 
 std::string UpperCase(std::string_view name) {
     std::string upper(name);
-    ranges::transform(upper, upper.begin(), [](unsigned char letter) { return static_cast<char>(std::toupper(letter)); });
+    ranges::transform(upper, upper.begin(),
+                      [](unsigned char letter) { return static_cast<char>(std::toupper(letter)); });
     return upper;
 }
 
@@ -72,9 +73,9 @@ void LinqTests::Start() {
 }
 
 void LinqTests::InnerJoinTest() const {
-    const auto productsOf = [this](const Category& category) { return products | InCategory(category); };
-    for (const Product& product : categories | transform(productsOf) | std::views::join)
-        Info("{}:{}", product.CategoryID, product.Name);
+    for (const Category& category : categories) {
+        for (const Product& product : products | InCategory(category)) Info("{}:{}", product.CategoryID, product.Name);
+    }
 }
 
 void LinqTests::GroupJoinTest() const {

@@ -1,6 +1,6 @@
 #include "demos/tasks/AsyncAwaitTest.h"
 
-#include "demos/BoolText.h"
+#include "data/BoolText.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/time/Tween.h"

@@ -1,6 +1,6 @@
 #include "demos/tasks/MutithreadingTests.h"
 
-#include "demos/BoolText.h"
+#include "data/BoolText.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
@@ -15,8 +15,9 @@ int MutithreadingTests::TaskMethod(const std::string& name, int seconds) {
 }
 
 void MutithreadingTests::Start() {
-    workers_.SubmitBoth([] { return TaskMethod("First Task", 3); }, [] { return TaskMethod("Second Task", 2); },
-                        [](int first, int second) { Info("The first answer is {}, the second is {} ", first, second); });
+    workers_.SubmitBoth(
+        [] { return TaskMethod("First Task", 3); }, [] { return TaskMethod("Second Task", 2); },
+        [](int first, int second) { Info("The first answer is {}, the second is {} ", first, second); });
     Workers::Sleep(4s);
 
     std::vector<std::future<int>> tasks;

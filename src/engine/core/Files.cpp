@@ -17,7 +17,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
 std::string Assets::PathOf(std::string_view name) {
     for (const auto& [prefix, folder] : Get().overrides_) {
         if (!name.starts_with(prefix)) continue;
-        const std::string path = folder + std::string(name.substr(prefix.size()));
+        std::string path = folder + std::string(name.substr(prefix.size()));
         if (std::filesystem::exists(path)) return path;
     }
     return Get().folder_ + "/" + std::string(name);

@@ -49,7 +49,8 @@ void Colliders::ReportOverlaps() {
         entered_.clear();
         plain_.ForEach([&](Collider& other) {
             if (&other.node() == &trigger.node() || !other.Bounds().Overlaps(reach)) return;
-            if (std::ranges::find(trigger.touching_, Ref(other)) == trigger.touching_.end()) entered_.push_back(other);
+            if (std::ranges::find(trigger.touching_, Ref(other)) == trigger.touching_.end())
+                entered_.emplace_back(other);
         });
 
         // Any handler may switch the trigger off or destroy what comes after.

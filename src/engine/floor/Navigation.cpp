@@ -33,7 +33,7 @@ NavGrid& Navigation::Grid() {
     return *grid_;
 }
 
-void Navigation::RequestPath(Vec2 start, Vec2 goal, Callback<const Path&> answer) {
+void Navigation::RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>& answer) {
     if (!answer) return;
     Scheduler::Get().Post({answer.GetOwner(), [=, this] { answer(Grid().FindPath(start, goal)); }});
 }

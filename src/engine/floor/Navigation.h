@@ -42,7 +42,7 @@ public:
     using Path = std::vector<Vec2>;
 
     /// `answer` gets the path (see `NavGrid::FindPath`) at the start of the next frame, in the order asked.
-    void RequestPath(Vec2 start, Vec2 goal, Callback<const Path&> answer);
+    void RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>& answer);
 
     NavGrid& Grid();
 

@@ -64,8 +64,8 @@ protected:
 private:
     Entry MakeEntry(std::string_view clip, bool loops, Action onPass) const;
     Track& TrackAt(size_t index);
-    void Replace(size_t track, Entry entry);
-    void Append(size_t track, Entry entry);
+    void Replace(size_t index, Entry entry);
+    void Append(size_t index, Entry entry);
     static void Begin(Track& track, Entry entry);
     void FinishPass(Track& track);
 };

@@ -28,7 +28,7 @@ public:
     void SetData(std::string_view path);
     const RigData& Data() const;
     /// Throws when the rig has no such skin.
-    void SetSkin(std::string_view skin);
+    void SetSkin(std::string_view name);
 
     /// The slots at this moment, from back to front. The answer lasts until any puppet is posed again.
     std::span<const Piece> Pose() const;

@@ -106,8 +106,10 @@ RigClip::Key ReadKey(const RigData& rig, const RigClip::Timeline& line, std::str
         key.value.x = ParseFloat(value);
     } else if (HasLook(rig, line.target, value)) {
         key.look = value;
-    } else if (value != "none" && !(key.picture = FindPicture(value))) {
-        throw std::invalid_argument(fmt::format("'{}' is neither a look of the slot nor a picture", value));
+    } else if (value != "none") {
+        key.picture = FindPicture(value);
+        if (!key.picture)
+            throw std::invalid_argument(fmt::format("'{}' is neither a look of the slot nor a picture", value));
     }
     return key;
 }

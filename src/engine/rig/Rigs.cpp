@@ -16,8 +16,9 @@ const RigData* Rigs::Find(std::string_view path) {
     std::unique_ptr<RigData>& entry = files_[std::string(path)];
 
     const RigData* base = nullptr;
-    if (const XmlAttribute* name = root->Find("base"); name && !(base = Find(name->value))) {
-        name->source.Fail(fmt::format("there is no rig '{}', or it is based on this one", name->value));
+    if (const XmlAttribute* name = root->Find("base")) {
+        base = Find(name->value);
+        if (!base) name->source.Fail(fmt::format("there is no rig '{}', or it is based on this one", name->value));
     }
     entry = std::make_unique<RigData>(ReadRig(*root, base));
     entry->path = path;

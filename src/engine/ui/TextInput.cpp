@@ -4,12 +4,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
-
-bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
 void DropLastCharacter(std::string& text) {
     while (!text.empty() && !StartsCharacter(text.back())) text.pop_back();

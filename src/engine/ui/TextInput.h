@@ -18,7 +18,6 @@ public:
     const std::string& GetText() const { return text_; }
     /// Raises `onValueChanged` if that is a change.
     void SetText(std::string text);
-    bool IsFocused() const { return isFocused_; }
 
     void Describe(Fields& fields) override;
 

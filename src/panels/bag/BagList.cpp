@@ -7,13 +7,6 @@
 
 using namespace Varnik;
 
-namespace {
-
-/// Groups above this one go to the top of the list, the table's last first.
-constexpr int kLastOrdinaryGroup = 1000;
-
-}  // namespace
-
 void BagList::Refresh(BagPick pick) {
     pick_ = std::move(pick);
     engine::Node& content = Content();
@@ -24,7 +17,8 @@ void BagList::Refresh(BagPick pick) {
         if (bean.Number < 1) continue;
         auto& entry = entryTemplate.Instantiate<BagItem>(content);
         entry.SetData(bean, pick_);
-        if (bean.ItemGroup > kLastOrdinaryGroup) entry.node().SetAsFirstSibling();
+        // These go to the top, the table's last first.
+        if (bean.ItemGroup > ProductGroups::FirstSpeedUp) entry.node().SetAsFirstSibling();
     }
     ShowEntriesOrNote();
 }

@@ -56,7 +56,7 @@ void AdornInfoPanel::Init() {
 }
 
 void AdornInfoPanel::UpdateUI() {
-    if (GuideManager::Instance->IsAtStep(3)) SDK::qx_xinshou("goumaiyihao");
+    if (GuideManager::Instance->IsAtStep(TutorialStep::BuyChair)) SDK::qx_xinshou("goumaiyihao");
     CurrAdorn = &RowArgument<Adorn>();
     NextAdorn = DataManager::Instance->GetAdorn(CurrAdorn->Group, CurrAdorn->Level + 1);
     if (!NextAdorn) NextAdorn = CurrAdorn;
@@ -114,14 +114,14 @@ bool AdornInfoPanel::IsAffordable() const {
 void AdornInfoPanel::WindowShowed() {
     ConfirmEnable->interactable = true;
     GuideManager& guide = *GuideManager::Instance;
-    if (!guide.IsAtStep(2)) return;
+    if (!guide.IsAtStep(TutorialStep::PickChair)) return;
     guide.DoGuide({.target = &ConfirmEnable->node().Require<engine::Image>(), .text = "点击解锁"});
-    guide.SetGuideStep(3);
+    guide.SetGuideStep(TutorialStep::BuyChair);
     SDK::qx_xinshou("yihao");
 }
 
 void AdornInfoPanel::WindowHided() {
-    if (GuideManager::Instance->IsAtStep(4)) SDK::qx_xinshou("zhujiemian");
+    if (GuideManager::Instance->IsAtStep(TutorialStep::AwaitCustomer)) SDK::qx_xinshou("zhujiemian");
 }
 
 void AdornInfoPanel::OnConfirmClick() { Utils::ButtonClick(ConfirmEnable->node(), {this, &AdornInfoPanel::Buy}); }
@@ -140,8 +140,8 @@ void AdornInfoPanel::Buy() {
 
     GuideManager& guide = *GuideManager::Instance;
     guide.HideFigner();
-    if (!guide.IsAtStep(3)) return;
-    guide.SetGuideStep(4);
+    if (!guide.IsAtStep(TutorialStep::BuyChair)) return;
+    guide.SetGuideStep(TutorialStep::AwaitCustomer);
     TouristsManager::Instance->TutorialCreateGuest();
     SDK::qx_xinshou("yihaoup");
 }

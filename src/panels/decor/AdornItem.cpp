@@ -15,12 +15,6 @@
 
 using namespace Varnik;
 
-namespace {
-
-constexpr int kLastYardGroup = 3400;
-
-}  // namespace
-
 void AdornItem::Awake() {
     ListEntry::Awake();
     NameLV = node().Require<Multilingual>("Lv_Name");
@@ -58,12 +52,12 @@ void AdornItem::SetData(const ::Adorn& row) {
 void AdornItem::RefreshBadge() { RedDotSystem::ShowAdron(*redDotNode, Group()); }
 
 bool AdornItem::WaitsForBackYard() const {
-    return Group() >= AdornGroups::FirstInYard && Group() <= kLastYardGroup &&
+    return Group() >= AdornGroups::FirstInYard && Group() <= AdornGroups::LastInYard &&
            !BeanManager::Instance->GetUnlockTherapeuticCentre();
 }
 
 void AdornItem::OnChosen() {
-    if (GuideManager::Instance->IsAtStep(2)) SDK::qx_xinshou("dianjiyihao");
+    if (GuideManager::Instance->IsAtStep(TutorialStep::PickChair)) SDK::qx_xinshou("dianjiyihao");
     if (WaitsForBackYard()) return Needs::AskForBackYard("AdornPanel");
     UIManagers::Instance->ShowWindow("AdornPanel", "AdornInfoPanel", Adorn);
 }

@@ -27,13 +27,13 @@ void AdornPanel::AdornDataChange(Bean bean, const std::string& value) {
 
 void AdornPanel::WindowShowed() {
     GuideManager& guide = *GuideManager::Instance;
-    scrollRect->scrolls = !guide.IsAtStep(1);
-    if (guide.IsAtStep(1)) {
+    scrollRect->scrolls = !guide.IsAtStep(TutorialStep::OpenDecor);
+    if (guide.IsAtStep(TutorialStep::OpenDecor)) {
         scrollRect->ScrollToStart();
         guide.DoGuide({.target = &entries.at(0)->node().Require<engine::Image>(),
                        .text = "有了“理发台”才可以给客人美发",
                        .position = DialogPos::Lower});
-        guide.SetGuideStep(2);
+        guide.SetGuideStep(TutorialStep::PickChair);
         SDK::qx_xinshou("zhuangshijinru");
     }
     RefreshBadges();

@@ -100,7 +100,7 @@ void HairInfoPanel::ShowButton(bool isResearched, bool areNeedsMet) {
 }
 
 void HairInfoPanel::WindowShowed() {
-    if (!GuideManager::Instance->IsAtStep(12)) return;
+    if (!GuideManager::Instance->IsAtStep(TutorialStep::ResearchStyle)) return;
     SDK::qx_xinshou("faxingtanchuang");
     GuideManager::Instance->DoGuide({.target = &GoButton->node().Require<engine::Image>(),
                                      .text = "点击「研究」即可获得这个头型的介绍和修剪方法",
@@ -115,7 +115,7 @@ void HairInfoPanel::OnConfirm() {
     SDK::qx_faxing(row.Name, row.Level);
     Close();
 
-    if (!GuideManager::Instance->IsAtStep(12)) return;
-    GuideManager::Instance->SetGuideStep(13);
+    if (!GuideManager::Instance->IsAtStep(TutorialStep::ResearchStyle)) return;
+    GuideManager::Instance->SetGuideStep(TutorialStep::StyleResearched);
     SDK::qx_xinshou("chenggongfaxing");
 }

@@ -67,6 +67,6 @@ void HairItem::RefreshBadge() { RedDotSystem::ShowHair(*redDotNode, Group()); }
 bool HairItem::IsLocked() const { return CurrHair->Story > 0; }
 
 void HairItem::OnChosen() {
-    if (GuideManager::Instance->IsAtStep(12)) SDK::qx_xinshou("dianjifaxing");
+    if (GuideManager::Instance->IsAtStep(TutorialStep::ResearchStyle)) SDK::qx_xinshou("dianjifaxing");
     UIManagers::Instance->ShowWindow("HairPanel", "HairInfoPanel", CurrHair);
 }

@@ -36,28 +36,28 @@ void HairPanel::UpdateUI() { RefillAll(); }
 
 void HairPanel::WindowShowed() {
     GuideManager& guide = *GuideManager::Instance;
-    scrollRect->scrolls = !guide.IsAtStep(11);
-    if (guide.IsAtStep(11)) {
+    scrollRect->scrolls = !guide.IsAtStep(TutorialStep::OpenStyles);
+    if (guide.IsAtStep(TutorialStep::OpenStyles)) {
         scrollRect->ScrollToStart();
         guide.DoGuide({.target = &entries.at(1)->node().Require<engine::Image>(),
                        .text = "最近这个头型比较流行，快学习研究一下吧",
                        .position = DialogPos::Lower});
-        guide.SetGuideStep(12);
+        guide.SetGuideStep(TutorialStep::ResearchStyle);
         SDK::qx_xinshou("faxingjiemian");
-    } else if (guide.IsAtStep(13)) {
+    } else if (guide.IsAtStep(TutorialStep::StyleResearched)) {
         guide.DoGuide({.target = &node().Require<engine::Image>("Close"), .text = "关闭，返回理发店"});
-        guide.SetGuideStep(14);
+        guide.SetGuideStep(TutorialStep::CloseStyles);
     }
     RefreshBadges();
 }
 
 void HairPanel::WindowHided() {
     GuideManager& guide = *GuideManager::Instance;
-    if (guide.IsAtStep(14)) {
-        guide.SetGuideStep(15);
+    if (guide.IsAtStep(TutorialStep::CloseStyles)) {
+        guide.SetGuideStep(TutorialStep::TalkOfGuests);
         SDK::qx_xinshou("guanbifaxing");
     }
-    if (guide.IsAtStep(15)) ComplainOfFewGuests();
+    if (guide.IsAtStep(TutorialStep::TalkOfGuests)) ComplainOfFewGuests();
 }
 
 void HairPanel::ComplainOfFewGuests() {
@@ -68,14 +68,14 @@ void HairPanel::ComplainOfFewGuests() {
 }
 
 void HairPanel::SuggestFlyers() {
-    GuideManager::Instance->SetGuideStep(16);
+    GuideManager::Instance->SetGuideStep(TutorialStep::TalkOfFlyers);
     GuideManager::Instance->DoGuide({.text = "我们要多多派发宣传单，多吸引些顾客",
                                      .position = DialogPos::Lower,
                                      .action = {this, &HairPanel::PointAtPromotion}});
 }
 
 void HairPanel::PointAtPromotion() {
-    GuideManager::Instance->SetGuideStep(17);
+    GuideManager::Instance->SetGuideStep(TutorialStep::TapPromotion);
     GuideManager::Instance->DoGuide(
         {.target = CanvasM::Instance->HudTarget("BottomMenu/AdvertiseClick"), .showDialog = false});
 }

@@ -3,7 +3,7 @@
 #include "data/Bean.h"
 #include "panels/common/ListPanel.h"
 
-/// The collection of hair styles. The tutorial passes through it from step 11 to step 17.
+/// The collection of hair styles. The tutorial passes through it on its way from the first coin to the promotion.
 class HairPanel : public ListPanel {
 public:
     void HairDataChange(Bean bean, const std::string& value);

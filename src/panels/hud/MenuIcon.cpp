@@ -16,11 +16,7 @@ using namespace Varnik;
 
 namespace {
 
-constexpr int kChairThatUnlocksVideo = 300;
 constexpr int kStyleThatUnlocksStaff = 900;
-
-// The tutorial's steps at which it points at these icons.
-constexpr int kDecorStep = 1, kStylesStep = 11;
 
 /// Whether any list entry of that kind has something to buy.
 bool AnyEntryShows(RedDotSystem::RedDot kind, void (*evaluate)(RedDotNode&, int)) {
@@ -95,14 +91,14 @@ void MenuIcon::RefreshBadge() {
 }
 
 bool MenuIcon::IsUnlocked() const {
-    if (role == Role::Advertise) return BeanManager::Instance->AdornUnLocked(kChairThatUnlocksVideo);
+    if (role == Role::Advertise) return BeanManager::Instance->AdornUnLocked(AdornGroups::ThirdChair);
     if (role == Role::EmployeeIcon) return BeanManager::Instance->GetHairLv(kStyleThatUnlocksStaff) >= 1;
     return false;
 }
 
 void MenuIcon::ExplainLock() const {
     const DataManager& tables = *DataManager::Instance;
-    const std::string& needed = role == Role::Advertise ? tables.GetAdorns(kChairThatUnlocksVideo)->at(1).Name
+    const std::string& needed = role == Role::Advertise ? tables.GetAdorns(AdornGroups::ThirdChair)->at(1).Name
                                                         : tables.GetHairs(kStyleThatUnlocksStaff)->at(1).Name;
     UIManagers::Instance->ShowWindow("", "DialogPanel", DialogPanel::Texts{"需求", {"需要解锁{0}", needed}});
 }
@@ -131,14 +127,14 @@ void MenuIcon::Press() {
         case Role::SettingIcon:
             return Open("SettingPanel");
         case Role::TaskIcon:
-            if (guide.RunGuide && guide.GuideStep() < GuideManager::kCompletedStep) return;
+            if (guide.RunGuide && guide.GuideStep() < TutorialStep::Completed) return;
             return Open("TaskPanel");
         case Role::HairIcon:
-            if (guide.RunGuide && guide.GuideStep() < kStylesStep) return;
-            if (guide.IsAtStep(kStylesStep)) SDK::qx_xinshou("faxing");
+            if (guide.RunGuide && guide.GuideStep() < TutorialStep::OpenStyles) return;
+            if (guide.IsAtStep(TutorialStep::OpenStyles)) SDK::qx_xinshou("faxing");
             return Open("HairPanel");
         case Role::AdornIcon:
-            if (guide.RunGuide && guide.GuideStep() > kDecorStep) return;
+            if (guide.RunGuide && guide.GuideStep() > TutorialStep::OpenDecor) return;
             if (guide.RunGuide) SDK::qx_xinshou("zhuangshi");
             return Open("AdornPanel");
         case Role::EmployeeIcon:

@@ -32,9 +32,6 @@ constexpr int kFullQueue = 10;
 constexpr int kFreeVideoUsed = 100;
 constexpr float kPromotersSeconds = 15;
 
-// The tutorial lets taps count from the first of these steps, and asks for them at the second.
-constexpr int kFirstTapStep = 14, kTapLessonStep = 17;
-
 MenuIcon& TapButton() { return *MenuIcon::Instance.at("AdvertiseClick"); }
 MenuIcon& VideoButton() { return *MenuIcon::Instance.at("Advertise"); }
 
@@ -97,7 +94,7 @@ void MenuIcon::WakeTapButton() {
 
 void MenuIcon::PressTapButton() {
     GuideManager& guide = *GuideManager::Instance;
-    if (guide.RunGuide && guide.GuideStep() < kFirstTapStep) return;
+    if (guide.RunGuide && guide.GuideStep() < TutorialStep::CloseStyles) return;
     guide.HideFigner();
     if (!RefuseIfQueueIsFull()) OnAdvertiseClick();
 }
@@ -114,7 +111,7 @@ void MenuIcon::OnAdvertiseClick() {
     if (Clicked >= ClickNum) WinCustomer();
 
     GuideManager& guide = *GuideManager::Instance;
-    if (!guide.IsAtStep(kTapLessonStep)) return;
+    if (!guide.IsAtStep(TutorialStep::TapPromotion)) return;
     SDK::qx_xinshou("dianjixuanchuan");
     guide.SetClickNum(static_cast<int>(ClickNum - Clicked));
     guide.DoGuide({.target = AdvertiseClickIconSpine.Get(), .showDialog = false});
@@ -129,9 +126,9 @@ void MenuIcon::WinCustomer() {
     TouristsManager::Instance->AddBonusGuest(1);
 
     GuideManager& guide = *GuideManager::Instance;
-    if (!guide.IsAtStep(kTapLessonStep)) return;
+    if (!guide.IsAtStep(TutorialStep::TapPromotion)) return;
     guide.StopGuide();
-    guide.SetGuideStep(GuideManager::kLastStoredStep);
+    guide.SetGuideStep(TutorialStep::Farewell);
 }
 
 void MenuIcon::AutoTap() {

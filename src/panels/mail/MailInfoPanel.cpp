@@ -12,8 +12,6 @@ namespace Varnik {
 namespace {
 
 // The values of `Letter::Type`.
-constexpr int kStory = 1;
-constexpr int kSecretBook = 2;
 
 void ShowPicture(engine::Image& image, const engine::Picture* picture) {
     image.picture = picture;
@@ -37,8 +35,8 @@ void MailInfoPanel::Init() {
 
 void MailInfoPanel::UpdateUI() {
     const Letter& letter = RowArgument<Letter>();
-    if (letter.Type == kStory) ShowPicture(*background, xinjian);
-    if (letter.Type == kSecretBook) ShowPicture(*background, miji);
+    if (letter.Type == LetterType::Story) ShowPicture(*background, xinjian);
+    if (letter.Type == LetterType::SecretBook) ShowPicture(*background, miji);
     ShowPicture(*icon, Res::Instance->GetLetterSprite(letter.ID));
     description->SetKey(letter.Description);
     ShowAward(letter);

@@ -5,7 +5,6 @@
 #include "data/AchieveManager.h"
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
-#include "data/state/DailyTaskPrestige.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
 #include "panels/reservations/ReservationItem.h"

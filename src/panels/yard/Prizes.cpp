@@ -24,8 +24,6 @@ namespace tween = engine::tween;
 
 namespace {
 
-constexpr int kFirstMoneyGroup = 2000;
-
 /// The hop ends at this multiple of the well's position on the floor.
 constexpr float kHopReach = 1.2f;
 constexpr float kHopHeight = 0.6f * engine::kPixelsPerUnit;
@@ -41,7 +39,7 @@ bool IsPayable(const Product& prize) {
 
 }  // namespace
 
-bool Prizes::IsMoney(const Product& prize) { return prize.Group >= kFirstMoneyGroup; }
+bool Prizes::IsMoney(const Product& prize) { return prize.Group >= ProductGroups::FirstMoney; }
 
 void Prizes::Grant(const Product& prize) {
     BeanManager& beans = *BeanManager::Instance;

@@ -40,21 +40,21 @@ void SendOnAndroid(std::string_view method, const Args&... arguments) {
 
 }  // namespace
 
-void SDK::TryRewardAd(Action start, Action complete, Action cancel, Action error) {
+void SDK::TryRewardAd(const Action& start, const Action& complete, const Action& cancel, const Action& error) {
     if (!IsRewardAdLoaded()) return;
     start();
     SoundManager::Instance->StopPlay();
-    ShowRewardAd(std::move(complete), std::move(cancel), std::move(error));
+    ShowRewardAd(complete, cancel, error);
 }
 
-void SDK::OfferRewardAd(const AdSite& site, Action start, Action complete, const Action& failed) {
+void SDK::OfferRewardAd(const AdSite& site, const Action& start, const Action& complete, const Action& failed) {
     qx_ad_button_click(site);
-    TryRewardAd(std::move(start), std::move(complete), failed, failed);
+    TryRewardAd(start, complete, failed, failed);
 }
 
 bool SDK::IsRewardAdLoaded() const { return !AsksTheHostForVideos() || HostActivity::Get().isRewardAdPlayable(); }
 
-void SDK::ShowRewardAd(Action onReward, Action onCancel, Action onError) {
+void SDK::ShowRewardAd(const Action& onReward, const Action& onCancel, const Action& onError) {
     if (!AsksTheHostForVideos()) {
         RestartMusic();
         onReward();
@@ -87,6 +87,7 @@ void SDK::LoadRewardAd() {
 
 bool SDK::StartAttribution(std::string_view channel) {
     if (!Tools::IsMobile()) return false;
+    // NOLINTNEXTLINE(bugprone-branch-clone): the keys are alike until a build sets them.
     Attribution::Get().Start(Tools::IsAndroid() ? ATTRIBUTION_KEY_ANDROID : ATTRIBUTION_KEY_IOS, channel);
     return true;
 }

@@ -17,12 +17,14 @@ public:
     static inline engine::Ref<SDK> Instance;
 
     /// Plays a reward video; when there is none to play, no callback runs. Only `complete` should grant anything.
-    void TryRewardAd(engine::Action start, engine::Action complete, engine::Action cancel, engine::Action error);
+    void TryRewardAd(const engine::Action& start, const engine::Action& complete, const engine::Action& cancel,
+                     const engine::Action& error);
     /// The same for a menu's button: it reports the click, and both a cancel and an error count as `failed`.
-    void OfferRewardAd(const AdSite& site, engine::Action start, engine::Action complete, const engine::Action& failed);
+    void OfferRewardAd(const AdSite& site, const engine::Action& start, const engine::Action& complete,
+                       const engine::Action& failed);
 
     bool IsRewardAdLoaded() const;
-    void ShowRewardAd(engine::Action onReward, engine::Action onCancel, engine::Action onError);
+    void ShowRewardAd(const engine::Action& onReward, const engine::Action& onCancel, const engine::Action& onError);
     /// The host's reply to a video.
     void OnRewardGet(std::string_view result);
     static void LoadSplashAd();

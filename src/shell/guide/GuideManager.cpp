@@ -10,15 +10,13 @@
 
 using namespace Varnik;
 
-static_assert(GuideManager::kLastStoredStep == BeanManager::kFinishedGuideStep);
-
 GuideManager::GuideManager() {
     Instance = this;
     SetGuideStep(BeanManager::Instance->GuideStep);
     if (guidStep >= kLastStoredStep) return;
 
     RunGuide = true;
-    SetGuideStep(0);
+    SetGuideStep(TutorialStep::Greeting);
     engine::Preferences::Get().DeleteAll();
     BeanManager::Instance->ReLoadBean();
 }
@@ -58,7 +56,7 @@ void GuideManager::StopGuide() {
 }
 
 void GuideManager::CompleteGuide() {
-    guidStep = kCompletedStep;
+    guidStep = TutorialStep::Completed;
     RunGuide = false;
     StopGuide();
     BeanManager::Instance->SaveGuideBean();

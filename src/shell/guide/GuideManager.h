@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Codes.h"
 #include "shell/guide/GuidePanel.h"
 
 namespace engine {
@@ -17,8 +18,7 @@ public:
     static inline engine::Ref<GuideManager> Instance;
 
     /// The last step that is stored; a game that was left before it starts over.
-    static constexpr int kLastStoredStep = 18;
-    static constexpr int kCompletedStep = 19;
+    static constexpr int kLastStoredStep = TutorialStep::Farewell;
 
     /// Wipes the save unless its tutorial was finished.
     GuideManager();
@@ -26,7 +26,7 @@ public:
     int GuideStep() const { return guidStep; }
     /// Saves at once.
     void SetGuideStep(int step);
-    /// The tutorial runs and is at that step.
+    /// The tutorial runs and is at that `TutorialStep`.
     bool IsAtStep(int step) const { return RunGuide && guidStep == step; }
 
     void InitGuide(::GuidePanel& panel, engine::Node& finger);

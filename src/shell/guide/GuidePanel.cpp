@@ -1,6 +1,7 @@
 #include "shell/guide/GuidePanel.h"
 
 #include "engine/floor/Camera.h"
+#include "engine/floor/Collider.h"
 #include "engine/floor/FloorGraphic.h"
 #include "engine/gfx/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -65,6 +66,11 @@ void GuidePanel::PlaceDialog(DialogPos position) {
     // A finger that points down at the middle of the screen needs the room in which an upper dialog would hang.
     const bool makesRoom = position == DialogPos::Upper && fingerStyle_ == GuideFinger::Down;
     engine::Rect::Of(*dialogGo).SetPivot({0.5f, makesRoom ? 0 : 0.5f});
+}
+
+engine::Graphic* GuidePanel::MarkOn(engine::Node& subject) {
+    const auto& reach = subject.Require<engine::Collider>();
+    return MarkOn(subject, reach.size * engine::kPixelsPerUnit, reach.offset);
 }
 
 engine::Graphic* GuidePanel::MarkOn(engine::Node& subject, Vec2 size, Vec2 offset) {

@@ -44,6 +44,8 @@ public:
     /// Hangs the mark on something on the floor, which it then follows through movement and zoom. `size` is in
     /// pixels at view size 10 and `offset` in floor units. Answers the mark, to be the target of the next prompt.
     engine::Graphic* MarkOn(engine::Node& subject, engine::Vec2 size, engine::Vec2 offset = {});
+    /// The same over the subject's collider.
+    engine::Graphic* MarkOn(engine::Node& subject);
     /// The node that the current prompt is about, or null.
     engine::Node* Subject() const;
     /// The prompt is about something on the floor that is off the screen or as good as behind the HUD.

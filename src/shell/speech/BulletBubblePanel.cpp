@@ -7,6 +7,7 @@
 #include "engine/gfx/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Prefab.h"
+#include "engine/text/Utf8.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetGroup.h"
@@ -27,9 +28,7 @@ constexpr float kEndX = -500;
 constexpr float kLingerSeconds = 0.1f;
 constexpr double kChooseInterval = 0.2;
 
-ptrdiff_t CountCharacters(std::string_view utf8) {
-    return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
-}
+ptrdiff_t CountCharacters(std::string_view utf8) { return std::ranges::count_if(utf8, engine::StartsCharacter); }
 
 }  // namespace
 

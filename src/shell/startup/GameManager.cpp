@@ -2,6 +2,7 @@
 
 #include "data/AchieveManager.h"
 #include "data/BeanManager.h"
+#include "data/BoolText.h"
 #include "data/DataManager.h"
 #include "data/Tools.h"
 #include "data/Utils.h"
@@ -87,7 +88,7 @@ void GameManager::OnMessage(std::string_view name, std::string_view text) {
 void GameManager::OnDebug(std::string_view text) {
     IsDebug = engine::ParseBool(text);
     ShowDebugConsole();
-    engine::log::Info("应用debug设置{}", IsDebug ? "True" : "False");
+    engine::log::Info("应用debug设置{}", BoolText(IsDebug));
 }
 
 void GameManager::ShowDebugConsole() {

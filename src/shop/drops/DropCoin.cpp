@@ -1,6 +1,5 @@
 #include "shop/drops/DropCoin.h"
 
-#include "engine/floor/Collider.h"
 #include "engine/scene/Fields.h"
 #include "shell/CanvasM.h"
 #include "shell/bridge/SDK.h"
@@ -9,19 +8,16 @@
 
 namespace {
 
-// The tutorial's steps from the first coin to the hair styles.
-constexpr int kStepAwaitCoin = 7, kStepCoinTaken = 8, kStepOnSkill = 9, kStepToStyles = 10, kStepTapStyles = 11;
-
 /// The coin is gone long before this talk is over, so the guide itself owns its callbacks.
 void LeadToHairStyles(GuideManager& guide) {
     const auto pointAtButton = [&guide] {
-        guide.SetGuideStep(kStepToStyles);
+        guide.SetGuideStep(TutorialStep::PointAtStyles);
         guide.DoGuide({.target = Varnik::CanvasM::Instance->HudTarget("BottomMenu/HairIcon"),
                        .text = "好的理发师，需学习更多的发型，点击“发型”"});
-        guide.SetGuideStep(kStepTapStyles);
+        guide.SetGuideStep(TutorialStep::OpenStyles);
     };
     const auto explain = [&guide, pointAtButton] {
-        guide.SetGuideStep(kStepOnSkill);
+        guide.SetGuideStep(TutorialStep::TalkOfSkill);
         guide.DoGuide({.text = "要让理发师努力提高自己的技术，学会更多的发型，才能满足更多客户的需求",
                        .action = {&guide, pointAtButton}});
     };
@@ -39,22 +35,20 @@ void DropCoin::Init(int64_t price, std::string g, engine::Vec2 spawnPosition, en
 
 void DropCoin::OnLanded() {
     GuideManager& guide = *GuideManager::Instance;
-    if (!guide.IsAtStep(kStepAwaitCoin) || guide.GuidePanel->Subject()) return;
-    const auto& reach = node().Require<engine::Collider>();
-    guide.DoGuide({.target = guide.GuidePanel->MarkOn(node(), reach.size * engine::kPixelsPerUnit, reach.offset),
-                   .text = "剪发结束，客人支付了现金",
-                   .position = DialogPos::Lower});
+    if (!guide.IsAtStep(TutorialStep::TakeCoin) || guide.GuidePanel->Subject()) return;
+    guide.DoGuide(
+        {.target = guide.GuidePanel->MarkOn(node()), .text = "剪发结束，客人支付了现金", .position = DialogPos::Lower});
 }
 
 void DropCoin::OnTapped() {
     CoinThrower::Instance->RecycleCoin(*this, false);
 
     GuideManager& guide = *GuideManager::Instance;
-    if (guide.IsAtStep(kStepAwaitCoin)) {
-        guide.SetGuideStep(kStepCoinTaken);
+    if (guide.IsAtStep(TutorialStep::TakeCoin)) {
+        guide.SetGuideStep(TutorialStep::CoinTaken);
         Varnik::SDK::qx_xinshou("shouqian");
     }
-    if (guide.IsAtStep(kStepCoinTaken)) LeadToHairStyles(guide);
+    if (guide.IsAtStep(TutorialStep::CoinTaken)) LeadToHairStyles(guide);
 }
 
 void DropCoin::TutorialClick() { CoinThrower::Instance->RecycleCoin(*this, false); }

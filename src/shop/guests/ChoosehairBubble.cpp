@@ -16,9 +16,6 @@ namespace {
 constexpr float kAutoConfirmDelay = 0.5f;
 constexpr float kHalfPulse = 0.55f;
 
-// The tutorial's steps around the first haircut.
-constexpr int kStepChairBought = 4, kStepCustomerGreeted = 5, kStepTapBubble = 6, kStepCutting = 7;
-
 }  // namespace
 
 void ChoosehairBubble::Describe(engine::Fields& fields) {
@@ -34,7 +31,7 @@ void ChoosehairBubble::Init(Tourist& t, const engine::Picture* sp, engine::Actio
     Follow(t.node());
     if (EmployeeManager::Instance->IsXiaoAiWorking()) StartRoutine(AutoConfirm());
     bubbleRecordDic.push_back({this, engine::Clock::Now()});
-    if (GuideManager::Instance->IsAtStep(kStepChairBought)) IntroduceFirstCustomer();
+    if (GuideManager::Instance->IsAtStep(TutorialStep::AwaitCustomer)) IntroduceFirstCustomer();
 }
 
 void ChoosehairBubble::Throb(float scale) {
@@ -49,14 +46,14 @@ void ChoosehairBubble::Unregister() {
 
 void ChoosehairBubble::IntroduceFirstCustomer() {
     const auto pointAtBubble = [this] {
-        GuideManager::Instance->SetGuideStep(kStepTapBubble);
+        GuideManager::Instance->SetGuideStep(TutorialStep::TapBubble);
         GuideManager::Instance->DoGuide({.target = &node().Require<engine::Image>(),
                                          .text = "这位客人想剪的发型通过点击图标进行确认",
                                          .position = DialogPos::Lower});
     };
     const auto wonder = [this, pointAtBubble] {
         SDK::qx_xinshou("lifa");
-        GuideManager::Instance->SetGuideStep(kStepCustomerGreeted);
+        GuideManager::Instance->SetGuideStep(TutorialStep::CustomerGreeted);
         GuideManager::Instance->DoGuide({.text = "不知道这位客人想剪一个怎样的发型，我们去看看吧",
                                          .position = DialogPos::Lower,
                                          .action = {this, pointAtBubble}});
@@ -68,7 +65,7 @@ void ChoosehairBubble::IntroduceFirstCustomer() {
 
 void ChoosehairBubble::Confirm() {
     GuideManager& guide = *GuideManager::Instance;
-    if (isConfirmed || (guide.RunGuide && guide.GuideStep() < kStepTapBubble)) return;
+    if (isConfirmed || (guide.RunGuide && guide.GuideStep() < TutorialStep::TapBubble)) return;
 
     isConfirmed = true;
     StartWorkAction();
@@ -77,8 +74,8 @@ void ChoosehairBubble::Confirm() {
     if (currentFingerTarget.Get() == this) HideFingerTips();
     node().Destroy();
 
-    if (guide.IsAtStep(kStepTapBubble)) {
-        guide.SetGuideStep(kStepCutting);
+    if (guide.IsAtStep(TutorialStep::TapBubble)) {
+        guide.SetGuideStep(TutorialStep::TakeCoin);
         guide.StopGuide();
         SDK::qx_xinshou("dianjiqipao");
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/Codes.h"
 #include "shop/staff/Patroller.h"
 
 /// The maintenance worker, who goes from one production machine to the next and speeds each up.
@@ -16,5 +17,6 @@ private:
     void OnWayPointReached() override;
 
     /// The machine at each way point.
-    std::vector<int> serviceOfWayPoints{2800, 2900, 2700, 3000};
+    std::vector<int> serviceOfWayPoints{AdornGroups::WigLoom, AdornGroups::HairPlanter, AdornGroups::TonicStill,
+                                        AdornGroups::PotionKettle};
 };

@@ -27,7 +27,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kHaircutOffer = OfferGroup::GaoFeng;
 /// A customer who ends up further than this from the chair is sent to it once more.
 constexpr float kFurthestFromChair = 2;
 constexpr int kDancesInTen = 4;
@@ -47,7 +46,7 @@ float DurationOf(const Hair& style, const Tourist& guest) {
 int64_t PriceOf(const Hair& style, const Tourist& guest) {
     int64_t price = style.Output;
     if (guest.GetSkillType() == Tourist::kMultiplePay) price = guest.Skill0_Multiple(price);
-    if (BeanManager::Instance->GetAdvertisingEarningsHair(kHaircutOffer)) price *= OfferRate(kHaircutOffer);
+    if (BeanManager::Instance->GetAdvertisingEarningsHair(OfferGroup::GaoFeng)) price *= OfferRate(OfferGroup::GaoFeng);
     return price;
 }
 
@@ -125,7 +124,7 @@ engine::Routine HaircutServer::BringToChair(Haircut cut) {
 }
 
 engine::Signal<int> HaircutServer::HairstylistReturnAsync(Service& chair) {
-    const engine::Signal<int> arrived;
+    engine::Signal<int> arrived;
     AbstractCharacter& stylist = *StylistOf(chair).character;
     stylist.avatar->autoSwitchIdleWalk = true;  // Cuts a dance short.
     stylist.SetDestination(chair.workerPosition->Position(), {this, [arrived] { arrived.Complete(1); }});
@@ -133,7 +132,7 @@ engine::Signal<int> HaircutServer::HairstylistReturnAsync(Service& chair) {
 }
 
 engine::Signal<int> HaircutServer::GuestArriveAsync(Tourist& guest, Service& idleService) {
-    const engine::Signal<int> arrived;
+    engine::Signal<int> arrived;
     const engine::Vec2 seat = idleService.guestPsotion->Position();
     const engine::Action finish{this, [arrived] { arrived.Complete(1); }};
     const auto checkArrival = [&guest, seat, finish] {

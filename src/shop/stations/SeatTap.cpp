@@ -11,27 +11,19 @@
 
 using namespace Varnik;
 
-namespace {
-
-constexpr int kFirstBackYardGroup = 2500;
-/// The chair at which the hint finger points after the tutorial.
-constexpr int kHintedChair = 200;
-
-}  // namespace
-
 bool SeatTap::Accept(int group) {
     if (GuideManager::Instance->RunGuide || Tools::IsPointerOverUI() || ZoomInZoomOut::IsCameraMoved) return false;
-    if (group >= kFirstBackYardGroup && !BeanManager::Instance->GetUnlockTherapeuticCentre()) {
+    if (group >= AdornGroups::FirstInYard && !BeanManager::Instance->GetUnlockTherapeuticCentre()) {
         engine::log::Debug("请先解锁后院");
         return false;
     }
     engine::log::Debug("Clicked service:{0}", group);
-    if (group == kHintedChair) GuideManager::Instance->HideFigner();
+    if (group == AdornGroups::SecondChair) GuideManager::Instance->HideFigner();
     return true;
 }
 
 void SeatTap::OfferForSale(int group) {
     SoundManager::Instance->PlaySound("BtnClick");
-    const Adorn* row = DataManager::Instance->GetAdorn(group, BeanManager::Instance->GetAdornLv(group));
+    const Adorn* row = BeanManager::Instance->AdornInForce(group);
     UIManagers::Instance->ShowWindow("AdornPanel", "AdornInfoPanel", row);
 }

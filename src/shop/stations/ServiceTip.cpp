@@ -9,12 +9,6 @@
 
 using namespace Varnik;
 
-namespace {
-
-constexpr int kIncomeOffer = OfferGroup::WuWei;
-
-}  // namespace
-
 void ServiceTip::Describe(engine::Fields& fields) {
     fields("interval", interval);
     fields("InitThrowTransform", InitThrowTransform);
@@ -29,10 +23,11 @@ void ServiceTip::Start() {
 engine::Routine ServiceTip::Earn() {
     while (true) {
         co_await engine::Seconds{interval};
-        const Adorn* row = DataManager::Instance->GetAdorn(groupId, BeanManager::Instance->GetAdornLv(groupId));
+        const Adorn* row = BeanManager::Instance->AdornInForce(groupId);
         if (!row || row->OutputAllVal <= 0) continue;
 
-        const int rate = BeanManager::Instance->GetAdvertisingEarningsFood(kIncomeOffer) ? OfferRate(kIncomeOffer) : 1;
+        const int rate =
+            BeanManager::Instance->GetAdvertisingEarningsFood(OfferGroup::WuWei) ? OfferRate(OfferGroup::WuWei) : 1;
         const engine::Node& from = InitThrowTransform ? *InitThrowTransform : node();
         CoinThrower::Instance->ThrowCoin(row->OutputAllVal * rate, service->serviceId, from.Position(), true);
     }

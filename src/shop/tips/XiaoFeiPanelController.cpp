@@ -18,28 +18,23 @@ using engine::Clock;
 
 namespace {
 
-constexpr int kTipDesk = 800;
-constexpr int kWaiter = 300;
 constexpr float kOfflineIncomeDelay = 5;
-
-const Adorn* RowInForce(int group) {
-    return DataManager::Instance->GetAdorn(group, BeanManager::Instance->GetAdornLv(group));
-}
 
 }  // namespace
 
 int64_t XiaoFeiPanelController::GetTipEaringRate() {
     int64_t rate = 0;
     for (const auto& seat : GameContext::ctx->services) {
-        if (const Adorn* row = RowInForce(seat->Group())) rate += row->TipAdditionAllVal;
+        if (const Adorn* row = BeanManager::Instance->AdornInForce(seat->Group())) rate += row->TipAdditionAllVal;
     }
-    if (const Employee* waiter = DataManager::Instance->GetEmployee(kWaiter, BeanManager::Instance->GetEmployeeLv(kWaiter)))
+    if (const Employee* waiter = DataManager::Instance->GetEmployee(
+            StaffGroups::Waiter, BeanManager::Instance->GetEmployeeLv(StaffGroups::Waiter)))
         rate += static_cast<int64_t>(waiter->SkillVal1);
     return rate;
 }
 
 int64_t XiaoFeiPanelController::GetMaxTip() {
-    const Adorn* desk = RowInForce(kTipDesk);
+    const Adorn* desk = BeanManager::Instance->AdornInForce(AdornGroups::TipDesk);
     return desk ? desk->TipMaxAllVal : 0;
 }
 
@@ -94,7 +89,7 @@ void XiaoFeiPanelController::Start() {
 }
 
 void XiaoFeiPanelController::Update() {
-    if (!BeanManager::Instance->AdornUnLocked(kTipDesk)) return SetVisible(false);
+    if (!BeanManager::Instance->AdornUnLocked(AdornGroups::TipDesk)) return SetVisible(false);
     timeElapsed += engine::kFrameTime;
     if (timeElapsed < refreshInterval) return;
     timeElapsed = 0;

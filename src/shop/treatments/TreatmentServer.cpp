@@ -8,15 +8,13 @@
 
 namespace {
 
-/// The reward-video offer whose buff raises what treatments earn.
-constexpr int kTreatmentOffer = OfferGroup::FangSong;
 constexpr std::string_view kWorking = "gongzuo", kWaiting = "daiji";
 
 int64_t PriceAt(const Service& seat) {
     const Adorn* row = Varnik::DataManager::Instance->GetAdorn(seat.Group(), seat.currentLevel);
     if (!row) throw std::out_of_range("a seat is at a level beyond its ladder");
-    const bool isBuffed = Varnik::BeanManager::Instance->GetAdvertisingEarningsMeijia(kTreatmentOffer);
-    return int64_t{row->OtherCostAllVal} * (isBuffed ? OfferRate(kTreatmentOffer) : 1);
+    const bool isBuffed = Varnik::BeanManager::Instance->GetAdvertisingEarningsMeijia(OfferGroup::FangSong);
+    return int64_t{row->OtherCostAllVal} * (isBuffed ? OfferRate(OfferGroup::FangSong) : 1);
 }
 
 }  // namespace

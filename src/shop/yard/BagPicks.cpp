@@ -1,5 +1,6 @@
 #include "shop/yard/BagPicks.h"
 
+#include "data/Codes.h"
 #include "data/config/EconomyRecords.h"
 #include "shell/windows/DialogPanel.h"
 #include "shell/windows/UIManagers.h"
@@ -7,16 +8,9 @@
 
 using namespace Varnik;
 
-namespace {
+bool BagPicks::IsMerchandise(const Product& product) { return product.Group < ProductGroups::FirstSpeedUp; }
 
-constexpr int kFirstSpeedUpGroup = 1000;
-constexpr int kSkatesGroup = 1004;
-
-}  // namespace
-
-bool BagPicks::IsMerchandise(const Product& product) { return product.Group < kFirstSpeedUpGroup; }
-
-bool BagPicks::ShortensTrips(const Product& product) { return product.Group == kSkatesGroup; }
+bool BagPicks::ShortensTrips(const Product& product) { return product.Group == ProductGroups::Skates; }
 
 void BagPicks::Refuse(const Product& product) {
     UIManagers::Instance->ShowOverCurrent("DialogPanel",

@@ -10,13 +10,6 @@
 
 using namespace Varnik;
 
-namespace {
-
-/// The `Type` of a parcel that pays but is no letter to keep.
-constexpr int kPlainDelivery = 0;
-
-}  // namespace
-
 void MailboxBubble::Describe(engine::Fields& fields) {
     FloorMarker::Describe(fields);
     fields.Require("image", image);
@@ -44,7 +37,7 @@ void MailboxBubble::CollectParcel() {
 
     Pay(CurrencyCode::Prestige, mail->AwardPrestige);
     Pay(mail->CurrencyType == CurrencyCode::Gold ? CurrencyCode::Gold : CurrencyCode::Silver, mail->AwardCurrency);
-    if (mail->Type != kPlainDelivery) {
+    if (mail->Type != LetterType::Delivery) {
         beans.SetHadLetter(mail->ID);
         UIManagers::Instance->ShowOverCurrent("MailInfoPanel", mail);
     }

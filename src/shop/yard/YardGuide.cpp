@@ -5,7 +5,6 @@
 
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
-#include "engine/floor/Collider.h"
 #include "engine/floor/FloorGraphic.h"
 #include "engine/scene/World.h"
 #include "shell/bridge/SDK.h"
@@ -23,10 +22,10 @@ struct Machine {
     std::string_view nodeName;
 };
 
-constexpr std::array<Machine, 4> kMachines{{{2700, "shengFaYe_2700_Server"},
-                                            {2800, "jiaFaZhiZao_2800_Server"},
-                                            {2900, "zhiFaQi_2900_server"},
-                                            {3000, "fangTuoFaYaoShui_3000_Server"}}};
+constexpr std::array<Machine, 4> kMachines{{{AdornGroups::TonicStill, "shengFaYe_2700_Server"},
+                                            {AdornGroups::WigLoom, "jiaFaZhiZao_2800_Server"},
+                                            {AdornGroups::HairPlanter, "zhiFaQi_2900_server"},
+                                            {AdornGroups::PotionKettle, "fangTuoFaYaoShui_3000_Server"}}};
 
 /// Glides to the seat and says `news`; a tap on that marks the seat, with `request`.
 void Present(std::string_view nodeName, GuidePrompt news, const Phrase& request) {
@@ -36,10 +35,7 @@ void Present(std::string_view nodeName, GuidePrompt news, const Phrase& request)
         // A window over the seat would leave nothing to tap.
         UIManagers::Instance->HideAllWindow();
         GuideManager& guide = *GuideManager::Instance;
-        const auto& box = seat.Require<engine::Collider>();
-        guide.ShowDialog({.target = guide.GuidePanel->MarkOn(seat, box.size * engine::kPixelsPerUnit, box.offset),
-                          .text = request,
-                          .position = position});
+        guide.ShowDialog({.target = guide.GuidePanel->MarkOn(seat), .text = request, .position = position});
     };
     news.action = {&seat, pointAtSeat};
     GuideManager::Instance->ShowDialog(news);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/Codes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
 #include "engine/time/Clock.h"
@@ -47,7 +48,7 @@ private:
     engine::Prefab bubblePrefab, countDownprefab;
     engine::Ref<ManuFactoryBuildBubble> manuBubble;
     engine::Ref<ManuFactoryCountDown> countDown;
-    int groupId = 2800;
+    int groupId = AdornGroups::WigLoom;
     int ItemGroup = 0;
     engine::Ref<engine::Rig> skAnimation;
     /// The idle and the working clip, without the level that ends their names.

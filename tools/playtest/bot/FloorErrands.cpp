@@ -29,7 +29,6 @@ using Nodes = std::vector<engine::Ref<Node>>;
 
 namespace {
 
-constexpr int kChairThatUnlocksVideo = 300;
 /// The promotion is tapped while fewer customers wait; with a nearly full queue it would only be refused.
 constexpr int kShortQueue = 4, kNearlyFullQueue = 9;
 /// Tips are fetched once this many minutes of them have come together.
@@ -83,7 +82,7 @@ bool TakeOffers(Player& player) {
     const BeanManager& beans = *BeanManager::Instance;
     MenuIcon& promotion = *MenuIcon::Instance.at("Advertise");
     const bool isFree = beans.FirstAD15 == 0;
-    if ((isFree || player.WatchesVideos()) && beans.AdornUnLocked(kChairThatUnlocksVideo) && !promotion.InCd &&
+    if ((isFree || player.WatchesVideos()) && beans.AdornUnLocked(AdornGroups::ThirdChair) && !promotion.InCd &&
         QueueLength() < kNearlyFullQueue && player.Tap(promotion.node()))
         return true;
 

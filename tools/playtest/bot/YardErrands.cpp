@@ -22,8 +22,6 @@ using Varnik::DataManager;
 
 namespace {
 
-constexpr int kShelf = 2600;
-constexpr int kPlainDelivery = 0;
 constexpr double kLongestPrayerSeconds = 8;
 
 /// A product of which the bag holds a unit, or null.
@@ -54,7 +52,7 @@ std::vector<int> LoadFor(const Letter& letter) {
 }
 
 bool IsMissing(const Letter& letter) {
-    return letter.Type != kPlainDelivery && !BeanManager::Instance->GetHadLetter(letter.ID);
+    return letter.Type != LetterType::Delivery && !BeanManager::Instance->GetHadLetter(letter.ID);
 }
 
 /// The units in the bag, by group.
@@ -81,9 +79,9 @@ bool Holds(std::map<int, int> units, const std::vector<int>& load) {
 /// In the table's order the stories come first, as they would for a player, who learns the other loads from them.
 std::vector<int> ChooseLoad() {
     for (const Letter& letter : DataManager::Instance->GetAllLetter()) {
-        const std::vector<int> load = LoadFor(letter);
+        std::vector<int> load = LoadFor(letter);
         if (IsMissing(letter) ? Holds(Stock(), load)
-                              : !load.empty() && letter.Type == kPlainDelivery && Holds(Surplus(), load))
+                              : !load.empty() && letter.Type == LetterType::Delivery && Holds(Surplus(), load))
             return load;
     }
     return {};
@@ -113,9 +111,8 @@ bool TendMachine(Player& player, Node& machine) {
     };
     switch (machine.Require<manufactoryServerComponent>().currentState) {
         case Waiting:
-            return beans.GetPlayerSilver() >=
-                       DataManager::Instance->GetAdorn(group, beans.GetAdornLv(group))->MakeCost &&
-                   player.Tap(machine) && player.Tap("ProducePanel/Confirm");
+            return beans.GetPlayerSilver() >= beans.AdornInForce(group)->MakeCost && player.Tap(machine) &&
+                   player.Tap("ProducePanel/Confirm");
         case Working:
             return HandOver(player, machine, FindInBag(isWorthUsing));
         case Completed:
@@ -126,7 +123,8 @@ bool TendMachine(Player& player, Node& machine) {
 
 bool StockShelf(Player& player) {
     const BeanManager& beans = *BeanManager::Instance;
-    if (!beans.AdornUnLocked(kShelf) || std::ssize(beans.GetAllProductBeans()) >= Varnik::ProductBean::kShelfPlaces)
+    if (!beans.AdornUnLocked(AdornGroups::Shelf) ||
+        std::ssize(beans.GetAllProductBeans()) >= Varnik::ProductBean::kShelfPlaces)
         return false;
     const auto isSpare = [surplus = Surplus()](const Product& product) {
         return BagPicks::IsMerchandise(product) && surplus.at(product.Group) > 0;
