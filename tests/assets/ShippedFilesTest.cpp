@@ -54,6 +54,7 @@ protected:
 
 TEST_F(ShippedFiles, EverySceneLoads) {
     for (const fs::path path : OutermostIn("Scenes")) {
+        if (path == "Scenes/Start") continue;  // The game came through it, and its managers can be made only once.
         const auto load = World::Get().LoadSceneAsync(path.lexically_relative("Scenes").string());
         load->allowSceneActivation = false;
         EXPECT_TRUE(game.Until(1, [&] { return load->progress >= engine::SceneLoad::kReady; })) << path;

@@ -8,8 +8,8 @@
 
 #include "engine/core/Service.h"
 
-// What the game asks of the phone side of the app. Answers come back later as a `HostReply`: a message with one text
-// to the node that holds `GameManager`, either "OnDebug" or "OnRewardGet".
+// What the game asks of the phone side of the app. Answers come back later as a message with one text to the node that
+// holds `GameManager`, either "OnDebug" or "OnRewardGet".
 
 class HostActivity : public engine::Service<HostActivity> {
 public:
