@@ -102,16 +102,21 @@ void DesktopWindow::Run(App& app) {
     app.Tick();
     SDL_ShowWindow(parts_->window.get());
     show();
-    Speaker speaker;
+    std::optional<Speaker> speaker(std::in_place);
 
     FramePacer pacer(std::chrono::steady_clock::now());
     while (!app.WantsToQuit()) {
         std::this_thread::sleep_until(pacer.DueAt(parts_->IsHidden() ? kHiddenBatch : 1));
         ReadEvents(app);
-        speaker.SetPaused(parts_->IsHidden());  // Decoding the music would cost more than the game itself.
+        // A hidden window is silent: the sound device would cost more than the game itself.
+        if (parts_->IsHidden()) {
+            speaker.reset();
+        } else if (!speaker) {
+            speaker.emplace();
+        }
         for (int due = pacer.TakeDue(std::chrono::steady_clock::now()); due > 0 && !app.WantsToQuit(); --due) {
             app.Tick();
-            speaker.Follow(Audio::Get());
+            if (speaker) speaker->Follow(Audio::Get());
         }
         if (!parts_->IsHidden()) show();
     }

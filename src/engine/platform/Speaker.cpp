@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
@@ -51,10 +50,8 @@ struct Speaker::Mixer {
             musicVoice = voice.id;
             Mix_VolumeMusic(MixerVolume(voice.Volume()));
             if (music) Mix_PlayMusic(music.get(), repeats);
-            if (isPaused) Mix_PauseMusic();
             return;
         }
-        if (isPaused) return;
         const auto [known, isNew] = chunks.try_emplace(clip.path);
         if (isNew) known->second.reset(Loaded(Mix_LoadWAV(FileOf(clip).c_str()), clip));
         const int channel = Mix_GroupAvailable(-1);
@@ -72,7 +69,6 @@ struct Speaker::Mixer {
     std::array<uint64_t, kChannels> channelVoices{};
     uint64_t newestVoice = 0;
     float effectGain = 1;
-    bool isPaused = false;
 };
 
 Speaker::Speaker() : mixer_(std::make_unique<Mixer>()) {
@@ -85,11 +81,6 @@ Speaker::Speaker() : mixer_(std::make_unique<Mixer>()) {
 }
 
 Speaker::~Speaker() = default;
-
-void Speaker::SetPaused(bool paused) {
-    if (!mixer_ || std::exchange(mixer_->isPaused, paused) == paused) return;
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-}
 
 void Speaker::Follow(const Audio& audio) {
     if (!mixer_) return;

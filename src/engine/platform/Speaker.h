@@ -14,8 +14,6 @@ public:
 
     /// Starts, stops and levels the mixer's channels to match.
     void Follow(const Audio& audio);
-    /// While paused the music waits where it is, and effects that begin are not heard.
-    void SetPaused(bool paused);
 
 private:
     struct Mixer;
