@@ -62,8 +62,9 @@ class Game:
         return all(name in self.milestones for name, _, _ in GOALS)
 
 
-def play(game, command):
-    driver = subprocess.Popen([*command, "--seed", str(game.seed)], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+def play(game, playtest):
+    command = [playtest, "--seed", str(game.seed)]
+    driver = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
     def ask(line):
         print(line, file=driver.stdin, flush=True)
@@ -84,7 +85,8 @@ def play(game, command):
         if game.played >= bedtime:
             ask(f"restart {DAY - sitting + MINUTE}")
             game.days, sitting, bedtime = game.days + 1, SITTING, game.played + SITTING
-            morning, evening = play_for(HOMECOMING), statistics.mean(sample["income"] for sample in game.samples[-4:])
+            morning = play_for(HOMECOMING)
+            evening = statistics.mean(sample["income"] for sample in game.samples[-4:])
             game.nights.append(morning["earned"] / evening * MINUTE - morning["played"])
         report = play_for(min(STRETCH, bedtime - game.played) if game.played else 30 * MINUTE)
         if not game.samples:
@@ -107,9 +109,11 @@ def duration(seconds):
 def table(games):
     rows = [["", "aim", *(game.name for game in games)], ["---"] * (len(games) + 2)]
     for name, words, aim in GOALS:
-        rows.append([words, duration(aim).replace(".0", ""), *(duration(game.milestones.get(name)) for game in games)])
+        passed = (duration(game.milestones.get(name)) for game in games)
+        rows.append([words, duration(aim).replace(".0", ""), *passed])
     rows.append(["days", "about 14", *(str(game.days) for game in games)])
-    rows.append(["longest wait in the first half hour", "3 min", *(duration(game.first_half_hour_wait) for game in games)])
+    rows.append(["longest wait in the first half hour", "3 min",
+                 *(duration(game.first_half_hour_wait) for game in games)])
     rows.append(["an average night is worth playing for", "",
                  *(duration(sum(game.nights) / max(len(game.nights), 1)) for game in games)])
     return "".join(f"| {' | '.join(row)} |\n" for row in rows)
@@ -134,15 +138,19 @@ def plot(games):
         for power in range(low, high + 1):
             y = point(0, 10**power)[1]
             parts.append(f'<path d="M{left} {y}h{width}" stroke="#E5D8C8"/>')
-            parts.append(f'<text x="{left - 8}" y="{y + 4}" text-anchor="end">{10 ** (power % 3)}{" KMB"[power // 3]}</text>')
+            label = f"{10 ** (power % 3)}{' KMB'[power // 3]}".strip()
+            parts.append(f'<text x="{left - 8}" y="{y + 4}" text-anchor="end">{label}</text>')
         for hour in range(0, hours + 1, 5):
-            parts.append(f'<text x="{point(hour * HOUR, 1)[0]}" y="{top + height + 18}" text-anchor="middle">{hour} h</text>')
+            x = point(hour * HOUR, 1)[0]
+            parts.append(f'<text x="{x}" y="{top + height + 18}" text-anchor="middle">{hour} h</text>')
         for game, colour in zip(games, colours):
             line = " ".join("%d,%d" % point(sample["time"], sample[key]) for sample in game.samples)
             parts.append(f'<polyline points="{line}" fill="none" stroke="{colour}" stroke-width="1.5"/>')
     for place, (game, colour) in enumerate(zip(games, colours)):
-        parts.append(f'<text x="{left + 320 + 76 * place}" y="24" fill="{colour}" font-weight="bold">{game.name}</text>')
-    return "\n".join(['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 736 510" font-family="sans-serif" font-size="13" fill="#5B3A2E">',
+        x = left + 320 + 76 * place
+        parts.append(f'<text x="{x}" y="24" fill="{colour}" font-weight="bold">{game.name}</text>')
+    return "\n".join(['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 736 510"',
+                      '     font-family="sans-serif" font-size="13" fill="#5B3A2E">',
                       '<rect width="736" height="510" fill="#FFFBF3"/>', *parts, "</svg>\n"])
 
 
@@ -168,12 +176,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--playtest", default=str(ROOT / "build/playtest"), help="the driver")
     parser.add_argument("--jobs", type=int, default=3, help="games played at once")
-    parser.add_argument("--json", type=Path, help="write every purchase and sample to this file, in place of the docs")
+    parser.add_argument("--json", type=Path, help="write every purchase and sample here, and leave the docs")
     options = parser.parse_args()
 
     games = [Game(1, "few-videos"), *(Game(seed, "all-videos") for seed in (1, 2, 3))]
     with ThreadPoolExecutor(options.jobs) as pool:
-        longest, *others = pool.map(lambda game: play(game, [options.playtest]), games)
+        longest, *others = pool.map(lambda game: play(game, options.playtest), games)
     games = [*others, longest]
     print(table(games))
     if options.json:

@@ -4,6 +4,7 @@
 
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
+#include "data/state/DailyTaskPrestige.h"
 #include "panels/common/ListEntry.h"
 #include "panels/hud/MenuPanel.h"
 #include "playtest/Targets.h"
@@ -17,7 +18,6 @@ using Varnik::DataManager;
 
 namespace {
 
-constexpr int kPrestigeForDailyTasks = 35;
 constexpr std::chrono::minutes kSkippableTime{20};
 
 bool ClaimMainTask(Player& player) {
@@ -35,7 +35,7 @@ bool ClaimOnTaskPage(Player& player, std::string_view tab, bool (*isDue)()) {
 }
 
 bool CanClaimDailyTask() {
-    return BeanManager::Instance->GetPlayerPrestige() >= kPrestigeForDailyTasks && RedDotSystem::CanClaimDailyTask();
+    return BeanManager::Instance->GetPlayerPrestige() >= kDailyTaskPrestige && RedDotSystem::CanClaimDailyTask();
 }
 
 /// Opens the customer's page, where the reward is then found like that of any window.

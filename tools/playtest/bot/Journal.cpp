@@ -8,6 +8,7 @@
 #include "data/Bean.h"
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
+#include "data/state/DailyTaskPrestige.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/startup/GameManager.h"
 
@@ -17,7 +18,7 @@ using namespace Varnik;
 
 namespace {
 
-constexpr int kSecondChair = 200, kThief = 2100, kGangster = 2200, kInvestor = 2400;
+constexpr int kThief = 2100, kGangster = 2200, kInvestor = 2400;
 constexpr int kTreatments[] = {700, 1200, 1300, 2000};
 
 const BeanManager& Beans() { return *BeanManager::Instance; }
@@ -54,10 +55,10 @@ const struct {
     bool (*isPassed)();
 } kMilestones[] = {
     {"tutorial", [] { return !GuideManager::Instance->RunGuide; }},
-    {"secondChair", [] { return Beans().AdornUnLocked(kSecondChair); }},
+    {"secondChair", [] { return Beans().AdornUnLocked(AdornGroups::SecondChair); }},
     {"prestige25", [] { return Beans().GetPlayerPrestige() >= 25; }},
     {"investor", [] { return Beans().GetCustomerAttended(kInvestor); }},
-    {"dailyTasks", [] { return Beans().GetPlayerPrestige() >= 35; }},
+    {"dailyTasks", [] { return Beans().GetPlayerPrestige() >= kDailyTaskPrestige; }},
     {"troublemaker", [] { return Beans().GetCustomerAttended(kThief) || Beans().GetCustomerAttended(kGangster); }},
     {"employee", HasEmployee},
     {"prestige100", [] { return Beans().GetPlayerPrestige() >= 100; }},

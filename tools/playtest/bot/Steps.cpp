@@ -8,7 +8,7 @@
 namespace playtest {
 
 std::vector<Step> NextSteps() {
-    constexpr int kFirstYardDecoration = 2500, kMechanic = 700, kPostman = 800, kStyleThatUnlocksStaff = 900;
+    constexpr int kStyleThatUnlocksStaff = 900;
     using enum MainTaskType;
     const auto& beans = *Varnik::BeanManager::Instance;
     const auto& tables = *Varnik::DataManager::Instance;
@@ -20,7 +20,7 @@ std::vector<Step> NextSteps() {
         if (next >= std::ssize(rows)) continue;
         const auto& row = rows.at(next - 1);
         const bool isOpen = Needs::HasPrestige(row.PrestigeClaim) && Needs::HasLetter(row.LetterClaim) &&
-                            (hasYard || group < kFirstYardDecoration);
+                            (hasYard || group < AdornGroups::FirstInYard);
         steps.push_back(row.UnlockCost > 0 ? Step{A, group, next, CurrencyCode::Gold, row.UnlockCost, isOpen}
                                            : Step{A, group, next, CurrencyCode::Silver, row.NormalUnlockCost, isOpen});
     }
@@ -36,7 +36,7 @@ std::vector<Step> NextSteps() {
         const int next = beans.GetEmployeeLv(group) + 1;
         if (next >= std::ssize(rows)) continue;
         const bool isOpen =
-            beans.GetHairLv(kStyleThatUnlocksStaff) > 0 && (hasYard || (group != kMechanic && group != kPostman));
+            beans.GetHairLv(kStyleThatUnlocksStaff) > 0 && (hasYard || group <= StaffGroups::LastInShop || group == StaffGroups::Director);
         steps.push_back({D, group, next, CurrencyCode::Silver, rows.at(next - 1).UpdateCost, isOpen});
     }
     if (const auto& yard = tables.GetUnlockFunc(0); !hasYard) {

@@ -88,8 +88,8 @@ std::vector<int> ChooseLoad() {
 }
 
 bool TendPostman(Player& player) {
-    for (Node* countdown : FindTargets("YardHints/TripCountDown"))
-        return HandOver(player, *countdown, FindInBag(BagPicks::ShortensTrips));
+    if (const auto countdown = FindTargets("YardHints/TripCountDown"); !countdown.empty())
+        return HandOver(player, *countdown.front(), FindInBag(BagPicks::ShortensTrips));
     if (FindTargets("YardHints/MailboxBubble").empty() || !player.Tap("YardHints/MailboxBubble")) return false;
     if (!Player::FindOnCanvas("PostManBagPanel")) return true;  // That tap took his parcel.
 
