@@ -9,10 +9,10 @@ source tools/packages.sh
 install_missing "${GAME_PACKAGES[@]}" clang-tidy-16
 cmake --preset default -B build-tidy >/dev/null
 
-# The build names each joined file after its folder; see cmake/Speed.cmake.
+# The build names each joined file after its folder (cmake/Speed.cmake); a few files are compiled on their own.
 (($#)) || set -- src tools
 patterns=()
-for folder in "${@%/}"; do patterns+=("/unity_${folder//\//_}_"); done
+for folder in "${@%/}"; do patterns+=("/unity_${folder//\//_}_" "/$folder/.*\\.cpp$"); done
 
 run-clang-tidy-16 -p build-tidy -quiet -j "${JOBS:-$(nproc)}" -extra-arg=-Wno-unknown-warning-option "${patterns[@]}" 2>&1 |
     sed -E '/^[0-9]+ warnings? generated\.$/d; /^[^ ]*clang-tidy-16 /d'

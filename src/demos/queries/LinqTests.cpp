@@ -26,6 +26,14 @@ auto ToVector(Range&& range) {
     return all;
 }
 
+/// The ranges that `project` makes of the items, end to end. Clang 16 cannot parse this library's `views::join`.
+template <class Item, class F>
+auto FlatMap(const std::vector<Item>& items, F project) {
+    std::vector<ranges::range_value_t<std::invoke_result_t<F, const Item&>>> all;
+    for (const Item& item : items) ranges::copy(project(item), std::back_inserter(all));
+    return all;
+}
+
 void LogEach(ranges::input_range auto&& texts) {
     for (const auto& text : texts) Info("{}", text);
 }
@@ -94,12 +102,12 @@ void LinqTests::CompoundFromClause() {
     const auto withEachScore = [](const Student& student) {
         return student.Scores | transform([&student](int score) { return std::pair(&student, score); });
     };
-    auto pairs = students | transform(withEachScore) | std::views::join;
+    const auto pairs = FlatMap(students, withEachScore);
 
-    for (const auto [student, score] : pairs | filter([](const auto& pair) { return pair.second < 80; }))
+    for (const auto& [student, score] : pairs | filter([](const auto& pair) { return pair.second < 80; }))
         Info("{}, {}", student->LastName.front(), score);
     Info("scoreQuery:");
-    for (const auto [student, score] : pairs | filter([](const auto& pair) { return pair.second > 90; }))
+    for (const auto& [student, score] : pairs | filter([](const auto& pair) { return pair.second > 90; }))
         Info("{} Score: {}", student->LastName, score);
     Info("Press any key to exit.");
 }
@@ -110,7 +118,7 @@ void LinqTests::CrossJoin() {
     const auto withEachSmallLetter = [](char capital) {
         return "xyz"sv | Without('z') | transform([capital](char small) { return std::pair(capital, small); });
     };
-    auto pairs = ToVector(capitals | transform(withEachSmallLetter) | std::views::join);
+    auto pairs = FlatMap(capitals, withEachSmallLetter);
     ranges::stable_sort(pairs, ranges::greater(), &std::pair<char, char>::second);
     for (const auto& [capital, small] : pairs) Info("{} {}", capital, small);
 }
