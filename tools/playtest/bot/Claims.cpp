@@ -4,7 +4,6 @@
 
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
-#include "data/state/DailyTaskPrestige.h"
 #include "panels/common/ListEntry.h"
 #include "panels/hud/MenuPanel.h"
 #include "playtest/Targets.h"

@@ -8,7 +8,6 @@
 #include "data/Bean.h"
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
-#include "data/state/DailyTaskPrestige.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/startup/GameManager.h"
 
