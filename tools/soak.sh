@@ -49,9 +49,11 @@ kills() { build/playtest_tests --gtest_filter='Kill.*' --gtest_repeat=10 --gtest
 # 24 hours of quits, crashes and clock jumps under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitized() {
   local setups=(NewShop MiddleShop FinishedShop)
-  for ((seed = first; seed < first + 24; seed++)); do
+  # Short traces and a small quarantine make it much quicker; play a failure again without them.
+  export ASAN_OPTIONS=malloc_context_size=2:quarantine_size_mb=24:allocator_release_to_os_interval_ms=-1
+  for ((seed = first; seed < first + 48; seed++)); do
     scenario "sanitized-$seed" "${setups[seed % 3]}" "options --seed $seed --platform ${platforms[seed % 2]}" \
-      "soak 3600" "$(<"$scenarios/soak/PlayOn.setup")"
+      "soak 1800" "$(<"$scenarios/soak/PlayOn.setup")"
   done | play build-sanitize/playtest
 }
 

@@ -12,6 +12,8 @@ class PostManBagPanel : public engine::Component {
 public:
     /// See `UIManagers::ShowPostManPanel`.
     void ShowPostManBag();
+    /// Gives back what is in the slots. Does nothing unless the overlay is open.
+    void OnClose();
     void Refresh() { Refresh({this, &PostManBagPanel::BagItem}); }
     void Refresh(BagPick pick);
     /// Moves one unit of the pick into the first free slot.
@@ -32,7 +34,6 @@ private:
     void Start() override;
     void OnDestroy() override;
 
-    void OnClose();
     void OnConfirm();
     void Slide(bool in);
     void ReturnItems();

@@ -62,6 +62,9 @@ void UIManagers::HideAllBut(const Windows* kept) {
         WindowStack.clear();
         window->Close();
     }
+    if (GuideManager::Instance->RunGuide) return;  // The bags may not have started yet, and cannot be open.
+    CanvasM::Instance->PostManBagPanel->OnClose();
+    if (BagMiniPanel& picker = *CanvasM::Instance->BagMiniPanel; picker.node().IsActive()) picker.Park();
 }
 
 void UIManagers::AddWindow(std::string name, Windows& window) {

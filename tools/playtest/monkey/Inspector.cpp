@@ -50,11 +50,6 @@ bool IsQueuedOrSeated(const Tourist& guest) {
                                [&](const auto& seat) { return seat->currentGuest.Get() == &guest; });
 }
 
-bool IsPointedAt(const Node& node) {
-    const GuidePanel& overlay = *GuideManager::Instance->GuidePanel;
-    return overlay.node().IsActive() && overlay.Subject() == &node;
-}
-
 }  // namespace
 
 Inspector& Inspector::OnDuty() {
@@ -88,6 +83,7 @@ void Inspector::InspectPeople() {
             InspectPerson(*person, place != last->second);
         } else if (const auto* visitor = person->node().Get<Visitor>()) {
             ++visits_[TypeName(typeid(*visitor))];
+            if (!BeanManager::Instance->GetCustomerAttended(visitor->groupId)) firstMeetings_.insert(person->Serial());
         }
     }
 }
@@ -95,7 +91,7 @@ void Inspector::InspectPeople() {
 void Inspector::InspectPerson(const AbstractCharacter& person, bool hasMoved) {
     const Node& node = person.node();
     if (person.IsLeaving) Tolerate(person, "on the way out", kLongestWalk);
-    if ((node.Get<BadGuy>() || node.Get<CharacterBillionaire>()) && !IsPointedAt(node))
+    if ((node.Get<BadGuy>() || node.Get<CharacterBillionaire>()) && !firstMeetings_.contains(person.Serial()))
         Tolerate(person, "visiting", kLongestTimedVisit);
     if (hasMoved) return;
 

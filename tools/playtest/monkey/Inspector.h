@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/scene/Component.h"
 
@@ -34,6 +35,8 @@ private:
     std::map<std::pair<uint64_t, std::string_view>, int> durations_, lastDurations_;
     std::map<uint64_t, engine::Vec2> places_;
     std::map<std::string, int> visits_;
+    /// The first visitor of a kind stays for as long as the player leaves him alone.
+    std::set<uint64_t> firstMeetings_;
     int looks_ = 0;
     bool isScreenSuspect_ = false;
 };
