@@ -83,7 +83,8 @@ Server* GameContext::FindNewServer(const Tourist& g) const {
 }
 
 Service* GameContext::GetService(std::string_view groupId) const {
-    const auto found = std::ranges::find_if(services, [groupId](const auto& seat) { return seat->serviceId == groupId; });
+    const auto found =
+        std::ranges::find_if(services, [groupId](const auto& seat) { return seat->serviceId == groupId; });
     return found == services.end() ? nullptr : found->Get();
 }
 

@@ -67,19 +67,20 @@ TEST_F(DemoScene, TheShellLetsGoOfTheShop) {
 
 TEST_F(DemoScene, EachDemoLogsItsLinesInOrder) {
     const std::tuple<std::string, double, Matcher<Texts>> cases[] = {
-        {"Queries", 1,
-         Texts{"1:Cola", "1:Tea", "2:Mustard", "2:Pickles", "3:Carrots", "3:Bok Choy", "5:Peaches", "5:Melons", "1", "Cola",
-               "Tea", "2", "Mustard", "Pickles", "3", "Carrots", "Bok Choy", "4", "5", "Peaches", "Melons"}},
+        {"Queries", 1, Texts{"1:Cola",   "1:Tea",   "2:Mustard", "2:Pickles", "3:Carrots", "3:Bok Choy", "5:Peaches",
+                             "5:Melons", "1",       "Cola",      "Tea",       "2",         "Mustard",    "Pickles",
+                             "3",        "Carrots", "Bok Choy",  "4",         "5",         "Peaches",    "Melons"}},
         {"Await", 12, Texts{"move complete", "scale complete", "move complete"}},
         {"Threads", 0, AllOf(Contains("The first answer is 126, the second is 84 "), Contains("start end here"))},
         {"Regex", 4.1,
          Texts{"source:A {1}  C {3} B {2} end {0}", "source:A a  C c B b end END", "step1Cube", "start call finished",
                "step2Cube", "step3Cube", "step4Cube", "step5Cube", "自定义异步完成"}},
         {"Json", 1,
-         ElementsAre("(1.0, 1.1, 1.5)", HasSubstr(R"json("v3Field":"(1.0, 1.1, 1.5)")json"), "intField 100", "stringField Hello World",
-                     "boolField True", "floatField 0.35", "doubleField 1.25", "longField 1999",
-                     StartsWith("dateTimeField 01/05/2026 10:0"), "v3Field (1.0, 1.1, 1.5)")},
-        {"Scheduler", 4.5, Texts{"loop...", "one shot...", "Frame Delay one shot...", "Frame Delay loop...", "loop..."}},
+         ElementsAre("(1.0, 1.1, 1.5)", HasSubstr(R"json("v3Field":"(1.0, 1.1, 1.5)")json"), "intField 100",
+                     "stringField Hello World", "boolField True", "floatField 0.35", "doubleField 1.25",
+                     "longField 1999", StartsWith("dateTimeField 01/05/2026 10:0"), "v3Field (1.0, 1.1, 1.5)")},
+        {"Scheduler", 4.5,
+         Texts{"loop...", "one shot...", "Frame Delay one shot...", "Frame Delay loop...", "loop..."}},
         {"TimedCalls", 17.1, Texts(5, "invoke1")},
         {"WhenAll", 10, IsEmpty()},
         {"Stubs", 1, IsEmpty()},
@@ -105,8 +106,9 @@ TEST_F(DemoScene, KeysReachTheRunningDemo) {
 
     engine::Input::Get().SetKeyHeld(Key::C, true);
     Begin("Scheduler");
-    EXPECT_EQ(LoggedIn(19), (Texts{"one shot...", "Frame Delay one shot...", "Frame Delay loop...", "DateTime one shot...",
-                                   "DateTime loop...", "DateTime loop...", "DateTime loop...", "Frame Delay loop..."}));
+    EXPECT_EQ(LoggedIn(19),
+              (Texts{"one shot...", "Frame Delay one shot...", "Frame Delay loop...", "DateTime one shot...",
+                     "DateTime loop...", "DateTime loop...", "DateTime loop...", "Frame Delay loop..."}));
 }
 
 TEST_F(DemoScene, TheRigSplitsAndReportsItsClips) {

@@ -20,7 +20,8 @@ TEST_F(ManualOperations, QueriesLogTheirResultsInOrder) {
           "Press any key to exit."}},
         {LinqTests::CrossJoin, {"C y", "B y", "C x", "B x"}},
         {LinqTests::OrderByLastName_Subquery,
-         {"Lena Abbot", "Ida May Finch", "Otto Marsh", "Nora Webb", "Lena Abbot", "Ida May Finch", "Otto Marsh", "Nora Webb"}},
+         {"Lena Abbot", "Ida May Finch", "Otto Marsh", "Nora Webb", "Lena Abbot", "Ida May Finch", "Otto Marsh",
+          "Nora Webb"}},
         {LinqTests::MixFluentSyntaxAndQueryExpression, {"3 , contains a is 3"}},
         {LinqTests::SelectIntoTest, {"KAY", "MANDY", "RORY", "RORY", "MANDY", "KAY"}},
         {LinqTests::SelectStrategy, {"Tom:TOM", "Rory:RORY", "Hazel:HAZEL", "Mandy:MANDY", "Kay:KAY"}},
@@ -31,7 +32,8 @@ TEST_F(ManualOperations, QueriesLogTheirResultsInOrder) {
     }
     for (const auto query : {LinqTests::TestLet, LinqTests::LetInFluentSyntax}) {
         query();
-        EXPECT_THAT(Logged(), ElementsAre(StartsWith("Rory:Rry:0."), StartsWith("Hazel:Hzl:0."), StartsWith("Mandy:Mndy:0.")));
+        EXPECT_THAT(Logged(),
+                    ElementsAre(StartsWith("Rory:Rry:0."), StartsWith("Hazel:Hzl:0."), StartsWith("Mandy:Mndy:0.")));
     }
 }
 
@@ -65,7 +67,8 @@ TEST_F(ManualOperations, WrappersAskAndActOnlyWhenTheyShould) {
     char letter = 'a';
     const auto limited = miscTests::TimeIntervalEventHandler<char>([&](char heard) { calls += heard; }, kInterval);
     EXPECT_EQ(callsOver4Frames([&] { limited(letter++); }), "ad");
-    const auto once = miscTests::OnlyTriggerOnceEventHandler(miscTests::Handler<int, char>([&](int count, char heard) { calls.append(count, heard); }));
+    const auto once = miscTests::OnlyTriggerOnceEventHandler(
+        miscTests::Handler<int, char>([&](int count, char heard) { calls.append(count, heard); }));
     EXPECT_EQ(callsOver4Frames([&] { once(2, letter++); }), "ee");
 }
 

@@ -18,7 +18,8 @@ bool Equal(const Json& a, const Json& b) { return a == b || Unwrapped(a) == Unwr
 
 bool Contains(const Json& whole, const std::string& part) {
     if (whole.is_object()) return whole.contains(part);
-    if (whole.is_array()) return std::any_of(whole.begin(), whole.end(), [&](const Json& one) { return Equal(one, part); });
+    if (whole.is_array())
+        return std::any_of(whole.begin(), whole.end(), [&](const Json& one) { return Equal(one, part); });
     return AsWord(whole).find(part) != std::string::npos;
 }
 
@@ -48,14 +49,16 @@ double Sum(std::span<const std::string> words) {
     double sum = NumberOf(words[0]);
     for (size_t i = 1; i < words.size(); i += 2) {
         const double term = NumberOf(words[i + 1]);
-        if (words[i] != "+" && words[i] != "-" && words[i] != "*") throw std::invalid_argument("a text with blanks goes in quotes");
+        if (words[i] != "+" && words[i] != "-" && words[i] != "*")
+            throw std::invalid_argument("a text with blanks goes in quotes");
         sum = words[i] == "+" ? sum + term : words[i] == "-" ? sum - term : sum * term;
     }
     return sum;
 }
 
 bool Holds(const Json& actual, const std::string& relation, std::span<const std::string> operands) {
-    if (operands.empty() && (relation == "exists" || relation == "missing")) return actual.is_null() == (relation == "missing");
+    if (operands.empty() && (relation == "exists" || relation == "missing"))
+        return actual.is_null() == (relation == "missing");
     if (operands.empty()) throw std::invalid_argument("a value is missing");
     if (actual.is_null()) return false;  // So that a misspelt path cannot pass as "different".
 
@@ -70,7 +73,8 @@ bool Holds(const Json& actual, const std::string& relation, std::span<const std:
     if (relation == "<=") return number <= Sum(operands);
     if (relation == ">") return number > Sum(operands);
     if (relation == ">=") return number >= Sum(operands);
-    if (relation == "between" && operands.size() == 2) return number >= NumberOf(operands[0]) && number <= NumberOf(operands[1]);
+    if (relation == "between" && operands.size() == 2)
+        return number >= NumberOf(operands[0]) && number <= NumberOf(operands[1]);
     throw std::invalid_argument(fmt::format("cannot check '{} {}'", relation, fmt::join(operands, " ")));
 }
 
@@ -105,7 +109,8 @@ std::optional<std::string> CheckExpectation(const Json& answer, std::span<const 
     if (words.size() < 2) throw std::invalid_argument("an expectation is PATH OPERATOR VALUE");
     const Json actual = ValueAt(answer, words[0]);
     if (Holds(actual, words[1], words.subspan(2))) return std::nullopt;
-    return fmt::format("expected {}, but it is {}", fmt::join(words, " "), actual.is_null() ? "missing from " + ToLine(answer) : ToLine(actual));
+    return fmt::format("expected {}, but it is {}", fmt::join(words, " "),
+                       actual.is_null() ? "missing from " + ToLine(answer) : ToLine(actual));
 }
 
 std::string AsWord(const Json& value) { return value.is_string() ? value.get<std::string>() : ToLine(value); }

@@ -21,12 +21,14 @@ void Until(const Call& call) {
     const double seconds = call.NumberOr(first + 1, kDefaultPatience);
     const auto waited = call.driver.Until(seconds, [&] { return FindTargets(target).empty() == wantsNone; });
     if (!waited)
-        throw std::runtime_error(fmt::format("{} is {} there after {} s", target, wantsNone ? "still" : "not", seconds));
+        throw std::runtime_error(
+            fmt::format("{} is {} there after {} s", target, wantsNone ? "still" : "not", seconds));
     call.answer["waited"] = *waited;
 }
 
 void Tap(const Call& call) {
-    const bool isPoint = call.Word(0).find_first_not_of("0123456789.,-") == std::string::npos && call.Word(0).find(',') != std::string::npos;
+    const bool isPoint = call.Word(0).find_first_not_of("0123456789.,-") == std::string::npos &&
+                         call.Word(0).find(',') != std::string::npos;
     Hand hand(call.driver);
     isPoint ? hand.TapAt(CanvasPoint(call, 0)) : hand.Tap(RequireTarget(call.Word(0)));
 }
@@ -53,11 +55,15 @@ void AddInputCommands(CommandTable& table) {
     table["wait"] = {"SECONDS", [](const Call& call) { call.driver.Wait(call.Number(0)); }};
     table["until"] = {"[not] TARGET [SECONDS]", Until};
     table["tap"] = {"TARGET|X,Y", Tap};
-    table["drag"] = {"X,Y X,Y", [](const Call& call) { Hand(call.driver).Drag(CanvasPoint(call, 0), CanvasPoint(call, 1)); }};
+    table["drag"] = {"X,Y X,Y",
+                     [](const Call& call) { Hand(call.driver).Drag(CanvasPoint(call, 0), CanvasPoint(call, 1)); }};
     table["wheel"] = {"STEPS [X,Y]", Wheel};
-    table["pinch"] = {"PIXELS", [](const Call& call) { Hand(call.driver).Pinch(static_cast<float>(call.Number(0)) / engine::Screen::Scale()); }};
+    table["pinch"] = {"PIXELS", [](const Call& call) {
+                          Hand(call.driver).Pinch(static_cast<float>(call.Number(0)) / engine::Screen::Scale());
+                      }};
     table["key"] = {"NAME", PressKey};
-    table["type"] = {"TEXT...", [](const Call& call) { Hand(call.driver).Type(fmt::to_string(fmt::join(call.words, " "))); }};
+    table["type"] = {"TEXT...",
+                     [](const Call& call) { Hand(call.driver).Type(fmt::to_string(fmt::join(call.words, " "))); }};
 }
 
 }  // namespace playtest

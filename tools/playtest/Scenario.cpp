@@ -115,7 +115,8 @@ void Scenario::RunOrThrow(Driver& driver, Words words) {
 
 void Scenario::Await(Driver& driver, Words words) {
     const auto colon = std::ranges::find(words, ":");
-    if (colon == words.end() || colon == words.begin()) throw std::invalid_argument("write await SECONDS COMMAND : EXPECTATION");
+    if (colon == words.end() || colon == words.begin())
+        throw std::invalid_argument("write await SECONDS COMMAND : EXPECTATION");
     for (int64_t left = engine::FramesIn(engine::ParseFloat(words[0]));; left -= kFramesBetweenLooks) {
         answer_ = RunCommand(driver, {words.begin() + 1, colon});
         const auto wrong = CheckExpectation(answer_, {colon + 1, words.end()});

@@ -37,10 +37,10 @@
 #include "panels/tasks/MainTaskPanel.h"
 #include "panels/tasks/TaskPanel.h"
 #include "panels/tasks/TasksItem.h"
+#include "panels/visitors/ZorbelADPanel.h"
 #include "panels/yard/NewFuncPanel.h"
 #include "panels/yard/ParyPanel.h"
 #include "panels/yard/ProducePanel.h"
-#include "panels/visitors/ZorbelADPanel.h"
 
 void AddPanelComponents(engine::ComponentRegistry& registry) {
     // In the order of their folders.

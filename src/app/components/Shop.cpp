@@ -23,6 +23,7 @@
 #include "shop/staff/EmployeeCashier.h"
 #include "shop/staff/EmployeeCleaner.h"
 #include "shop/staff/EmployeeFuwuYuan.h"
+#include "shop/staff/EmployeeGuard.h"
 #include "shop/staff/EmployeeHairstylist.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/EmployeeWeiHuYuanXiaoFan.h"
@@ -53,7 +54,6 @@
 #include "shop/yard/XuyuanchiServerComponent.h"
 #include "shop/yard/ZhanJiaServer.h"
 #include "shop/yard/manufactoryServerComponent.h"
-#include "shop/staff/EmployeeGuard.h"
 
 void AddShopComponents(engine::ComponentRegistry& registry) {
     // In the order of their folders.

@@ -7,7 +7,9 @@ using general::TimerScheduler;
 using namespace std::chrono_literals;
 
 void ScheduleTest::Start() {
-    const auto say = [this](const char* text) { return engine::Action(this, [text] { engine::log::Info("{}", text); }); };
+    const auto say = [this](const char* text) {
+        return engine::Action(this, [text] { engine::log::Info("{}", text); });
+    };
     TimerScheduler& scheduler = TimerScheduler::GetInstance();
     const engine::DateTime soon = engine::Clock::Now() + 5s;
 

@@ -41,7 +41,8 @@ public:
 private:
     void Start() override;
 
-    std::vector<Category> categories{{"Beverages", 1}, {"Condiments", 2}, {"Vegetables", 3}, {"Grains", 4}, {"Fruit", 5}};
+    std::vector<Category> categories{
+        {"Beverages", 1}, {"Condiments", 2}, {"Vegetables", 3}, {"Grains", 4}, {"Fruit", 5}};
     std::vector<Product> products{{"Cola", 1},    {"Tea", 1},      {"Mustard", 2}, {"Pickles", 2},
                                   {"Carrots", 3}, {"Bok Choy", 3}, {"Peaches", 5}, {"Melons", 5}};
 };

@@ -50,7 +50,8 @@ void Cube::Draw(engine::DrawList& list, const engine::Affine& toCanvas) const {
     for (int axis = 0; axis < kAxes; ++axis) {
         // Of two opposite faces exactly one looks at the viewer, and those that do never overlap.
         const Vector3 middle = halfEdges[axis].z < 0 ? halfEdges[axis] : -halfEdges[axis];
-        const engine::Affine face{Vec2(halfEdges[(axis + 1) % kAxes]), Vec2(halfEdges[(axis + 2) % kAxes]), Vec2(middle)};
+        const engine::Affine face{Vec2(halfEdges[(axis + 1) % kAxes]), Vec2(halfEdges[(axis + 2) % kAxes]),
+                                  Vec2(middle)};
         list.DrawStretched(*picture_, kFace, toCanvas * face, colors_[axis] * color);
     }
 }

@@ -9,12 +9,24 @@
 namespace engine {
 namespace {
 
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space},
-    {SDLK_TAB, Key::Tab},       {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}, {SDLK_c, Key::C}, {SDLK_o, Key::O}, {SDLK_s, Key::S}, {SDLK_u, Key::U}};
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape},
+                                                 {SDLK_AC_BACK, Key::Escape},
+                                                 {SDLK_BACKSPACE, Key::Backspace},
+                                                 {SDLK_RETURN, Key::Enter},
+                                                 {SDLK_KP_ENTER, Key::Enter},
+                                                 {SDLK_SPACE, Key::Space},
+                                                 {SDLK_TAB, Key::Tab},
+                                                 {SDLK_DELETE, Key::Delete},
+                                                 {SDLK_LEFT, Key::Left},
+                                                 {SDLK_RIGHT, Key::Right},
+                                                 {SDLK_UP, Key::Up},
+                                                 {SDLK_DOWN, Key::Down},
+                                                 {SDLK_HOME, Key::Home},
+                                                 {SDLK_END, Key::End},
+                                                 {SDLK_c, Key::C},
+                                                 {SDLK_o, Key::O},
+                                                 {SDLK_s, Key::S},
+                                                 {SDLK_u, Key::U}};
 
 Key KeyOf(SDL_Keycode code) {
     for (const auto& [known, key] : kKeys) {

@@ -41,7 +41,9 @@ void Layout::Arrange() {
 
     const size_t count = entries_.size();
     const size_t columns = count == 0 ? 1 : Columns(count, InnerBox().Size().x);
-    const auto rowAt = [&](size_t first) { return std::span(entries_).subspan(first, std::min(columns, count - first)); };
+    const auto rowAt = [&](size_t first) {
+        return std::span(entries_).subspan(first, std::min(columns, count - first));
+    };
     const auto sizeOf = [&](std::span<Rect*> row) {
         Vec2 size{-spacing_.x, 0};
         for (size_t column = 0; column < columns; ++column) {  // A short row still spans every column.

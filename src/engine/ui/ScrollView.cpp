@@ -86,7 +86,9 @@ float ScrollView::PointerAlong(Vec2 canvasPoint) const {
     return Along(Canvas::ToCanvas(*content_->Parent()).Inverse() * canvasPoint);
 }
 
-void ScrollView::SetOffset(float offset) { content_->SetLocalPosition(horizontal_ ? Vec2{-offset, 0} : Vec2{0, offset}); }
+void ScrollView::SetOffset(float offset) {
+    content_->SetLocalPosition(horizontal_ ? Vec2{-offset, 0} : Vec2{0, offset});
+}
 
 float ScrollView::Range() const {
     const Vec2 excess = Rect::Of(*content_).Size() - Rect::Of(*content_->Parent()).Size();

@@ -29,7 +29,8 @@ void EmployeeGuard::Awake() { RestPosition = EmployeeManager::Instance->guardRes
 
 void EmployeeGuard::Start() {
     // The first rest ends this for good, and in a game that was saved during a rest it has begun already.
-    if (IsWorking()) InvokeRepeating("TrackBadGuy", kTrackInterval, kTrackInterval, {this, &EmployeeGuard::TrackBadGuy});
+    if (IsWorking())
+        InvokeRepeating("TrackBadGuy", kTrackInterval, kTrackInterval, {this, &EmployeeGuard::TrackBadGuy});
 }
 
 void EmployeeGuard::StartWork() {

@@ -35,8 +35,8 @@ std::vector<Step> NextSteps() {
     for (const auto& [group, rows] : tables.GetAllEmployees()) {
         const int next = beans.GetEmployeeLv(group) + 1;
         if (next >= std::ssize(rows)) continue;
-        const bool isOpen =
-            beans.GetHairLv(kStyleThatUnlocksStaff) > 0 && (hasYard || group <= StaffGroups::LastInShop || group == StaffGroups::Director);
+        const bool isOpen = beans.GetHairLv(kStyleThatUnlocksStaff) > 0 &&
+                            (hasYard || group <= StaffGroups::LastInShop || group == StaffGroups::Director);
         steps.push_back({D, group, next, CurrencyCode::Silver, rows.at(next - 1).UpdateCost, isOpen});
     }
     if (const auto& yard = tables.GetUnlockFunc(0); !hasYard) {
