@@ -5,6 +5,7 @@
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
 #include "data/Utils.h"
+#include "engine/core/Fault.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -69,7 +70,8 @@ void CanvasM::Start() {
     auto* shield = node().Find<engine::Image>("ShieldPanel");
     Windows::BulletBubble = node().Require("BulletBubble");
     for (const Node* child : node().Children()) {
-        if (auto* window = child->Get<Windows>()) window->OnStart(shield);
+        // A fault in one window must not leave all the later ones open over the shop, with no way to close them.
+        if (auto* window = child->Get<Windows>()) engine::Guard(window, [&] { window->OnStart(shield); });
     }
 
     StartRoutine(GreetTheDay());

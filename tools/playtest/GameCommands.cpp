@@ -92,11 +92,26 @@ void Give(const Call& call) {
         throw std::runtime_error("the player has too little");
 }
 
+template <class Table>
+void SetLevel(const Call& call, const Table& table, void (BeanManager::*set)(int, int)) {
+    const int group = call.Int(1), level = call.Int(2);
+    // The player state takes any level, and one beyond the ladder would spoil the rest of the run.
+    if (const auto* ladder = table.Find(group); ladder && (level < 0 || level >= std::ssize(*ladder)))
+        throw std::runtime_error(fmt::format("group {} has the levels 0 to {}", group, ladder->size() - 1));
+    (*BeanManager::Instance.*set)(group, level);
+}
+
 void Level(const Call& call) {
-    const auto set = call.Choice<void (BeanManager::*)(int, int)>(0, {{"adorn", &BeanManager::SetAdornLv},
-                                                                      {"hair", &BeanManager::SetHairLv},
-                                                                      {"employee", &BeanManager::SetEmployeeLv}});
-    (*BeanManager::Instance.*set)(call.Int(1), call.Int(2));
+    enum class Kind { Adorn, Hair, Employee };
+    const auto& tables = *Varnik::DataManager::Instance;
+    switch (call.Choice<Kind>(0, {{"adorn", Kind::Adorn}, {"hair", Kind::Hair}, {"employee", Kind::Employee}})) {
+        case Kind::Adorn:
+            return SetLevel(call, tables.GetAllAdorns(), &BeanManager::SetAdornLv);
+        case Kind::Hair:
+            return SetLevel(call, tables.GetAllHairs(), &BeanManager::SetHairLv);
+        case Kind::Employee:
+            return SetLevel(call, tables.GetAllEmployees(), &BeanManager::SetEmployeeLv);
+    }
 }
 
 void Language(const Call& call) {

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         std::ifstream file(options.script);
         if (!options.script.empty() && !file) throw std::runtime_error("cannot read " + options.script);
         playtest::Driver driver(options);
+        onFault = kFailed;
         return RunScript(driver, options.script.empty() ? std::cin : file);
     } catch (const std::exception& fault) {
         std::cerr << fault.what() << '\n';

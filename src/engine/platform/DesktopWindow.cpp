@@ -36,18 +36,19 @@ SDL_Window* Open(const sdl::Subsystem& video, const std::string& title, std::opt
         throw FatalError("there is no display to open a window on; start the game from a desktop session");
 
     const Vec2 size = wanted ? *wanted : SizeForDesktop();
-    SDL_Window* window = sdl::Check(
+    return sdl::Check(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                          static_cast<int>(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
         "cannot open a window");
-    SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
-    return window;
 }
 
 }  // namespace
 
 struct DesktopWindow::Parts {
-    Parts(const std::string& title, std::optional<Vec2> size) : window(Open(video, title, size)) {}
+    Parts(const std::string& title, std::optional<Vec2> size) : window(Open(video, title, size)) {
+        // Only now: making the renderer can replace the window, and the new one has no limits.
+        SDL_SetWindowMinimumSize(window.get(), kLeastWidth, kLeastHeight);
+    }
 
     bool IsHidden() const { return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED); }
 
