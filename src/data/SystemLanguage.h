@@ -19,3 +19,6 @@ enum class SystemLanguage {
 
 /// The language of a locale such as "pt_BR.UTF-8" or "zh-Hant".
 SystemLanguage LanguageOfLocale(std::string_view locale);
+
+/// What a locale writes between the whole part of a number and its decimals: ',' in "de_DE", '.' in "en_US" or "es_MX".
+char DecimalMarkOfLocale(std::string_view locale);

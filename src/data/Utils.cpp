@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <random>
 
+#include "data/SystemLanguage.h"
+#include "engine/Device.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Graphic.h"
 
@@ -41,7 +44,10 @@ std::string BigNumberToString(int64_t number) {
     const auto divisor = static_cast<float>(std::pow(1000.0, thousands));
     const double quotient = static_cast<float>(number) / divisor;
     // Formatting alone would round a half to the even digit.
-    return fmt::format("{:.3f}{}", std::round(quotient * 1000) / 1000, kUnits[thousands - 1]);
+    std::string text = fmt::format("{:.3f}{}", std::round(quotient * 1000) / 1000, kUnits[thousands - 1]);
+    const char mark = engine::Device::Exists() ? DecimalMarkOfLocale(engine::Device::Get().locale) : '.';
+    std::ranges::replace(text, '.', mark);
+    return text;
 }
 
 std::string CountdownToString(engine::TimeSpan remaining) {

@@ -20,7 +20,8 @@ namespace Varnik::Utils {
 inline constexpr float DoWinDuration = 0.15f;
 inline constexpr float DoScaleDuration = 0.15f;
 
-/// 999 stays "999"; 1234 becomes "1.234K", and so on through M, B, T, q and Q.
+/// 999 stays "999"; 1234 becomes "1.234K", and so on through M, B, T, q and Q, with the decimal mark of the device's
+/// locale ("1,234K" in German).
 std::string BigNumberToString(int64_t number);
 
 /// "26:05:09": the total hours, and never a negative time.

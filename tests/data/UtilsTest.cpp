@@ -6,6 +6,7 @@
 #include <map>
 
 #include "data/CollectionExtensions.h"
+#include "engine/Device.h"
 
 namespace Varnik {
 namespace {
@@ -29,6 +30,22 @@ TEST(Utils, BigNumbersAreShortenedInSinglePrecision) {
         {INT64_MIN, "-9.223Q"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(Utils::BigNumberToString(number), text);
+}
+
+TEST(Utils, BigNumbersTakeTheDecimalMarkOfTheDevice) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US", "3.900K"},       {"de_DE", "3,900K"}, {"de_CH", "3.900K"},  {"fr_FR", "3,900K"},
+        {"es_ES", "3,900K"},       {"es_MX", "3.900K"}, {"es-419", "3.900K"}, {"pt_BR", "3,900K"},
+        {"ru_RU.UTF-8", "3,900K"}, {"tr_TR", "3,900K"}, {"zh_CN", "3.900K"},  {"zh-Hant-TW", "3.900K"},
+        {"C", "3.900K"},           {"", "3.900K"},
+    };
+    for (const auto& [locale, text] : cases) {
+        const engine::Device device({.locale = locale});
+        EXPECT_EQ(Utils::BigNumberToString(3'900), text) << locale;
+    }
+    const engine::Device german({.locale = "de_DE"});
+    EXPECT_EQ(Utils::BigNumberToString(999), "999");
+    EXPECT_EQ(Utils::BigNumberToString(-1'234'567), "-1,235M");
 }
 
 TEST(Utils, CountdownsShowTotalHoursAndStopAtZero) {
