@@ -8,15 +8,20 @@ namespace bench {
 /// The real game with every level bought and the back yard open. Its queue is kept full and its staff at work.
 class FinishedShop {
 public:
-    /// Plays until the first meetings are over and every seat is taken.
-    FinishedShop();
+    enum class Yard { Open, Shut };
+
+    /// Plays until the first meetings are over and every seat is taken. With the yard shut, nothing of it is bought.
+    explicit FinishedShop(Yard yard = Yard::Open);
 
     /// The bot serves the customers, meets the visitors and takes the offers.
     void Play(int minutes);
+    void PlaySeconds(double seconds);
 
     playtest::Driver game;
 
 private:
+    void KeepBusy();
+
     playtest::Bot bot_{game, playtest::Videos::OnOffer};
 };
 

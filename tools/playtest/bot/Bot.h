@@ -14,6 +14,9 @@ public:
     /// Runs over by the few seconds that it takes to finish an errand.
     void Play(double seconds);
 
+    /// Leaves the back yard locked, for a measure of the shop alone.
+    void KeepYardShut() { player_.KeepYardShut(); }
+
     const Journal& GetJournal() const { return journal_; }
     int Taps() const { return player_.Taps(); }
 

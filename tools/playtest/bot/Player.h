@@ -43,6 +43,9 @@ public:
     /// A main task that counts videos makes any of them welcome.
     bool WatchesVideos() const;
     bool TakesEveryOffer() const { return videos_ == Videos::OnOffer; }
+    /// Whether the back yard is among the things worth saving for.
+    bool OpensYard() const { return opensYard_; }
+    void KeepYardShut() { opensYard_ = false; }
     int Taps() const { return taps_; }
 
     /// The active node at that path below the main canvas, or null.
@@ -50,6 +53,7 @@ public:
 
 private:
     static constexpr double kPatienceSeconds = 2;
+    bool opensYard_ = true;
 
     struct Miss {
         engine::Ref<engine::Node> node;

@@ -32,7 +32,8 @@ bool IsCoolingDown(const Step& step) { return step.kind == D && CoolDown(step.gr
 /// The step that the bot is saving that currency for: the main task's, or else the cheapest.
 std::optional<Step> Wish(const Player& player, std::vector<Step> steps, int currency) {
     std::erase_if(steps, [&](const Step& step) {
-        return !step.isOpen || step.currency != currency || (IsCoolingDown(step) && !player.TakesEveryOffer());
+        return !step.isOpen || step.currency != currency || (step.kind == G && !player.OpensYard()) ||
+               (IsCoolingDown(step) && !player.TakesEveryOffer());
     });
     const auto wish = std::ranges::min_element(steps, {}, [](const Step& step) {
         return static_cast<double>(step.price) * (IsMainTask(step) ? kShareWorthADetour : 1);
