@@ -20,10 +20,11 @@ using namespace Varnik;
 
 namespace {
 
-/// Says what a level is worth.
-void ShowLevel(const Employee& row, Multilingual& skill, ImageText& prestige) {
-    skill.SetKey({row.SkillDesc, row.SkillVal1, row.SkillVal2, row.SkillVal3, row.WorkTime, row.RestTime});
-    prestige.SetInfo(row.PrestigeAddition, Currencies::Picture(CurrencyCode::Prestige));
+/// Says what a level does, and the prestige that reaching it grants: a row's `PrestigeAddition` is paid by the step
+/// that leaves it.
+void ShowLevel(const Employee& level, int prestige, Multilingual& skill, ImageText& label) {
+    skill.SetKey({level.SkillDesc, level.SkillVal1, level.SkillVal2, level.SkillVal3, level.WorkTime, level.RestTime});
+    label.SetInfo(prestige, Currencies::Picture(CurrencyCode::Prestige));
 }
 
 }  // namespace
@@ -68,10 +69,16 @@ void EmployeeInfoPanel::UpdateUI() {
     RestIcon->SetActive(isHired && !isWorking);
 
     // Before the hiring there is one box, and it tells what the first level will do.
-    ShowLevel(isHired ? row : *NextEmployee, *SkillDescCurr, *PrestigeAddCurr);
+    if (isHired) {
+        const Employee* reached =
+            row.Level > 0 ? DataManager::Instance->GetEmployee(row.Group, row.Level - 1) : nullptr;
+        ShowLevel(row, reached ? reached->PrestigeAddition : 0, *SkillDescCurr, *PrestigeAddCurr);
+    } else {
+        ShowLevel(*NextEmployee, row.PrestigeAddition, *SkillDescCurr, *PrestigeAddCurr);
+    }
     CurrGo->Require<Multilingual>("Heading").SetKey(isHired ? "当前等级" : "雇佣后");
     NextGo->SetActive(isHired && next);
-    ShowLevel(*NextEmployee, *SkillDescNext, *PrestigeAddNext);
+    ShowLevel(*NextEmployee, row.PrestigeAddition, *SkillDescNext, *PrestigeAddNext);
 
     upgradeGo->SetActive(next != nullptr);
     BtnTxt->SetKey(isHired ? "key_upgrade" : "key_unlock");
