@@ -27,14 +27,13 @@ namespace {
 /// Its link leads to the staff list, because that is where the director's video lock is lifted.
 constexpr int kHireDirectorTask = 41;
 
-/// The row of a ladder whose upgrade reaches the task's level. After damage to the saved tasks that level may
-/// have been passed already, and selling it again would undo those above it.
+/// The row of the step that the player is on towards the task's level. A window that sells a step sets the level that
+/// follows its row, so a row further up the ladder would give away the steps between.
 template <class Row>
 const Row* StepToGoal(const MainTask& task, const Row* (DataManager::*rowAt)(int, int) const,
                       int (BeanManager::*levelOf)(int) const) {
-    const GroupLevel goal = GroupLevel::Parse(task.Finished);
-    return (*DataManager::Instance.*rowAt)(goal.group,
-                                           std::max(goal.level - 1, (*BeanManager::Instance.*levelOf)(goal.group)));
+    const int group = GroupLevel::Parse(task.Finished).group;
+    return (*DataManager::Instance.*rowAt)(group, (*BeanManager::Instance.*levelOf)(group));
 }
 
 /// The thing that the task is about.
