@@ -24,6 +24,15 @@ constexpr std::string_view kPrestigeClaimType = "0";
 /// Only the first of a row's needs counts.
 std::string FirstOf(const std::string& list) { return list.substr(0, list.find(',')); }
 
+/// The currency that the price is shown and checked in: its own, or gold for a code that names none, which the
+/// store then refuses to charge.
+int PriceCurrency(const UnlockFunc& row) {
+    const int code = row.UnlockCostType;
+    return code == CurrencyCode::Silver || code == CurrencyCode::Prestige ? code : CurrencyCode::Gold;
+}
+
+bool IsSold() { return BeanManager::Instance->GetUnlockTherapeuticCentre(); }
+
 }  // namespace
 
 void NewFuncPanel::Init() {
@@ -47,19 +56,21 @@ void NewFuncPanel::UpdateUI() {
     unlockNeedNum->SetKey(Phrase::Literal(claim));
     unlockNeedNum->GetText().color = Needs::TextColor(isNeedMet);
 
-    const int currency = row.UnlockCostType == CurrencyCode::Silver ? CurrencyCode::Silver : CurrencyCode::Gold;
+    const int currency = PriceCurrency(row);
     confirmTxt->SetKey(Phrase::Literal(Utils::BigNumberToString(row.UnlockCost)));
     confirmImg->picture = Currencies::Picture(currency);
     confirmImg->SetNativeSize();
 
-    confirm->interactable = isNeedMet && Currencies::Balance(currency) >= row.UnlockCost;
+    // The debug panel opens the window without a lock, also once the yard is open.
+    confirm->interactable = !IsSold() && isNeedMet && Currencies::Balance(currency) >= row.UnlockCost;
     confirmDisable->SetActive(!confirm->interactable);
-    unlockNeed->SetActive(!confirm->interactable);
+    unlockNeed->SetActive(!IsSold() && !confirm->interactable);
     GuideManager::Instance->HideFigner();
 }
 
 void NewFuncPanel::Unlock() {
     const UnlockFunc& row = DataManager::Instance->GetUnlockFunc(BALDNESS);
+    if (IsSold()) return;
     if (!BeanManager::Instance->AddPlayerCurrency(row.UnlockCostType, -row.UnlockCost)) return;
     BeanManager::Instance->SetUnlockTherapeuticCentre(true);
     if (backYardLock) backYardLock->CanUnlock(true);
