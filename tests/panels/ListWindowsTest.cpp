@@ -65,13 +65,17 @@ TEST_F(ListWindowsTest, TheLastLevelOffersNothing) {
     EXPECT_FALSE(Shows("AdornInfoPanel/Button") || Shows("Infotmation/Unlock"));
 }
 
-TEST_F(ListWindowsTest, ADecorationWithTwoPricesNeedsBothAndChargesEachOnce) {
+TEST_F(ListWindowsTest, ADecorationWithTwoPricesShowsBothNeedsBothAndChargesEachOnce) {
     Adorn row = *Tables().GetAdorn(900, 0);
     row.NormalUnlockCost = 50;
     row.UnlockCost = 4;
     row.PrestigeClaim = 0;
     Open("AdornInfoPanel", row);
     EXPECT_TRUE(Shows("AdornInfoPanel/Button/Disable"));
+    EXPECT_EQ(TextOf("AdornInfoPanel/Button/ImgTxt/MultilingualTxt"), "4");
+    EXPECT_EQ(TextOf("AdornInfoPanel/Button/SecondPrice/MultilingualTxt"), "50");
+    Open("AdornInfoPanel", *Tables().GetAdorn(900, 0));
+    EXPECT_FALSE(Shows("AdornInfoPanel/Button/SecondPrice"));
 
     Beans().AddPlayerGold(9);
     UIManagers::Instance->HideAllWindow();

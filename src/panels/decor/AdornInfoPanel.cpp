@@ -43,6 +43,7 @@ void AdornInfoPanel::Init() {
     buttonGroup = node().Require("Button");
     ConfirmTxt = node().Require<Multilingual>("Button/Text");
     ConfirmInfo = node().Require<ImageText>("Button/ImgTxt");
+    secondPrice = node().Require<ImageText>("Button/SecondPrice");
     NameLv = node().Require<Multilingual>("ItemName");
     description = node().Require<Multilingual>("DescribeBg/ItemDescribe");
     Icon = node().Require<engine::Image>("ItemIcon/Icon");
@@ -93,8 +94,11 @@ bool AdornInfoPanel::ShowNeeds() {
 void AdornInfoPanel::ShowButton(bool areNeedsMet) {
     const bool isBought = BeanManager::Instance->GetAdornLv(CurrAdorn->Group) >= 1;
     ConfirmTxt->SetKey(isBought ? "key_upgrade" : "key_unlock");
-    if (const auto prices = PricesOf(*CurrAdorn); !prices.empty())
-        Currencies::Show(*ConfirmInfo, prices.front().currency, prices.front().amount);
+    // Every price that the step charges is shown.
+    const auto prices = PricesOf(*CurrAdorn);
+    if (!prices.empty()) Currencies::Show(*ConfirmInfo, prices.front().currency, prices.front().amount);
+    secondPrice->node().SetActive(prices.size() > 1);
+    if (prices.size() > 1) Currencies::Show(*secondPrice, prices[1].currency, prices[1].amount);
 
     const bool hasStep = NextAdorn != CurrAdorn;
     const bool isEnabled = areNeedsMet && IsAffordable();

@@ -38,7 +38,7 @@ private:
     engine::Ref<engine::Button> ConfirmEnable;
     engine::Ref<engine::Node> ConfirmDisable, buttonGroup, Unlock, UnlockInfo;
     engine::Ref<Varnik::Multilingual> ConfirmTxt, NameLv, description, level;
-    engine::Ref<Varnik::ImageText> ConfirmInfo, UnlockTxt;
+    engine::Ref<Varnik::ImageText> ConfirmInfo, secondPrice, UnlockTxt;
     engine::Ref<engine::Image> Icon;
     /// A slot for each line of `AdornLooks::Gains`.
     std::vector<engine::Ref<Varnik::ImageText>> Addtion;
