@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <set>
 
+#include "data/DataManager.h"
+#include "data/Res.h"
 #include "engine/core/Xml.h"
 #include "engine/rig/Rigs.h"
 #include "engine/scene/Blueprints.h"
 #include "engine/scene/World.h"
 #include "playtest/Driver.h"
+#include "shell/startup/GameManager.h"
 #include "support/Folders.h"
 
 namespace {
@@ -73,6 +76,17 @@ TEST_F(ShippedFiles, EveryTemplateLoads) {
 
 TEST_F(ShippedFiles, EveryRigLoads) {
     for (const std::string& path : FilesIn("Rigs")) EXPECT_TRUE(engine::Rigs::Get().Find(path)) << path;
+}
+
+/// A style that lacks either picture is never drawn at the chairs.
+TEST_F(ShippedFiles, EveryStyleHasItsHeadAndItsIcon) {
+    const auto has = [](const std::vector<const engine::Picture*>& pictures, int group) {
+        return group / 100 < std::ssize(pictures) && pictures[group / 100];
+    };
+    for (const auto& [group, ladder] : Varnik::DataManager::Instance->GetAllHairs()) {
+        EXPECT_TRUE(has(Varnik::GameManager::Instance->Hair, group)) << group;
+        EXPECT_TRUE(has(Res::Instance->Hairs, group)) << group;
+    }
 }
 
 }  // namespace

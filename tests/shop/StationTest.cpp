@@ -1,5 +1,6 @@
 #include <map>
 
+#include "shell/startup/GameManager.h"
 #include "shop/GameContext.h"
 #include "shop/ShopTest.h"
 #include "shop/drops/CoinThrower.h"
@@ -8,6 +9,7 @@
 #include "shop/guests/ChoosehairBubble.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
+#include "shop/people/GuestQueue.h"
 #include "shop/staff/EmployeeHairstylist.h"
 #include "shop/stations/DummyService.h"
 #include "shop/stations/Server.h"
@@ -67,6 +69,19 @@ TEST_F(StationTest, AHaircutIsPaidAtTheRateOfItsBookingTwoSecondsAfterItEnds) {
     EXPECT_NEAR(*waited, style.UseTime + 2, 0.05);
     EXPECT_EQ(AnyCoin()->Price, style.Output * engine::ParseInt(Tables().GetAdvertising(300, 1).Rate));
     EXPECT_EQ(AnyCoin()->group, "100");
+}
+
+TEST_F(StationTest, AStyleWithoutItsHeadIsNotDrawnAndLeavesTheCustomerInLine) {
+    const engine::Picture*& head = Varnik::GameManager::Instance->Hair.at(1);
+    const engine::Picture* const kept = std::exchange(head, nullptr);
+    Beans().SetAdornLv(100, 1);
+    game.Wait(30);
+    EXPECT_FALSE(HasBubble());
+    EXPECT_EQ(Seat(100).ServiceState, ServiceState::Idle);
+    EXPECT_GT(Barber().queue->QueueCount(), 0);
+
+    head = kept;
+    EXPECT_TRUE(game.Until(30, HasBubble));
 }
 
 TEST_F(StationTest, TheStylistDancesOverAFinishedCut) {

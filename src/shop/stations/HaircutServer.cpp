@@ -50,6 +50,23 @@ int64_t PriceOf(const Hair& style, const Tourist& guest) {
     return price;
 }
 
+/// A style's picture from a list indexed by its group / 100, or null where the list has none.
+const engine::Picture* PictureOf(const std::vector<const engine::Picture*>& pictures, int group) {
+    const auto index = static_cast<size_t>(group / 100);
+    return group >= 0 && index < pictures.size() ? pictures[index] : nullptr;
+}
+
+/// The unlocked styles that can be drawn: one without its head or its icon could be shown neither in the bubble nor
+/// on the customer, and is left out rather than take a customer from the queue and fail.
+std::vector<const HairBean::Hair*> DrawableStyles() {
+    std::vector<const HairBean::Hair*> styles = BeanManager::Instance->GetUnlockedHair();
+    std::erase_if(styles, [](const HairBean::Hair* style) {
+        return !PictureOf(GameManager::Instance->Hair, style->HairGroup) ||
+               !PictureOf(Res::Instance->Hairs, style->HairGroup);
+    });
+    return styles;
+}
+
 void ThrowExtras(const Tourist& guest, bool toRight) {
     const engine::Vec2 at = guest.node().Position();
     if (guest.GetSkillType() == Tourist::kExtraPrestige) {
@@ -98,7 +115,7 @@ EmployeeHairstylist& HaircutServer::StylistOf(const Service& chair) const { retu
 
 void HaircutServer::Update() {
     if (!CanTakeGuest()) return;
-    const auto* drawn = CollectionExtensions::Random(BeanManager::Instance->GetUnlockedHair());
+    const auto* drawn = CollectionExtensions::Random(DrawableStyles());
     const Hair* style = drawn ? DataManager::Instance->GetHair(drawn->HairGroup, drawn->HairLevel()) : nullptr;
     const std::optional<Booking> booking = style ? TakeNextGuest() : std::nullopt;
     if (!booking) return;
@@ -107,8 +124,8 @@ void HaircutServer::Update() {
     const Haircut cut{.chair = chair,
                       .guest = guest,
                       .stylist = StylistOf(chair),
-                      .hair = GameManager::Instance->Hair.at(style->Group / 100),
-                      .icon = Res::Instance->GetHairSprite(style->Group),
+                      .hair = PictureOf(GameManager::Instance->Hair, style->Group),
+                      .icon = PictureOf(Res::Instance->Hairs, style->Group),
                       .duration = DurationOf(*style, guest)};
     chair.RegisterWork(guest, cut.duration, GetServiceFunc(cut), GetCompleteServiceFunc(cut), PriceOf(*style, guest),
                        GetFinishSessionFunc(cut));
