@@ -124,12 +124,16 @@ TEST_F(Save, AnUnreadableValueComesFromTheLastCleanLoad) {
 TEST_F(Save, AValueOutOfRangeBecomesTheNearestUsableOne) {
     Replace("Adorn", "\"AdornLevel\":2", "\"AdornLevel\":40");
     Replace("Employee", "\"EmployeeLevel\":1", "\"EmployeeLevel\":-1");
+    Replace("Hair", "\"HairGroup\":100,\"HairLevel\":1", "\"HairGroup\":100,\"HairLevel\":-1");
+    Replace("Hair", "\"HairGroup\":200,\"HairLevel\":1", "\"HairGroup\":200,\"HairLevel\":-3");
     Replace("AchieveBeanList", "\"taskProgress\":1", "\"taskProgress\":-1");
     Preferences::SetInt("Language", 99);
     Preferences::SetInt("CurrentMainTask", 99);
     Start();
     EXPECT_EQ(state->GetAdornLv(100), 2);
     EXPECT_EQ(state->GetEmployeeLv(800), 0);
+    EXPECT_EQ(state->GetHairLv(100), 1) << "a free style starts researched, and no lower";
+    EXPECT_EQ(state->GetHairLv(200), 0);
     EXPECT_EQ(achievements->GetTaskProgress(100), 0);
     EXPECT_EQ(tables->GetLanguageTxt("hi"), "Hello");
     EXPECT_EQ(state->GetCurrentMainTask(), 4);

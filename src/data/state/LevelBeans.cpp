@@ -13,8 +13,8 @@ AdornBean::AdornBean(int group, int level) {
 }
 
 void AdornBean::Adorn::SetAdornLevel(int level) {
-    adornLeve = level;
-    GameEvents::OnDataModify(Bean::Adorn, GroupLevel{AdornGroup, adornLeve}.Text());
+    AdornLevel.value_ = level;
+    GameEvents::OnDataModify(Bean::Adorn, GroupLevel{AdornGroup, level}.Text());
 }
 
 HairBean::HairBean(int group, int level) {
@@ -23,8 +23,8 @@ HairBean::HairBean(int group, int level) {
 }
 
 void HairBean::Hair::SetHairLevel(int level) {
-    hairLevel = level;
-    GameEvents::OnDataModify(Bean::Hair, GroupLevel{HairGroup, hairLevel}.Text());
+    HairLevel.value_ = level;
+    GameEvents::OnDataModify(Bean::Hair, GroupLevel{HairGroup, level}.Text());
 }
 
 EmployeeBean::EmployeeBean(int group, int level, bool showLock) {
@@ -34,13 +34,13 @@ EmployeeBean::EmployeeBean(int group, int level, bool showLock) {
 }
 
 void EmployeeBean::Employee::SetEmployeeLevel(int level) {
-    employeeLevel = level;
-    GameEvents::OnDataModify(Bean::Employee, GroupLevel{EmployeeGroup, employeeLevel}.Text());
+    EmployeeLevel.value_ = level;
+    GameEvents::OnDataModify(Bean::Employee, GroupLevel{EmployeeGroup, level}.Text());
 }
 
 void EmployeeBean::Employee::SetShowADLock(bool locked) {
-    showADLock = locked;
-    GameEvents::OnDataModify(Bean::EmployeeADLock, std::to_string(EmployeeGroup) + "," + BoolText(showADLock));
+    ShowADLock.value_ = locked;
+    GameEvents::OnDataModify(Bean::EmployeeADLock, std::to_string(EmployeeGroup) + "," + BoolText(locked));
 }
 
 void AdvertiseBean::SetAdvertiseLv(int level) {

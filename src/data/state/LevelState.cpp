@@ -12,32 +12,54 @@ constexpr char kNoAdorn[] = "group {} not found on AdornBeans";
 constexpr char kNoMachine[] = "Group {} not found in Adorn.json";
 constexpr char kNoCustomer[] = "'{}' is not in CustomerBean";
 
+/// The level that a new save gives a group. None is lower in use: a free style at 0 would leave the chairs idle.
 int StartingLevel(const std::vector<Adorn>& ladder) { return ladder.front().NormalUnlockCost == -1 ? 1 : 0; }
 int StartingLevel(const std::vector<Hair>& ladder) { return ladder.front().PrestigeClaim == -1 ? 1 : 0; }
+int StartingLevel(const std::vector<Employee>&) { return 0; }
 
-/// A group that the table no longer has keeps the level it had.
-template <class Row>
-int LevelOnLadder(Bean key, int group, int level, const DataManager::Groups<Row>& ladders) {
-    const std::vector<Row>* ladder = ladders.Find(group);
-    if (!ladder) return level;
-    return saved::Within(key, fmt::format("the level of {}", group), level, 0, static_cast<int>(ladder->size()) - 1);
+/// Where a record of a ladder table keeps its group and its level.
+template <class Entity>
+struct LevelMembers {
+    int Entity::*group;
+    Announced<int, Entity> Entity::*level;
+    void (Entity::*setLevel)(int);
+};
+
+/// Reads the saved records of a ladder table. Each takes the group that it is stored under, `mend` puts its other
+/// values right, and then its level is brought between its starting level and the top of its ladder, and announced;
+/// a group that the table no longer has keeps the level it had. A group of the table without a record gets
+/// `fresh(group, starting level)`.
+template <class Entity, class Row, class Mend, class Fresh>
+void LoadLevels(Bean key, OrderedMap<Entity>& beans, const DataManager::Groups<Row>& ladders,
+                LevelMembers<Entity> members, Mend mend, Fresh fresh) {
+    saved::ReadJson(key, beans);
+    for (auto& [group, bean] : beans) {
+        saved::MendId(key, bean.*members.group, group);
+        mend(bean);
+        int level = (bean.*members.level)();
+        if (const std::vector<Row>* ladder = ladders.Find(group)) {
+            level = saved::Within(key, fmt::format("the level of {}", group), level, StartingLevel(*ladder),
+                                  static_cast<int>(ladder->size()) - 1);
+        }
+        (bean.*members.setLevel)(level);
+    }
+    for (const auto& [group, rows] : ladders) {
+        if (!beans.Contains(group)) beans.Add(group, fresh(group, StartingLevel(rows)));
+    }
 }
 
 }  // namespace
 
 void BeanBaseManager::LoadAdornBean() {
-    const auto& ladders = DataManager::Instance->GetAllAdorns();
-    saved::ReadJson(Bean::Adorn, AdornBeans);
-    for (auto& [group, bean] : AdornBeans) {
-        saved::MendId(Bean::Adorn, bean.AdornGroup, group);
-        bean.UsedCount = saved::Within(Bean::Adorn, "UsedCount", bean.UsedCount, 0);
-        bean.ParyAdCount = saved::Within(Bean::Adorn, "ParyAdCount", bean.ParyAdCount, 0);
-        bean.SetAdornLevel(LevelOnLadder(Bean::Adorn, group, bean.AdornLevel(), ladders));
-    }
-    for (const auto& [group, rows] : ladders) {
-        if (AdornBeans.Contains(group)) continue;
-        AdornBeans.Add(group, AdornBean(group, StartingLevel(rows)).AdornEntity);
-    }
+    using Entity = AdornBean::Adorn;
+    LoadLevels(
+        Bean::Adorn, AdornBeans, DataManager::Instance->GetAllAdorns(),
+        LevelMembers<Entity>{&Entity::AdornGroup, &Entity::AdornLevel, &Entity::SetAdornLevel},
+        [](Entity& bean) {
+            bean.UsedCount = saved::Within(Bean::Adorn, "UsedCount", bean.UsedCount, 0);
+            bean.ParyAdCount = saved::Within(Bean::Adorn, "ParyAdCount", bean.ParyAdCount, 0);
+        },
+        [](int group, int level) { return AdornBean(group, level).AdornEntity; });
 }
 
 bool BeanBaseManager::ShowsProgress() const {
@@ -85,16 +107,11 @@ void BeanBaseManager::SetAdornProductTime(int group, DateTime time) {
 }
 
 void BeanBaseManager::LoadHairBean() {
-    const auto& ladders = DataManager::Instance->GetAllHairs();
-    saved::ReadJson(Bean::Hair, HairBeans);
-    for (auto& [group, bean] : HairBeans) {
-        saved::MendId(Bean::Hair, bean.HairGroup, group);
-        bean.SetHairLevel(LevelOnLadder(Bean::Hair, group, bean.HairLevel(), ladders));
-    }
-    for (const auto& [group, rows] : ladders) {
-        if (HairBeans.Contains(group)) continue;
-        HairBeans.Add(group, HairBean(group, StartingLevel(rows)).HairEntity);
-    }
+    using Entity = HairBean::Hair;
+    LoadLevels(
+        Bean::Hair, HairBeans, DataManager::Instance->GetAllHairs(),
+        LevelMembers<Entity>{&Entity::HairGroup, &Entity::HairLevel, &Entity::SetHairLevel}, [](Entity&) {},
+        [](int group, int level) { return HairBean(group, level).HairEntity; });
 }
 
 void BeanBaseManager::SaveHairBean() { saved::WriteJson(Bean::Hair, HairBeans); }
@@ -123,18 +140,15 @@ std::vector<const HairBean::Hair*> BeanBaseManager::GetUnlockedHair() const {
 }
 
 void BeanBaseManager::LoadEmployeeBean() {
-    const auto& ladders = DataManager::Instance->GetAllEmployees();
-    saved::ReadJson(Bean::Employee, employeeBeans);
-    for (auto& [group, bean] : employeeBeans) {
-        saved::MendId(Bean::Employee, bean.EmployeeGroup, group);
-        bean.workState = saved::Within(Bean::Employee, "workState", bean.workState, 0, 1);
-        bean.SetShowADLock(bean.ShowADLock());  // Announces it, as the level below.
-        bean.SetEmployeeLevel(LevelOnLadder(Bean::Employee, group, bean.EmployeeLevel(), ladders));
-    }
-    for (const auto& [group, rows] : ladders) {
-        if (employeeBeans.Contains(group)) continue;
-        employeeBeans.Add(group, EmployeeBean(group, 0, group == StaffGroups::Director).EmployeeEntity);
-    }
+    using Entity = EmployeeBean::Employee;
+    LoadLevels(
+        Bean::Employee, employeeBeans, DataManager::Instance->GetAllEmployees(),
+        LevelMembers<Entity>{&Entity::EmployeeGroup, &Entity::EmployeeLevel, &Entity::SetEmployeeLevel},
+        [](Entity& bean) {
+            bean.workState = saved::Within(Bean::Employee, "workState", bean.workState, 0, 1);
+            bean.SetShowADLock(bean.ShowADLock());  // Announces it, before the level.
+        },
+        [](int group, int level) { return EmployeeBean(group, level, group == StaffGroups::Director).EmployeeEntity; });
 }
 
 void BeanBaseManager::SaveEmployeeBean() { saved::WriteJson(Bean::Employee, employeeBeans); }
