@@ -76,6 +76,30 @@ void DescribeNode(const Call& call) {
     if (const auto rigs = node.GetAll<Animator>(); !rigs.empty()) answer["clip"] = rigs.front()->CurrentClip();
 }
 
+/// The pictures and texts at or below the target that the window's edges cut off, where no clip hides them anyway.
+void Outside(const Call& call) {
+    const Box window = Screen::Canvas();
+    Json& cut = call.answer["outside"] = Json::array();
+    RequireTarget(call.Word(0)).ForEachActive([&](const Node& node) {
+        const auto* graphic = node.Get<Graphic>();
+        const auto* text = node.Get<Text>();
+        if (!graphic || graphic->Alpha() <= 0 || (text && text->GetText().empty())) return;
+        const Box box = ClippedBoxOf(node);
+        if (box.Size().x <= 0 || box.Size().y <= 0) return;
+        constexpr float kSlack = 0.5f;
+        if (glm::all(glm::greaterThanEqual(box.min, window.min - kSlack)) &&
+            glm::all(glm::lessThanEqual(box.max, window.max + kSlack)))
+            return;
+        const Vec2 topLeft = Screen::ToWindow({box.min.x, box.max.y});
+        const Vec2 bottomRight = Screen::ToWindow({box.max.x, box.min.y});
+        cut.push_back({{"path", node.Path()},
+                       {"left", std::lround(topLeft.x)},
+                       {"top", std::lround(topLeft.y)},
+                       {"right", std::lround(bottomRight.x)},
+                       {"bottom", std::lround(bottomRight.y)}});
+    });
+}
+
 void Look(const Call& call) {
     Camera& camera = *Camera::Main;
     if (!call.words.empty()) {
@@ -107,6 +131,7 @@ void AddSceneCommands(CommandTable& table) {
     table["nodes"] = {"", [](const Call& call) { call.answer["count"] = World::Get().Root().GetAll<Node>().size(); }};
     table["node"] = {"TARGET", DescribeNode};
     table["targets"] = {"", Targets};
+    table["outside"] = {"TARGET", Outside};
     table["texts"] = {"[TARGET]", Texts};
     table["sounds"] = {"", CountSounds};
     table["shot"] = {"FILE", [](const Call& call) { call.answer["drawCalls"] = call.driver.Shot(call.Word(0)); }};

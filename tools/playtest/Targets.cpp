@@ -90,13 +90,22 @@ Box BoxOf(const Node& node) {
     return Canvas::ToCanvas(node) * box;
 }
 
-std::optional<Box> VisibleBoxOf(const Node& node) {
+namespace {
+
+Box Within(const Box& box, const Box& clip) { return {glm::max(box.min, clip.min), glm::min(box.max, clip.max)}; }
+
+}  // namespace
+
+Box ClippedBoxOf(const Node& node) {
     Box box = BoxOf(node);
-    const auto keepWithin = [&](const Box& clip) { box = {glm::max(box.min, clip.min), glm::min(box.max, clip.max)}; };
-    keepWithin(Screen::Canvas());
     for (const Node* above = node.Parent(); above; above = above->Parent()) {
-        if (above->Get<Clip>()) keepWithin(BoxOf(*above));
+        if (above->Get<Clip>()) box = Within(box, BoxOf(*above));
     }
+    return box;
+}
+
+std::optional<Box> VisibleBoxOf(const Node& node) {
+    const Box box = Within(ClippedBoxOf(node), Screen::Canvas());
     return box.Size().x > 0 && box.Size().y > 0 ? std::optional(box) : std::nullopt;
 }
 

@@ -18,6 +18,8 @@ engine::Node& RequireTarget(std::string_view target);
 engine::Node& ReceiverOf(engine::Node& node);
 /// The node's rectangle or collider, or else just its position.
 engine::Box BoxOf(const engine::Node& node);
+/// What the clips above the node leave of its box, which may reach beyond the screen.
+engine::Box ClippedBoxOf(const engine::Node& node);
 /// What the screen and the clips above the node leave of its box; nothing when that is hidden.
 std::optional<engine::Box> VisibleBoxOf(const engine::Node& node);
 /// Where a press would reach `receiver` now, as near its middle as can be.
