@@ -18,6 +18,13 @@ constexpr float kBalancePrecision = 0.25f;
 bool TakesNoRoom(char32_t c) { return (c < ' ' && c != '\t') || c == U'\u200B' || c == U'\u00AD' || c == U'\uFEFF'; }
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == U'\u00A0' || c == U'\u202F'; }
 
+/// The line breaker aborts on what its tables lack: the regional indicators that make flags, and U+FFFF, which it
+/// takes for the end of the text. It is shown a letter in their place, which keeps a flag's two halves together.
+utf32_t ForTheBreaker(char32_t c) {
+    const bool isRegionalIndicator = c >= U'\U0001F1E6' && c <= U'\U0001F1FF';
+    return isRegionalIndicator || c == U'\uFFFF' ? 'A' : c;
+}
+
 }  // namespace
 
 void TextLayout::Shape(std::string_view text, bool bold) {
@@ -26,7 +33,8 @@ void TextLayout::Shape(std::string_view text, bool bold) {
     if (characters.empty()) return;
 
     std::vector<utf32_t> codePoints(characters.size());
-    std::ranges::transform(characters, codePoints.begin(), &RichCharacter::codePoint);
+    std::ranges::transform(characters, codePoints.begin(),
+                           [](const RichCharacter& c) { return ForTheBreaker(c.codePoint); });
     std::vector<char> breaks(characters.size());
     [[maybe_unused]] static const bool tablesAreReady = (init_linebreak(), true);
     set_linebreaks_utf32(codePoints.data(), codePoints.size(), nullptr, breaks.data());
