@@ -12,6 +12,7 @@
 #include "data/state/Beans.h"
 #include "data/state/Currency.h"
 #include "data/state/LevelBeans.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 
 struct DailyTasks;
@@ -188,6 +189,8 @@ public:
     bool AddBagBeanNumByProduct(int group, int lv, int num);
     /// Units that are out of the bag but not yet spent. The save counts them in, so that a crash cannot lose them.
     void SetUnitsOnLoan(std::vector<const Product*> units);
+    /// Raised after every change of a count in the bag, whatever its cause.
+    engine::Event<> BagChanged;
 
     // The shelf, by position.
     const Shelf& GetAllProductBeans() const { return productBeans; }

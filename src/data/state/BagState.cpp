@@ -62,6 +62,7 @@ bool BeanBaseManager::AddBagBeanNum(int group, int lv, int num, int from) {
     bean.ProducingArea = from;
     bean.Number = std::min(count, bean.MaxNum);
     SaveBagBean();
+    BagChanged();
     return true;
 }
 

@@ -24,9 +24,16 @@ void BagList::Refresh(BagPick pick) {
 }
 
 // The yard stays within reach behind the picker, so the bag can change under an open list.
+void BagList::Awake() { BeanManager::Instance->BagChanged += {this, &BagList::OnBagChanged}; }
+
 void BagList::LateUpdate() {
-    if (!MatchesBag()) Refresh(pick_);
-    ShowEntriesOrNote();
+    if (!isStale_) return;
+    isStale_ = false;
+    if (MatchesBag()) {
+        ShowEntriesOrNote();
+    } else {
+        Refresh(pick_);
+    }
 }
 
 void BagList::ShowEntriesOrNote() {

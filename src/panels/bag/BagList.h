@@ -11,10 +11,14 @@ public:
     void Refresh(BagPick pick);
 
 private:
+    void Awake() override;
+    /// A pick takes its unit from inside the entry's own tap, so the list catches up at the end of the frame.
+    void OnBagChanged() { isStale_ = true; }
     void LateUpdate() override;
     void ShowEntriesOrNote();
     bool MatchesBag() const;
     engine::Node& Content() const { return node().Require("Viewport/Content"); }
 
     BagPick pick_;
+    bool isStale_ = false;
 };
