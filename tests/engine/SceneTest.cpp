@@ -102,7 +102,10 @@ TEST_F(SceneTest, TemplatesTakeParametersAndOverrides) {
 
 TEST_F(SceneTest, ABadFileNamesItselfAndTheLine) {
     folder.Write("Loop.xml", "\n<Node><Node template='Loop'/></Node>");
-    const std::pair<const char*, const char*> cases[] = {
+    std::string deep = "\n";
+    for (int i = 0; i < 40'000; ++i) deep += "<Node>";
+    for (int i = 0; i < 40'000; ++i) deep += "</Node>";
+    const std::pair<std::string_view, const char*> cases[] = {
         {"\n<Node><Nonsense/></Node>", ".xml:2: there is no component <Nonsense>"},
         {"\n<Node><Probe colour='1'/></Node>", ".xml:2: <Probe> has no attribute 'colour'"},
         {"\n<Node><Probe size='big'/></Node>", ".xml:2: size: 'big' is not"},
@@ -110,6 +113,7 @@ TEST_F(SceneTest, ABadFileNamesItselfAndTheLine) {
         {"\n<Node template='Absent'/>", ".xml:2: there is no file"},
         {"\n<Node template='Loop'/>", "Loop.xml:2: nested too deeply"},
         {"\n<Node>\n", ".xml:3: "},
+        {deep, ".xml:2: elements nested more than 1000 deep"},
     };
     for (const auto& badCase : cases) {
         EXPECT_THAT([&] { Load(badCase.first); }, testing::ThrowsMessage<FatalError>(HasSubstr(badCase.second)));

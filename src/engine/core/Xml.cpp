@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// Far deeper than any scene or template, and shallow enough for the stack: the elements are read by recursion.
+constexpr int kMaxDepth = 1000;
+
 class LineFinder {
 public:
     LineFinder(std::string file, std::string_view text) : file_(std::move(file)) {
@@ -27,15 +30,16 @@ private:
     std::vector<ptrdiff_t> breaks_;
 };
 
-XmlElement Convert(pugi::xml_node node, const LineFinder& lines) {
+XmlElement Convert(pugi::xml_node node, const LineFinder& lines, int depth = 1) {
     XmlElement element{node.name(), {}, {}, lines.At(node.offset_debug())};
+    if (depth > kMaxDepth) element.source.Fail(fmt::format("elements nested more than {} deep", kMaxDepth));
     for (const pugi::xml_attribute attribute : node.attributes()) {
         if (element.Find(attribute.name())) element.source.Fail(fmt::format("'{}' is given twice", attribute.name()));
         element.attributes.push_back({attribute.name(), attribute.value(), element.source});
     }
     for (const pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) lines.At(child.offset_debug()).Fail("stray text");
-        element.children.push_back(Convert(child, lines));
+        element.children.push_back(Convert(child, lines, depth + 1));
     }
     return element;
 }
