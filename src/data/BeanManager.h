@@ -53,9 +53,14 @@ public:
     // The postman.
     DateTime GetPostManWorkTime() const { return postManWork; }
     void SetPostManWorkTime(DateTime time);
+    /// The text that letters are matched to: the products' groups as the postman's bag writes them.
     const std::string& GetPostManPocket() const { return postManPocket; }
-    void SetPostManPocket(std::string pocket);
+    /// The products themselves, in slot order.
+    const std::vector<PocketBean>& GetPostManLoad() const { return postManLoad; }
+    void SetPostManPocket(std::string pocket, std::vector<PocketBean> load);
     void ClearPostManPocket();
+    /// Puts what the postman carries back into the bag and empties his pocket. False when he carried nothing.
+    bool ReturnPostManPocket();
 
     // The hint on the first piece of garbage.
     bool GetFinishJunkGuide() const { return finishCreateJunk; }
@@ -90,6 +95,7 @@ private:
     OrderedMap<LetterBean> letterBeans;
     DateTime postManWork;
     std::string postManPocket;
+    std::vector<PocketBean> postManLoad;
     bool finishCreateJunk = false;
     OrderedMap<PerfumeBean> perfumeBean;
     OrderedMap<SpicesBean> spicesBean;

@@ -233,6 +233,40 @@ TEST_F(PlayerState, LettersAnswerWhatThePostmanCarries) {
     EXPECT_THAT(brought("empty"), ElementsAre(1));
 }
 
+TEST_F(PlayerState, WhatThePostmanCarriesGoesBackToTheBagAsItLeft) {
+    constexpr int kWell = Varnik::BagBean::kFromWell, kMade = Varnik::BagBean::kFromProduction;
+    Start();
+    state->SetPostManPocket("100,100,1000", {{100, 2, kWell}, {100, 1, kMade}, {1000, -1, kWell}});
+    Start();
+    TakeEvents();
+    EXPECT_TRUE(state->ReturnPostManPocket());
+    EXPECT_THAT(TakeEvents(), IsEmpty()) << "nothing was made";
+    EXPECT_EQ(state->GetPostManPocket(), "empty");
+    EXPECT_FALSE(state->ReturnPostManPocket()) << "nothing is given back twice";
+    Start();
+    EXPECT_THAT(state->GetPostManLoad(), IsEmpty());
+    for (const auto [group, level, area] : {std::tuple{100, 1, kMade}, {100, 2, kWell}, {1000, -1, kWell}}) {
+        SCOPED_TRACE(group * 10 + level);
+        EXPECT_EQ(state->GetBagBeanNum(group, level), 1);
+        EXPECT_EQ(state->GetBagBean(group, level).ProducingArea, area);
+    }
+}
+
+TEST_F(PlayerState, APocketSavedWithoutItsProductsGivesBackTheirFirstLevels) {
+    engine::Preferences::SetString("PostManPocket", "100,1000,");
+    Start();
+    EXPECT_TRUE(state->ReturnPostManPocket());
+    EXPECT_EQ(state->GetBagBeanNum(100, 1), 1);
+    EXPECT_EQ(state->GetBagBeanNum(100, 2), 0);
+    EXPECT_EQ(state->GetBagBeanNum(1000, -1), 1);
+
+    engine::Preferences::SetString("PostManPocket", "100,100,100");
+    engine::Preferences::SetString("PostManLoad", R"([{"ItemGroup":100,"ItemLv":2},{"ItemGroup":700,"ItemLv":1}])");
+    Start();
+    EXPECT_THAT(state->GetPostManLoad(), ElementsAre(FieldsAre(100, 2, 0))) << "a product that is gone stays gone";
+    EXPECT_THAT(log.Take(), Contains(Field(&engine::log::Line::text, HasSubstr("PostManLoad"))));
+}
+
 TEST_F(PlayerState, AchievementTiersAreClaimedInOrder) {
     Start();
     state->AddPlayerSilver(600);

@@ -56,6 +56,7 @@ protected:
         state->AddBagBeanNum(100, 1, 1, 0);
         state->GetPrayContext();
         state->RandomLetter(state->GetPostManPocket());
+        state->ReturnPostManPocket();
         achievements->GetAchieveFinishNum();
     }
 
@@ -166,7 +167,8 @@ TEST_F(Save, ALastGoodSaveFromTheTutorialDoesNotBringItBack) {
 TEST_F(Save, RandomDamageCostsOnlyTheDamagedValue) {
     // What the load rules work out from a key.
     const std::map<std::string, std::vector<std::string>> derived = {{"PlayerLoginTime", {"PlayerLoginDay", "Adorn"}},
-                                                                     {"DailyTaskTime", {"DailyTask"}}};
+                                                                     {"DailyTaskTime", {"DailyTask"}},
+                                                                     {"PostManPocket", {"PostManLoad"}}};
     engine::log::SetConsoleLevel(engine::log::Level::Error);
     std::mt19937 dice(1);
     for (int round = 0; round < 3000; ++round) {

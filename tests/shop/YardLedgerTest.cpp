@@ -35,6 +35,26 @@ protected:
         return goods;
     }
 
+    /// What the postman carries, and so may bring back.
+    static int GoodsCarried() {
+        return static_cast<int>(std::ranges::count_if(Beans().GetPostManLoad(), [](const Varnik::PocketBean& unit) {
+            return BagPicks::IsMerchandise(Tables().GetProduct(unit.ItemGroup, unit.ItemLv));
+        }));
+    }
+
+    static bool ParcelIsDue() {
+        const auto icons = playtest::FindTargets("MailboxBubble/Image");
+        return !icons.empty() && icons.front()->Require<engine::Image>().picture->path == "Textures/Icons/Gift";
+    }
+
+    /// Counts what the postman delivers in `act`.
+    void Deliver(const std::function<void()>& act) {
+        const int carried = GoodsCarried();
+        const bool due = ParcelIsDue();
+        act();
+        if (due && Beans().GetPostManPocket() == Varnik::BeanManager::kEmptyPocket) delivered += carried;
+    }
+
     static int GoodsMade() { return AchieveManager::Instance->GetAchieveBeans().At(AchieveGroup::Products).value; }
 
     /// Anything in the yard or over it, but for the HUD and what is for sale.
@@ -54,25 +74,28 @@ protected:
     }
 
     std::mt19937 dice{1};
+    int delivered = 0;
 };
 
 TEST_F(YardLedger, RandomTapsAndCrashesNeitherMakeNorLoseGoods) {
-    int sent = 0;
+    int trips = 0;
     for (int round = 0; round < 30; ++round) {
-        for (engine::Node* bubble : playtest::FindTargets("MailboxBubble")) playtest::Hand(game).Tap(*bubble);
+        for (engine::Node* bubble : playtest::FindTargets("MailboxBubble")) {
+            Deliver([&] { playtest::Hand(game).Tap(*bubble); });
+        }
         for (int tap = 0; tap < 40; ++tap) {
             const engine::DateTime returnTime = Beans().GetPostManWorkTime();
-            TapSomething();
-            game.Wait(0.25);
-            if (Beans().GetPostManWorkTime() <= returnTime) continue;
-            for (const std::string& group : engine::Split(Beans().GetPostManPocket())) {
-                sent += !group.empty() && engine::ParseInt(group) < 1000;
-            }
+            Deliver([&] {
+                TapSomething();
+                game.Wait(0.25);
+            });
+            trips += Beans().GetPostManWorkTime() > returnTime;
         }
         game.Restart(3600, round % 2 == 0);
-        ASSERT_EQ(GoodsInBagAndOnShelf() + sent, kStock + GoodsMade()) << "round " << round;
+        ASSERT_EQ(GoodsInBagAndOnShelf() + GoodsCarried() + delivered, kStock + GoodsMade()) << "round " << round;
     }
-    EXPECT_GT(sent, 0);
+    EXPECT_GT(trips, 0);
+    EXPECT_GT(delivered, 0);
     EXPECT_GT(GoodsMade(), 0);
 }
 

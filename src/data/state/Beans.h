@@ -64,6 +64,15 @@ struct AdvertisingBean {
     JSON_MEMBERS(Level, Group, AddCustomOpen, AddEarningsHair, AddEarningsMeijia, AddEarningsFood, ClickNum, TimeShow)
 };
 
+/// One product that the postman carries, kept as it left the bag so that it can go back unchanged.
+struct PocketBean {
+    int ItemGroup = 0;
+    int ItemLv = 0;
+    int ProducingArea = 0;
+
+    JSON_MEMBERS(ItemGroup, ItemLv, ProducingArea)
+};
+
 /// How many of one product are in the bag.
 struct BagBean {
     static constexpr int kMaxNum = 9999;

@@ -41,6 +41,27 @@ Candidate PickFor(std::string_view offer, const std::vector<int>& ids) {
     return CollectionExtensions::Random(Random::Int(1, 99) % 2 == 1 ? bySecondClaim : byFirstClaim);
 }
 
+/// The products in the postman's pocket, with their levels; the pocket text names only their groups.
+constexpr saved::Key kPostManLoad = "PostManLoad";
+
+bool IsProduct(const PocketBean& unit) {
+    return std::ranges::any_of(DataManager::Instance->GetAllProducts(), [&](const Product& row) {
+        return row.Group == unit.ItemGroup && row.Level == unit.ItemLv;
+    });
+}
+
+/// A save from before the products were kept beside the pocket text: each group's first level stands in.
+std::vector<PocketBean> LoadOfOlderSave(std::string_view pocket) {
+    std::vector<PocketBean> load;
+    for (const std::string& group : engine::Split(pocket)) {
+        if (group.empty()) continue;
+        const auto& rows = DataManager::Instance->GetAllProducts();
+        const auto row = std::ranges::find(rows, engine::ParseInt(group), &Product::Group);
+        if (row != rows.end()) load.push_back({row->Group, row->Level, BagBean::kFromProduction});
+    }
+    return load;
+}
+
 }  // namespace
 
 void BeanManager::LoadLetterBean() {
@@ -89,11 +110,24 @@ void BeanManager::LoadPostManBean() {
         }
         postManPocket = text;
     });
+
+    const bool listed = saved::ReadJson(kPostManLoad, postManLoad);
+    if (postManPocket == kEmptyPocket) {
+        postManLoad.clear();
+    } else if (!listed) {
+        postManLoad = LoadOfOlderSave(postManPocket);
+    }
+    std::erase_if(postManLoad, [](const PocketBean& unit) {
+        if (IsProduct(unit)) return false;
+        engine::Preferences::ReportDamage(kPostManLoad, "the postman carries what is no product");
+        return true;
+    });
 }
 
 void BeanManager::SavePostManBean() {
     saved::WriteTime(Bean::PostManWorkTime, postManWork);
     engine::Preferences::SetString(saved::Key(Bean::PostManPocket), postManPocket);
+    saved::WriteJson(kPostManLoad, postManLoad);
 }
 
 void BeanManager::SetPostManWorkTime(DateTime time) {
@@ -102,11 +136,23 @@ void BeanManager::SetPostManWorkTime(DateTime time) {
     SavePostManBean();
 }
 
-void BeanManager::SetPostManPocket(std::string pocket) {
+void BeanManager::SetPostManPocket(std::string pocket, std::vector<PocketBean> load) {
     postManPocket = std::move(pocket);
+    postManLoad = std::move(load);
     SavePostManBean();
 }
 
-void BeanManager::ClearPostManPocket() { SetPostManPocket(std::string(kEmptyPocket)); }
+void BeanManager::ClearPostManPocket() { SetPostManPocket(std::string(kEmptyPocket), {}); }
+
+bool BeanManager::ReturnPostManPocket() {
+    const std::vector<PocketBean> load = std::exchange(postManLoad, {});
+    // Backwards, so that a product's entry ends up remembering where its first unit came from, as when the slots are
+    // emptied by hand. The bag's data-changed event is not raised: it tells of a product made.
+    for (auto unit = load.rbegin(); unit != load.rend(); ++unit) {
+        AddBagBeanNum(unit->ItemGroup, unit->ItemLv, 1, unit->ProducingArea);
+    }
+    ClearPostManPocket();
+    return !load.empty();
+}
 
 }  // namespace Varnik

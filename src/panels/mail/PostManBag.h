@@ -19,6 +19,8 @@ public:
     void SetProduct(const Product& product, int area);
     /// Null while the slot is empty.
     const Product* GetProduct() const { return item; }
+    /// Where the unit in the slot came from.
+    int GetProducingArea() const { return producingArea; }
 
     void OnClick();
     /// Puts the unit, if there is one, back into the bag.

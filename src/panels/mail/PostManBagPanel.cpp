@@ -87,7 +87,7 @@ void PostManBagPanel::OnClose() {
 
 void PostManBagPanel::OnConfirm() {
     if (!isOpen_) return;
-    BeanManager::Instance->SetPostManPocket(PocketText());
+    BeanManager::Instance->SetPostManPocket(PocketText(), PocketLoad());
     for (PostManBag& slot : slots_) slot.Reset();
     LendSlots();
     Slide(false);
@@ -130,4 +130,13 @@ std::string PostManBagPanel::PocketText() const {
         if (&slot != &slots_.back()) text += ',';
     }
     return text;
+}
+
+std::vector<PocketBean> PostManBagPanel::PocketLoad() const {
+    std::vector<PocketBean> load;
+    for (const PostManBag& slot : slots_) {
+        if (const Product* unit = slot.GetProduct())
+            load.push_back({unit->Group, unit->Level, slot.GetProducingArea()});
+    }
+    return load;
 }

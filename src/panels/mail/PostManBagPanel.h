@@ -6,6 +6,10 @@
 #include "panels/mail/PostManBag.h"
 #include "shell/windows/BagItemContext.h"
 
+namespace Varnik {
+struct PocketBean;
+}
+
 /// The overlay in which the postman is loaded and sent off: his three slots come down from the top and the player's
 /// bag up from the bottom. Attribute: plugIcon, the picture of an empty slot.
 class PostManBagPanel : public engine::Component {
@@ -39,6 +43,7 @@ private:
     void ReturnItems();
     void LendSlots() const;
     std::string PocketText() const;
+    std::vector<Varnik::PocketBean> PocketLoad() const;
 
     const engine::Picture* plugIcon = nullptr;
     Sheet miniBag, postManBag;

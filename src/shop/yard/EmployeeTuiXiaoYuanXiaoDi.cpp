@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
+#include "shell/speech/DialogManager.h"
 #include "shell/windows/BagItemContext.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/GameContext.h"
@@ -18,6 +19,10 @@ using namespace Varnik;
 using engine::Clock;
 
 namespace {
+
+constexpr char kBroughtBack[] = "key_postman_back";
+constexpr float kBroughtBackSeconds = 4;
+constexpr std::string_view kOfferTrip = "ShowBubble";
 
 engine::DateTime ReturnTime() { return BeanManager::Instance->GetPostManWorkTime(); }
 
@@ -55,18 +60,31 @@ void EmployeeTuiXiaoYuanXiaoDi::StartOff() {
 void EmployeeTuiXiaoYuanXiaoDi::SetVisible(bool b) { character->avatar->skAnim->visible = b; }
 
 void EmployeeTuiXiaoYuanXiaoDi::ShowBubble() {
-    bubble->node().SetActive(true);
-    const std::string& pocket = BeanManager::Instance->GetPostManPocket();
-    if (pocket != BeanManager::kEmptyPocket && BeanManager::Instance->RandomLetter(pocket)) {
+    BeanManager& beans = *BeanManager::Instance;
+    const bool carries = beans.GetPostManPocket() != BeanManager::kEmptyPocket;
+    if (carries && beans.RandomLetter(beans.GetPostManPocket())) {
         engine::log::Debug("显示领取气泡");
+        bubble->node().SetActive(true);
         bubble->ShowCargo();
-    } else {
-        engine::log::Debug("显示出发气泡");
-        bubble->ShowLetter();
+        return;
     }
+    // No letter is to be had for what he carries, so he brings it back rather than lose it, and says so before he
+    // offers another trip.
+    if (carries && beans.ReturnPostManPocket()) {
+        HideBubble();
+        DialogManager::Instance->Create(node(), kBroughtBack, kBroughtBackSeconds);
+        Invoke(kOfferTrip, kBroughtBackSeconds, {this, &EmployeeTuiXiaoYuanXiaoDi::ShowBubble});
+        return;
+    }
+    engine::log::Debug("显示出发气泡");
+    bubble->node().SetActive(true);
+    bubble->ShowLetter();
 }
 
-void EmployeeTuiXiaoYuanXiaoDi::HideBubble() { bubble->node().SetActive(false); }
+void EmployeeTuiXiaoYuanXiaoDi::HideBubble() {
+    CancelInvoke(kOfferTrip);
+    bubble->node().SetActive(false);
+}
 
 void EmployeeTuiXiaoYuanXiaoDi::Absent() {
     // Going nowhere drops a walk home that may be under way.

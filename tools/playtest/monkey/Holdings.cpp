@@ -50,6 +50,7 @@ Holdings Holdings::Now() {
                  .mainTask = beans.GetCurrentMainTask()};
     for (const auto& [group, rows] : tables.GetAllAdorns()) now.productions.push_back(beans.GetAdornProductTime(group));
     for (const auto& shown : beans.GetAllProductBeans()) now.shelf.at(shown->posIdx) = shown->product.Group;
+    for (const PocketBean& unit : beans.GetPostManLoad()) now.load.push_back(unit.ItemGroup);
     if (const std::optional<ParyContext> prayers = beans.GetPrayContext()) {
         // The video prayers are only counted once the free ones are gone.
         constexpr int kMoreThanAnyVideos = 1000;

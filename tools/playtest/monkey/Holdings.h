@@ -38,6 +38,8 @@ struct Holdings {
     /// The product group in each place, or 0.
     std::vector<int> shelf;
     std::string pocket;
+    /// The product group of each unit that the postman carries.
+    std::vector<int> load;
     engine::DateTime postmanReturn;
     std::vector<int> letters;
     int mainTask = 0;

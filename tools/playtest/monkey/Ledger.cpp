@@ -61,6 +61,10 @@ void Ledger::CheckBag(const Holdings& now) const {
             if (!group.empty() && group != BeanManager::kEmptyPocket) ++unexplained[engine::ParseInt(group)];
         }
     }
+    // What he can bring no letter for comes back with him.
+    if (now.pocket == BeanManager::kEmptyPocket) {
+        for (const int group : before_.load) unexplained[group] -= unexplained[group] > 0;
+    }
 
     bool hasPrayed = now.prayersLeft < before_.prayersLeft;
     for (const auto& [group, units] : unexplained) {
