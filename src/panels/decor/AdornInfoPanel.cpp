@@ -41,6 +41,7 @@ void AdornInfoPanel::Init() {
     ConfirmEnable = node().Require<engine::Button>("Button/Enable");
     ConfirmDisable = node().Require("Button/Disable");
     buttonGroup = node().Require("Button");
+    topLevel = node().Require("TopLevel");
     ConfirmTxt = node().Require<Multilingual>("Button/Text");
     ConfirmInfo = node().Require<ImageText>("Button/ImgTxt");
     secondPrice = node().Require<ImageText>("Button/SecondPrice");
@@ -62,7 +63,10 @@ void AdornInfoPanel::UpdateUI() {
     NextAdorn = DataManager::Instance->GetAdorn(CurrAdorn->Group, CurrAdorn->Level + 1);
     if (!NextAdorn) NextAdorn = CurrAdorn;
 
-    level->SetKey(Phrase("LV") + CurrAdorn->Level);
+    // The name and the picture show the level that the step leads to; the chip says where it starts.
+    const bool hasStep = NextAdorn != CurrAdorn;
+    level->SetKey(hasStep ? Phrase("LV") + CurrAdorn->Level + Phrase::Literal(" → ") + NextAdorn->Level
+                          : Phrase("LV") + CurrAdorn->Level);
     NameLv->SetKey(AdornLooks::NameAndLevel(*NextAdorn));
     description->SetKey(NextAdorn->Description);
     Icon->picture = AdornLooks::Picture(*NextAdorn);
@@ -71,9 +75,17 @@ void AdornInfoPanel::UpdateUI() {
 }
 
 void AdornInfoPanel::ShowGains() {
-    const std::vector<Phrase> lines = AdornLooks::Gains(*NextAdorn);
+    std::vector<Phrase> lines;
+    if (NextAdorn != CurrAdorn) {
+        lines = AdornLooks::Gains(*NextAdorn);
+    } else {
+        // With no step left, the lines say what the facility does at its top level, as its card in the list does.
+        lines = AdornLooks::EffectLines(*CurrAdorn);
+        lines.insert(lines.begin(), Phrase());  // The slot with the prestige sprite stays empty.
+    }
+    lines.resize(Addtion.size());
     for (size_t i = 0; i < lines.size(); ++i) {
-        ImageText& slot = *Addtion.at(i);
+        ImageText& slot = *Addtion[i];
         slot.node().SetActive(!lines[i].IsEmpty());
         slot.SetInfo(lines[i], i == 0 ? Currencies::Picture(CurrencyCode::Prestige) : nullptr);
     }
@@ -103,6 +115,7 @@ void AdornInfoPanel::ShowButton(bool areNeedsMet) {
     const bool hasStep = NextAdorn != CurrAdorn;
     const bool isEnabled = areNeedsMet && IsAffordable();
     buttonGroup->SetActive(hasStep);
+    topLevel->SetActive(!hasStep);
     ConfirmEnable->node().SetActive(hasStep && isEnabled);
     for (const auto& refusal : {ConfirmDisable, Unlock, UnlockInfo}) refusal->SetActive(hasStep && !isEnabled);
 }

@@ -36,7 +36,7 @@ private:
     void Celebrate();
 
     engine::Ref<engine::Button> ConfirmEnable;
-    engine::Ref<engine::Node> ConfirmDisable, buttonGroup, Unlock, UnlockInfo;
+    engine::Ref<engine::Node> ConfirmDisable, buttonGroup, topLevel, Unlock, UnlockInfo;
     engine::Ref<Varnik::Multilingual> ConfirmTxt, NameLv, description, level;
     engine::Ref<Varnik::ImageText> ConfirmInfo, secondPrice, UnlockTxt;
     engine::Ref<engine::Image> Icon;

@@ -48,7 +48,7 @@ const engine::Picture* Picture(const Adorn& row) {
     return engine::FindPicture(folder + "/" + std::to_string(std::max(row.Level, 1)));
 }
 
-Phrase Effects(const Adorn& row) {
+std::vector<Phrase> EffectLines(const Adorn& row) {
     const auto numbers = NumbersOf(row);
     std::vector<Phrase> lines;
     for (const std::string& code : engine::Split(row.ShopType)) {
@@ -59,6 +59,11 @@ Phrase Effects(const Adorn& row) {
             lines.emplace_back(numbers[number - 1].format, numbers[number - 1].total);
         }
     }
+    return lines;
+}
+
+Phrase Effects(const Adorn& row) {
+    std::vector<Phrase> lines = EffectLines(row);
     lines.emplace_back();  // The last line ends with a break too.
     return Phrase::Join(lines, "\n");
 }

@@ -34,6 +34,7 @@ void HairInfoPanel::Init() {
     GoButton = node().Require<engine::Button>("Button/Enable");
     DisableBtn = node().Require<engine::Button>("Button/Disable");
     ButtonGroup = node().Require("Button");
+    topLevel = node().Require("TopLevel");
     buttonTxt = node().Require<Multilingual>("Button/MultilingualTxt");
     UnlockCostNum = node().Require<ImageText>("Button/ImgTxt");
     buttonTxtFull = node().Require<Multilingual>("Button/MultilingualTxtFull");
@@ -44,6 +45,7 @@ void HairInfoPanel::Init() {
     CostInfo = node().Require<Multilingual>("Infotmation/Cost/CostBg/CostTxt");
     NextInfo = node().Require<Multilingual>("Infotmation/Next/NextBg/NextTxt");
     FacaiInfo = node().Require<Multilingual>("Infotmation/Facai/FacaiBg/FacaiTxt");
+    Cost = node().Require("Infotmation/Cost");
     Next = node().Require("Infotmation/Next");
     Facai = node().Require("Infotmation/Facai");
     GoButton->onClick += {this, &HairInfoPanel::OnConfirm};
@@ -69,6 +71,8 @@ void HairInfoPanel::ShowStyle(bool isResearched) {
     Icon->picture = Res::Instance->GetHairSprite(isResearched ? row.Group : 0);
     TimeInfo->SetKey({"key_jianfasj", row.UseTime});
     CostInfo->SetKey({"key_jffy", row.Output});
+    // Before the research nobody pays for the style; the next row says what it will fetch.
+    Cost->SetActive(isResearched);
 }
 
 bool HairInfoPanel::ShowNeeds() {
@@ -97,6 +101,7 @@ void HairInfoPanel::ShowButton(bool isResearched, bool areNeedsMet) {
     UnlockCostNum->node().SetActive(showsPrice);
     buttonTxtFull->node().SetActive(!showsPrice);
     ButtonGroup->SetActive(DataManager::Instance->GetHair(row.Group, row.Level + 1) != nullptr);
+    topLevel->SetActive(!ButtonGroup->IsActiveSelf());
 }
 
 void HairInfoPanel::WindowShowed() {

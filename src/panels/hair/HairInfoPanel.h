@@ -27,7 +27,7 @@ class HairInfoPanel : public Varnik::Windows {
     void OnConfirm();
 
     engine::Ref<engine::Button> GoButton, DisableBtn;
-    engine::Ref<engine::Node> ButtonGroup, Next, Facai;
+    engine::Ref<engine::Node> ButtonGroup, topLevel, Cost, Next, Facai;
     engine::Ref<Varnik::Multilingual> buttonTxt, buttonTxtFull, Name, Desc, TimeInfo, CostInfo, NextInfo, FacaiInfo;
     engine::Ref<Varnik::ImageText> UnlockCostNum;
     engine::Ref<engine::Image> Icon;

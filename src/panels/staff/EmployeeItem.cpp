@@ -43,6 +43,7 @@ void EmployeeItem::Awake() {
     UpdateTime = node().Require<Multilingual>("ProgressBg/Time");
     level = node().Require<Multilingual>("Level/LevelTxt");
     topLevel = node().Require("TopLevel");
+    watchToUnlock = node().Require("WatchToUnlock");
 }
 
 void EmployeeItem::SetData(const Employee& row) {
@@ -55,7 +56,10 @@ void EmployeeItem::SetData(const Employee& row) {
     Icon->picture = PortraitOf(row);
     level->SetKey(Phrase("LV") + lv);
     Name->SetKey(row.Name);
-    Lock->SetActive(!isHired && beans.GetEmployeeADLock(row.Group));
+    // Until its video is watched, the group cannot be hired at any price.
+    const bool isLocked = !isHired && beans.GetEmployeeADLock(row.Group);
+    Lock->SetActive(isLocked);
+    watchToUnlock->SetActive(isLocked);
     Work->SetActive(isHired && isWorking);
     Rest->SetActive(isHired && !isWorking);
 
@@ -66,11 +70,11 @@ void EmployeeItem::SetData(const Employee& row) {
     UpdateTime->SetKey(Phrase::Literal(coolDown.Text()));
 
     const bool hasNextLevel = DataManager::Instance->GetEmployee(row.Group, lv + 1) != nullptr;
-    Cost->node().SetActive(!isWaiting && row.UpdateCost > 0);
+    Cost->node().SetActive(!isLocked && !isWaiting && row.UpdateCost > 0);
     Currencies::Show(*Cost, CurrencyCode::Silver, row.UpdateCost);
     topLevel->SetActive(!isWaiting && !hasNextLevel);
     Unlock->SetKey(isHired ? "key_ksj" : "key_kjs");
-    Unlock->node().SetActive(hasNextLevel && beans.GetPlayerSilver() >= row.UpdateCost);
+    Unlock->node().SetActive(!isLocked && hasNextLevel && beans.GetPlayerSilver() >= row.UpdateCost);
 }
 
 void EmployeeItem::RefreshBadge() { RedDotSystem::ShowEmployee(*redDotNode, Group()); }

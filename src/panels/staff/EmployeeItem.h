@@ -27,6 +27,6 @@ private:
     engine::Ref<engine::Image> Icon, Progress;
     engine::Ref<Varnik::Multilingual> Name, Unlock, UpdateTime, level;
     engine::Ref<Varnik::ImageText> Cost;
-    engine::Ref<engine::Node> Lock, Rest, Work, ProgressBg, topLevel;
+    engine::Ref<engine::Node> Lock, Rest, Work, ProgressBg, topLevel, watchToUnlock;
     const Employee* CurrEmployee = nullptr;
 };
