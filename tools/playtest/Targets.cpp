@@ -44,7 +44,7 @@ bool EndsWith(const Node* node, const std::vector<std::string>& steps) {
 
 bool Reacts(const Node& node) {
     const auto* collider = node.Get<Collider>();
-    if (collider) return !collider->IsTrigger();
+    if (collider) return collider->IsEnabled() && !collider->IsTrigger();
     // A bubble over the floor answers taps itself.
     return node.Get<Control>() || (node.Get<FloorMarker>() && node.Get<Graphic>());
 }
