@@ -40,13 +40,13 @@ protected:
 
     void RefillAll();
     void RefreshBadges();
+    /// The node that holds the entries.
+    engine::Node& Content() const;
 
     engine::Ref<engine::ScrollView> scrollRect;
     /// In the order of their table.
     std::vector<engine::Ref<ListEntry>> entries;
 
 private:
-    engine::Node& Content() const;
-
     engine::Prefab entryPrefab_;
 };

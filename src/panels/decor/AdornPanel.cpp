@@ -30,7 +30,7 @@ void AdornPanel::WindowShowed() {
     scrollRect->scrolls = !guide.IsAtStep(TutorialStep::OpenDecor);
     if (guide.IsAtStep(TutorialStep::OpenDecor)) {
         scrollRect->ScrollToStart();
-        guide.DoGuide({.target = &entries.at(0)->node().Require<engine::Image>(),
+        guide.DoGuide({.target = &AdornItems().at(0)->node().Require<engine::Image>(),
                        .text = "有了“理发台”才可以给客人美发",
                        .position = DialogPos::Lower});
         guide.SetGuideStep(TutorialStep::PickChair);

@@ -39,7 +39,7 @@ void HairPanel::WindowShowed() {
     scrollRect->scrolls = !guide.IsAtStep(TutorialStep::OpenStyles);
     if (guide.IsAtStep(TutorialStep::OpenStyles)) {
         scrollRect->ScrollToStart();
-        guide.DoGuide({.target = &entries.at(1)->node().Require<engine::Image>(),
+        guide.DoGuide({.target = &HairItems().at(1)->node().Require<engine::Image>(),
                        .text = "最近这个头型比较流行，快学习研究一下吧",
                        .position = DialogPos::Lower});
         guide.SetGuideStep(TutorialStep::ResearchStyle);

@@ -5,6 +5,11 @@
 
 /// The list of all staff. It keeps their shifts and cool-downs up to date while it is open.
 class EmployeePanel : public ListPanel {
+public:
+    /// The list's content, and its entries in table order.
+    engine::Node& EmployeeItemView() const { return Content(); }
+    const std::vector<engine::Ref<ListEntry>>& EmployeeItems() const { return entries; }
+
 private:
     void Init() override;
     void UpdateUI() override { RefillAll(); }

@@ -80,7 +80,8 @@ engine::Routine ParyPanel::UpdateTime() {
 void ParyPanel::OnConfirmClick() {
     if (!CanPray()) return;
     if (context->Type == ParyContext::kFree) return RefreshProduct();
-    SDK::Instance->TryRewardAd({}, {this, &ParyPanel::AdCompletehandler}, {}, {});
+    SDK::Instance->TryRewardAd({this, &ParyPanel::AdStartHandler}, {this, &ParyPanel::AdCompletehandler},
+                               {this, &ParyPanel::AdFailedHandler}, {this, &ParyPanel::AdFailedHandler});
 }
 
 void ParyPanel::RefreshProduct() {

@@ -35,7 +35,10 @@ private:
     void WindowHided() override;
 
     bool CanPray() const { return context && context->Count > 0 && !isPraying_; }
+    // The video's callbacks: only a video watched to its end grants the prayer.
+    void AdStartHandler() {}
     void AdCompletehandler() { RefreshProduct(); }
+    void AdFailedHandler() {}
     engine::Routine UpdateTime();
     void OnPlayComplete(std::string_view clip);
     engine::Routine ParySpineComplete();
