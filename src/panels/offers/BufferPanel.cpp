@@ -1,5 +1,7 @@
 #include "panels/offers/BufferPanel.h"
 
+#include <chrono>
+
 #include "data/BeanManager.h"
 #include "data/Utils.h"
 #include "panels/offers/OfferBuff.h"
@@ -17,7 +19,8 @@ void BufferPanel::Start() {
 void BufferPanel::Update() {
     delay += engine::kFrameTime;
     if (delay <= 1) return;
-    delay = 0;
+    // Keeping the overshoot makes the refreshes a second apart, not a frame more, so that no second is skipped.
+    delay -= 1;
     for (const Row& row : rows) Refresh(row);
 }
 
@@ -30,5 +33,7 @@ void BufferPanel::Refresh(const Row& row) {
     if (remaining <= engine::TimeSpan::zero()) OfferBuff::End(group);
 
     row.gameObject->SetActive(showed);
-    if (showed) row.time->SetKey(Phrase::Literal(Utils::CountdownToString(remaining)));
+    // The second that has begun counts, so that zero is shown only once the buff is over.
+    const auto shown = std::chrono::ceil<std::chrono::seconds>(remaining);
+    if (showed) row.time->SetKey(Phrase::Literal(Utils::CountdownToString(shown)));
 }
