@@ -59,9 +59,8 @@ void CountMainTask(MainTaskType type, int value = 0) { BeanManager::Instance->Ad
 
 void RevealMainTasks() { MenuPanel::Instance->mainTask->SetActive(true); }
 
-/// Clears the screen and points at something on the floor, which must close the dialog when it is tapped.
+/// Points at something on the floor, which must close the dialog when it is tapped.
 void AskForTapOn(engine::Node& subject, const char* words, engine::Vec2 markSize, engine::Vec2 markOffset = {}) {
-    UIManagers::Instance->HideAllWindow();
     // This may cut short the receptionist's greeting, which would have ended by bringing out that button.
     if (BeanManager::Instance->AdornUnLocked(AdornGroups::SecondChair)) RevealMainTasks();
     GuideManager& guide = *GuideManager::Instance;
@@ -71,16 +70,6 @@ void AskForTapOn(engine::Node& subject, const char* words, engine::Vec2 markSize
                       .finger = GuideFinger::Down});
 }
 
-void IntroduceGarbage(Garbage& piece) {
-    const auto explain = [&piece] {
-        AskForTapOn(piece.node(), "好大一坨垃圾！赶快趁没人发现捡起来吧！", piece.currentSprite->Size());
-        BeanManager::Instance->SetFinishJunkGuide();
-    };
-    UIManagers::Instance->HideAllWindow();
-    // If the piece is swept up before the view gets there, the next one is introduced instead.
-    ZoomInZoomOut::Instance->FocuseTransform(piece.node(), {&piece, explain});
-}
-
 template <class Row>
 const Row& RowOf(const NotifyBody& value) {
     const auto* row = value.As<const Row*>();
@@ -88,17 +77,9 @@ const Row& RowOf(const NotifyBody& value) {
     return *row;
 }
 
-void IntroduceVisitor(Visitor& visitor, const char* words) {
-    const auto explain = [&visitor, words] {
-        BeanManager::Instance->SetCustomerGuideFirst(visitor.groupId, false);
-        // A quick player or the guard may have dealt with him while the camera was on its way.
-        if (visitor.AcceptsTaps()) AskForTapOn(visitor.node(), words, kVisitorMarkSize, kVisitorMarkOffset);
-    };
-    UIManagers::Instance->HideAllWindow();
-    ZoomInZoomOut::Instance->FocuseTransform(visitor.node(), {&visitor, explain});
-}
+}  // namespace
 
-void OnVisitorSeen(const NotifyBody& value, int comments, const char* introduction) {
+void DataExchangeCenter::OnVisitorSeen(const NotifyBody& value, int comments, const char* introduction) {
     Visitor& visitor = *value.As<Visitor*>();
     BeanManager& beans = *BeanManager::Instance;
     const bool isGuideBusy = GuideManager::Instance->RunGuide || GuideManager::Instance->RunWeakGuide;
@@ -108,7 +89,38 @@ void OnVisitorSeen(const NotifyBody& value, int comments, const char* introducti
     Comment(comments);
 }
 
-}  // namespace
+void DataExchangeCenter::IntroduceVisitor(Visitor& visitor, const char* words) {
+    const auto explain = [&visitor, words] {
+        BeanManager::Instance->SetCustomerGuideFirst(visitor.groupId, false);
+        // A quick player or the guard may have dealt with him while the camera was on its way.
+        if (visitor.AcceptsTaps()) AskForTapOn(visitor.node(), words, kVisitorMarkSize, kVisitorMarkOffset);
+    };
+    Introduce(visitor.node(), {&visitor, explain});
+}
+
+void DataExchangeCenter::IntroduceGarbage(Garbage& piece) {
+    // One piece at a time; if it is swept up before the view gets there, the next one is introduced instead.
+    if (garbageIntroduced_) return;
+    garbageIntroduced_ = piece;
+    const auto explain = [&piece] {
+        AskForTapOn(piece.node(), "好大一坨垃圾！赶快趁没人发现捡起来吧！", piece.currentSprite->Size());
+        BeanManager::Instance->SetFinishJunkGuide();
+    };
+    Introduce(piece.node(), {&piece, explain});
+}
+
+void DataExchangeCenter::Introduce(engine::Node& subject, engine::Action explain) {
+    const auto glide = [this, &subject, explain] {
+        const auto arrive = [this, &subject, explain] { StartRoutine(OnceWindowsClosed(subject, explain)); };
+        ZoomInZoomOut::Instance->FocuseTransform(subject, {&subject, arrive});
+    };
+    StartRoutine(OnceWindowsClosed(subject, {&subject, glide}));
+}
+
+engine::Routine DataExchangeCenter::OnceWindowsClosed(engine::Ref<engine::Node> subject, engine::Action then) {
+    while (subject && UIManagers::Instance->GetShowedWindow()) co_await engine::NextFrame{};
+    then();
+}
 
 void DataExchangeCenter::Start() { GameManager::Instance->NotifyHandle += {this, &DataExchangeCenter::DataNotify}; }
 

@@ -1,5 +1,8 @@
 #include "shell/guide/GuideManager.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "data/BeanManager.h"
 #include "data/Res.h"
 #include "engine/store/Preferences.h"
@@ -37,6 +40,7 @@ void GuideManager::InitGuide(::GuidePanel& panel, engine::Node& finger) {
 void GuideManager::Present(const GuidePrompt& prompt) {
     GuidePanel->node().SetActive(true);
     GuidePanel->ShowDialog(prompt);
+    SetFignerPos();
 
     // The overlay would block a window that covers its target from being closed.
     const engine::Node* subject = GuidePanel->Subject();
@@ -46,12 +50,14 @@ void GuideManager::Present(const GuidePrompt& prompt) {
 void GuideManager::DoGuide(const GuidePrompt& prompt) {
     HideDialog();
     if (RunGuide) Present(prompt);
+    isFingerWanted_ = false;
     Finger->SetActive(false);
 }
 
 void GuideManager::StopGuide() {
     HideDialog();
     GuidePanel->HideNumTxt();
+    isFingerWanted_ = false;
     Finger->SetActive(false);
 }
 
@@ -89,15 +95,34 @@ bool GuideManager::KeepsOpen(const Windows& window) const {
 
 void GuideManager::ShowFinger(engine::Node& target) {
     fingerTarget = target;
-    Finger->SetActive(true);
+    isFingerWanted_ = true;
     SetFignerPos();
 }
 
 void GuideManager::HideFigner() {
     fingerTarget = nullptr;
+    isFingerWanted_ = false;
     if (Finger) Finger->SetActive(false);
 }
 
 void GuideManager::SetFignerPos() {
-    if (fingerTarget && Finger->IsActiveSelf()) Finger->SetPosition(engine::Canvas::PlaceOf(*fingerTarget));
+    if (!GuidePanel) return;
+    const bool mayShow = isFingerWanted_ && fingerTarget && !GuidePanel->IsPointing() && !FloorHand();
+    Finger->SetActive(mayShow);
+    if (mayShow) Finger->SetPosition(engine::Canvas::PlaceOf(*fingerTarget));
 }
+
+void GuideManager::LendHand(engine::Node& hand) {
+    std::erase_if(floorHands_, [&hand](const auto& lent) { return !lent || lent.Get() == &hand; });
+    floorHands_.emplace_back(hand);
+    SetFignerPos();
+}
+
+const engine::Node* GuideManager::FloorHand() {
+    std::erase_if(floorHands_, [](const auto& hand) { return !hand; });
+    const auto shown =
+        std::ranges::find_if(floorHands_ | std::views::reverse, [](const auto& hand) { return hand->IsActive(); });
+    return shown == floorHands_.rend() ? nullptr : shown->Get();
+}
+
+bool GuideManager::MayShowHand(const engine::Node& hand) { return !GuidePanel->IsPointing() && FloorHand() == &hand; }

@@ -49,7 +49,13 @@ public:
     /// The hint finger follows any node, on the floor or on the screen.
     void ShowFinger(engine::Node& target);
     void HideFigner();
+    /// Each frame: follows the target, and gives way to any other hand.
     void SetFignerPos();
+
+    /// One hand points at a time: the overlay's, else the latest of the active hands lent to something on the floor,
+    /// else the hint finger. A hand on the floor asks each frame whether it may show.
+    void LendHand(engine::Node& hand);
+    bool MayShowHand(const engine::Node& hand);
 
     engine::Ref<::GuidePanel> GuidePanel;
     engine::Ref<engine::Node> Finger, fingerTarget;
@@ -58,6 +64,9 @@ public:
 
 private:
     void Present(const GuidePrompt& prompt);
+    const engine::Node* FloorHand();
 
     int guidStep = 0;
+    bool isFingerWanted_ = false;
+    std::vector<engine::Ref<engine::Node>> floorHands_;
 };

@@ -9,6 +9,7 @@
 #include "shell/guide/GuideManager.h"
 #include "shell/widgets/Multilingual.h"
 #include "shell/widgets/SmallWidgets.h"
+#include "shell/windows/Windows.h"
 
 using engine::Vec2;
 using Varnik::Multilingual;
@@ -91,6 +92,11 @@ bool GuidePanel::HasLostSight() const {
     return !node().Require<engine::Rect>("Stage").CanvasBox().Contains(mark->node().Position());
 }
 
+bool GuidePanel::IsPointing() const {
+    const engine::Node* subject = Subject();
+    return node().IsActive() && subject && subject->IsActive();
+}
+
 void GuidePanel::OnDestroy() {
     // The guide outlives the scene, and would go on waiting for a dialog that nobody can close.
     if (GuideManager::Instance) GuideManager::Instance->RunWeakGuide = false;
@@ -119,7 +125,11 @@ void GuidePanel::FollowTarget() {
     mark->node().SetPosition(spot.Center());
     finger->SetPosition(spot.Center());
     finger2->SetPosition({spot.Center().x, spot.max.y});
-    if (MarksTheFloor()) KeepDialogOff(spot);
+    if (MarksTheFloor()) {
+        KeepDialogOff(spot);
+    } else if (subject->GetInParents<Varnik::Windows>()) {
+        KeepDialogUnder(spot);
+    }
 }
 
 // At the edge of the floor the view cannot centre on its subject, which may then end up under the dialog.
@@ -129,6 +139,14 @@ void GuidePanel::KeepDialogOff(const engine::Box& spot) {
     if (std::abs(at.y - spot.Center().y) >= reach) return;
     const bool isSpotHigh = spot.Center().y > engine::Screen::Canvas().Center().y;
     dialogGo->SetPosition({at.x, spot.Center().y + (isSpotHigh ? -reach : reach)});
+}
+
+// What a window tells about the control that the guide points at lies above it: a name, a level, a picture.
+void GuidePanel::KeepDialogUnder(const engine::Box& spot) {
+    const engine::Box box = engine::Rect::Of(*dialogGo).CanvasBox();
+    const float drop = box.max.y - (spot.min.y - kDialogGap);
+    const bool hasRoom = box.min.y - drop >= engine::Screen::Canvas().min.y;
+    if (drop > 0 && hasRoom) dialogGo->SetPosition(dialogGo->Position() - Vec2{0, drop});
 }
 
 void GuidePanel::SetClickNum(int number) {

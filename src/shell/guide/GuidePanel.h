@@ -50,6 +50,8 @@ public:
     engine::Node* Subject() const;
     /// The prompt is about something on the floor that is off the screen or as good as behind the HUD.
     bool HasLostSight() const;
+    /// The overlay's own finger points at something now, so no other may.
+    bool IsPointing() const;
 
     engine::Ref<EventPenetrate> markPanel;
     engine::Ref<engine::Image> mark, header;
@@ -60,6 +62,7 @@ private:
     void FollowTarget();
     void PlaceDialog(DialogPos position);
     void KeepDialogOff(const engine::Box& spot);
+    void KeepDialogUnder(const engine::Box& spot);
     bool MarksTheFloor() const;
 
     engine::Ref<engine::Node> dialogGo, finger, finger2, dim_;

@@ -12,9 +12,8 @@ protected:
     void Describe(engine::Fields& fields) override;
     /// Moves to the top of the scene's interface layer and takes its place at once.
     void Follow(engine::Node& target);
-
-private:
     void LateUpdate() override;
 
+private:
     engine::Ref<engine::Node> followTran;
 };

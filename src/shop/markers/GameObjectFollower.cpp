@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/WidgetGroup.h"
+#include "shell/guide/GuideManager.h"
 
 namespace {
 
@@ -13,8 +14,10 @@ constexpr engine::Vec2 kDownOffset{0, 1.8f};
 void GameObjectFollower::Describe(engine::Fields& fields) { fields.Require("fingers", fingers); }
 
 void GameObjectFollower::Init(engine::Node& follow, engine::Vec2 followOffset, FingerStyle style) {
+    style_ = style;
     for (const auto& finger : fingers) finger->SetActive(false);
     fingers.at(static_cast<size_t>(style))->SetActive(true);
+    if (style != FingerStyle::Bang) GuideManager::Instance->LendHand(node());
     // A finger must not cover what it asks to be tapped.
     using Presses = engine::WidgetGroup::Presses;
     engine::WidgetGroup::Of(node()).presses = style == FingerStyle::Bang ? Presses::Act : Presses::Ignore;
@@ -23,4 +26,10 @@ void GameObjectFollower::Init(engine::Node& follow, engine::Vec2 followOffset, F
     if (style == FingerStyle::Bang) offset = kBangOffset;
     if (style == FingerStyle::Down) offset = kDownOffset;
     Follow(follow);
+}
+
+void GameObjectFollower::LateUpdate() {
+    FloorMarker::LateUpdate();
+    if (style_ != FingerStyle::Bang)
+        fingers.at(static_cast<size_t>(style_))->SetActive(GuideManager::Instance->MayShowHand(node()));
 }

@@ -6,7 +6,7 @@
 
 enum class FingerStyle { Normal, Down, Bang };
 
-/// A finger, or an exclamation mark, that asks for a tap on what it follows.
+/// A finger, or an exclamation mark, that asks for a tap on what it follows. A finger gives way to the guide's.
 class GameObjectFollower : public FloorMarker {
 public:
     /// `Down` and `Bang` hover above a person's head, whatever the offset.
@@ -17,7 +17,9 @@ public:
 private:
     void Describe(engine::Fields& fields) override;
     void OnPointerDown() override { PointerDownAction(); }
+    void LateUpdate() override;
 
     /// One for each style.
     std::vector<engine::Ref<engine::Node>> fingers;
+    FingerStyle style_ = FingerStyle::Normal;
 };
