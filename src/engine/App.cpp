@@ -51,7 +51,7 @@ ComponentRegistry WithEngineComponents(ComponentRegistry registry) {
     registry.Add<Rig, RigImage, RigSplit>();
 
     // Widgets.
-    registry.Add<Canvas, Rect, Clip, WidgetGroup, Image, Text, Row, Column, Grid>();
+    registry.Add<Canvas, Rect, Clip, WidgetGroup, Image, Text, TextSizes, Row, Column, Grid>();
     registry.Add<Button, Toggle, ToggleGroup, Slider, TextInput, ScrollView>();
 
     return registry;

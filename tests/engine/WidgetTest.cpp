@@ -99,6 +99,30 @@ TEST_F(Widgets, NestedLayoutsFollowTheirChildrenAndWords) {
     EXPECT_FALSE(At<Text>("Column/Price/Amount").Overflows());
 }
 
+TEST_F(Widgets, TextsOfOneSizeGroupShrinkTogether) {
+    Show(R"(<Node name="Bar"><TextSizes/>
+              <Node name="Short"><Rect size="100 30"/><Text text="Cut" size="20" sizeGroup="Labels"/></Node>
+              <Node name="Long"><Rect size="100 30"/><Text text="Haarschnitte" size="20" sizeGroup="Labels"/></Node>
+              <Node name="Price"><Rect size="100 30"/><Text text="12" size="20" sizeGroup="Prices"/></Node></Node>
+            <Node name="Alone"><Rect size="100 30"/><Text text="Cut" size="20" sizeGroup="Labels"/></Node>)");
+    const auto drawn = [](const std::string& path) { return At<Text>(path).DrawnSize(); };
+    const float shrunk = At<Text>("Bar/Long").FittedSize();
+    ASSERT_LT(shrunk, 19);
+    EXPECT_FLOAT_EQ(drawn("Bar/Short"), shrunk);
+    EXPECT_FLOAT_EQ(drawn("Bar/Long"), shrunk);
+    EXPECT_FLOAT_EQ(drawn("Bar/Price"), 20) << "another group";
+    EXPECT_FLOAT_EQ(drawn("Alone"), 20) << "outside the group's node";
+
+    At("Bar/Long").SetActive(false);
+    EXPECT_FLOAT_EQ(drawn("Bar/Short"), 20) << "a text that is off does not count";
+    At("Bar/Long").SetActive(true);
+    At("Alone").SetParent(At("Bar"));
+    EXPECT_FLOAT_EQ(drawn("Bar/Alone"), shrunk);
+    At<Text>("Bar/Long").SetText("Cuts");
+    EXPECT_FLOAT_EQ(drawn("Bar/Short"), 20);
+    EXPECT_FALSE(At<Text>("Bar/Alone").Overflows());
+}
+
 TEST_F(Widgets, TheTopMostTakerGetsThePressAndTheFloorComesLast) {
     Show(
         R"(<Node name="Button"><Rect size="100"/><Button/><Node name="Badge" pos="60 0"><Rect size="40"/><Image/></Node></Node>

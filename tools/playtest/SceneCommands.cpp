@@ -42,6 +42,7 @@ void Texts(const Call& call) {
         if (text->GetText().empty() || (isWholeScreen && !VisibleBoxOf(text->node()))) continue;
         texts.push_back({{"path", text->node().Path()},
                          {"text", text->GetText()},
+                         {"size", Rounded(text->DrawnSize())},
                          {"overflow", text->Overflows()},
                          {"missingGlyphs", text->MissingGlyphs()}});
     }

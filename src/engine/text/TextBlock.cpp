@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/TextureCache.h"
@@ -32,9 +34,11 @@ struct TextBlock::Cache {
     TextStyle style;
     TextLayout layout;
     float size = 0;
-    /// The box that `layout`, `size` and `overflows` are for.
-    std::optional<Vec2> fittedTo;
+    /// The box and the size to start from that `layout`, `size` and `overflows` are for.
+    std::optional<std::pair<Vec2, float>> fittedTo;
     bool overflows = false;
+    /// The size that fits this box when nothing holds the text smaller.
+    std::optional<std::pair<Vec2, float>> ownFit;
 };
 
 TextBlock::TextBlock() = default;
@@ -53,17 +57,19 @@ TextBlock::Cache& TextBlock::Shaped() const {
         cache_->layout.Shape(text_, style.bold);
         cache_->style = style;
         cache_->fittedTo.reset();
+        cache_->ownFit.reset();
         isStale_ = false;
     }
     return *cache_;
 }
 
-const TextBlock::Cache& TextBlock::Fitted(Vec2 boxSize) const {
+const TextBlock::Cache& TextBlock::Fitted(Vec2 boxSize, float ceiling) const {
     Cache& cache = Shaped();
-    if (cache.fittedTo == boxSize) return cache;
-    cache.fittedTo = boxSize;
     const float least = std::max(style.minSize, 1.0f);
-    for (cache.size = style.size;; cache.size = std::max(cache.size * kShrinkStep, least)) {
+    const float start = std::max(std::min(style.size, ceiling), least);
+    if (cache.fittedTo == std::pair{boxSize, start}) return cache;
+    cache.fittedTo = {boxSize, start};
+    for (cache.size = start;; cache.size = std::max(cache.size * kShrinkStep, least)) {
         const bool wordsAreWhole = cache.Break(boxSize.x);
         const Vec2 excess = cache.Extent() - boxSize;
         cache.overflows = !wordsAreWhole || std::max(excess.x, excess.y) > kTolerance;
@@ -81,16 +87,22 @@ Vec2 TextBlock::PreferredSize(float maxWidth) const {
     return cache.Extent();
 }
 
-bool TextBlock::Overflows(Vec2 boxSize) const { return Fitted(boxSize).overflows; }
+float TextBlock::FittedSize(Vec2 boxSize) const {
+    Cache& cache = Shaped();
+    if (!cache.ownFit || cache.ownFit->first != boxSize) cache.ownFit = {boxSize, Fitted(boxSize, kNoCeiling).size};
+    return cache.ownFit->second;
+}
+
+bool TextBlock::Overflows(Vec2 boxSize, float ceiling) const { return Fitted(boxSize, ceiling).overflows; }
 
 int TextBlock::MissingGlyphs() const {
     const auto isMissing = [](const TextLayout::Letter& letter) { return !letter.isBlank && letter.glyph.index == 0; };
     return static_cast<int>(std::ranges::count_if(Shaped().layout.Letters(), isMissing));
 }
 
-void TextBlock::Draw(DrawList& list, const Box& box, const Affine& toCanvas, Color color) const {
+void TextBlock::Draw(DrawList& list, const Box& box, const Affine& toCanvas, Color color, float ceiling) const {
     if (text_.empty() || color.a <= 0) return;
-    const Cache& fitted = Fitted(box.Size());
+    const Cache& fitted = Fitted(box.Size(), ceiling);
     const float size = fitted.size;
     const Vec2 spare = box.Size() - fitted.Extent();
     const Vec2 corner =

@@ -35,6 +35,8 @@ struct TextStyle {
 /// Setting it costs next to nothing: it is laid out when it is first needed, and again only after a change.
 class TextBlock {
 public:
+    static constexpr float kNoCeiling = 1e9f;
+
     TextBlock();
     ~TextBlock();
 
@@ -43,13 +45,17 @@ public:
 
     /// What the text takes at its full size, when wrapped (if it wraps) at `maxWidth`.
     Vec2 PreferredSize(float maxWidth = 1e9f) const;
-    /// True when it does not fit a box of this size even at `minSize`. It is then drawn beyond the box.
-    bool Overflows(Vec2 boxSize) const;
+    /// The size at which it fits a box of this size, from `style.size` down to `minSize`.
+    float FittedSize(Vec2 boxSize) const;
+    /// True when it does not fit a box of this size even at `minSize`, or at `ceiling` if that is smaller. It is then
+    /// drawn beyond the box.
+    bool Overflows(Vec2 boxSize, float ceiling = kNoCeiling) const;
     /// How many of its characters no font has.
     int MissingGlyphs() const;
 
-    /// `color` is for what no tag colours; its alpha fades everything, outline included.
-    void Draw(DrawList& list, const Box& box, const Affine& toCanvas, Color color) const;
+    /// `color` is for what no tag colours; its alpha fades everything, outline included. A `ceiling` below the size at
+    /// which it fits makes it smaller still.
+    void Draw(DrawList& list, const Box& box, const Affine& toCanvas, Color color, float ceiling = kNoCeiling) const;
 
     TextStyle style;
 
@@ -57,7 +63,7 @@ private:
     struct Cache;
 
     Cache& Shaped() const;
-    const Cache& Fitted(Vec2 boxSize) const;
+    const Cache& Fitted(Vec2 boxSize, float ceiling) const;
 
     std::string text_;
     mutable bool isStale_ = true;

@@ -28,13 +28,45 @@ void Text::Describe(Fields& fields) {
     fields("padding", padding_);
     fields("fit", fit_);
     fields("maxWidth", maxWidth_);
+    fields("sizeGroup", sizeGroup_);
     if (!node().Get<Rect>() && fit_ == Layout::Fit::None) rect().Fill();
     SetText(text);
 }
 
 void Text::Draw(DrawList& list, const Affine& toCanvas, Color tint) const {
     const Color shade = color * tint;
-    if (shade.a > 0) block_.Draw(list, InnerBox(), toCanvas, shade);
+    if (shade.a > 0) block_.Draw(list, InnerBox(), toCanvas, shade, Ceiling());
+}
+
+float Text::DrawnSize() const { return std::min(FittedSize(), Ceiling()); }
+
+float Text::Ceiling() const { return sizes_ ? sizes_->SizeOf(*this) : TextBlock::kNoCeiling; }
+
+void Text::OnParentChanged() {
+    LeaveSizes();
+    if (node().IsActive()) JoinSizes();
+}
+
+void Text::JoinSizes() {
+    if (sizeGroup_.empty()) return;
+    TextSizes* sizes = node().GetInParents<TextSizes>();
+    if (!sizes) return;
+    sizes_ = sizes;
+    sizes->members_.emplace_back(this);
+}
+
+void Text::LeaveSizes() {
+    if (!sizes_) return;
+    std::erase_if(sizes_->members_, [this](const Ref<Text>& member) { return !member || &*member == this; });
+    sizes_ = nullptr;
+}
+
+float TextSizes::SizeOf(const Text& text) const {
+    float size = TextBlock::kNoCeiling;
+    for (const Ref<Text>& member : members_) {
+        if (member && member->SizeGroup() == text.SizeGroup()) size = std::min(size, member->FittedSize());
+    }
+    return size;
 }
 
 Box Text::InnerBox() const {
