@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "panels/settings/SettingPanel_2.h"
+#include "panels/settings/SettingPanel_3.h"
 #include "panels/settings/SmallWindows.h"
 #include "playtest/Targets.h"
 #include "support/Languages.h"
@@ -37,9 +38,11 @@ bool IsHan(char32_t letter) { return letter >= 0x4E00 && letter <= 0x9FFF; }
 bool IsChinese(char32_t letter) { return letter >= 0x3000; }  // Its punctuation too.
 bool IsLatin(char32_t letter) { return (letter | 0x20) >= 'a' && (letter | 0x20) <= 'z'; }
 
-/// The language lists and their preview speak the language that is on offer.
+/// The language lists, and the question whether to switch with its answers, speak the language that is on offer.
 bool KeepsItsLanguage(const Node& node) {
-    return node.Name() == "Privew" || node.GetInParents<SettingPanel_2>() || node.GetInParents<BagsPanel>();
+    const bool isAsked =
+        node.GetInParents<SettingPanel_3>() && node.Path().find("/SettingPanel_3/Image/") != node.Path().npos;
+    return isAsked || node.GetInParents<SettingPanel_2>() || node.GetInParents<BagsPanel>();
 }
 
 bool SpansNoMoreThan(const Box& box, const Box& room, int axis) {

@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "shell/widgets/Multilingual.h"
 #include "shell/windows/UIManagers.h"
 
 using namespace Varnik;
@@ -19,6 +20,13 @@ void SettingPanel_3::Init() {
 void SettingPanel_3::UpdateUI() {
     language = Argument<SystemLanguage>();
     privewText->SetText(DataManager::Instance->GetLanguageTxt("key_yuyanok", language));
+    // The answers are in the language of the question, for a player who reads only that one.
+    const auto label = [this](engine::Button& button, std::string_view key) {
+        const std::string text = DataManager::Instance->GetLanguageTxt(key, language);
+        button.node().Require<Multilingual>("MultilingualTxt").SetKey(Phrase::Literal(text));
+    };
+    label(*Ok, "key_ok");
+    label(*No, "key_cancel");
 }
 
 void SettingPanel_3::Confirm() {
