@@ -106,8 +106,7 @@ TEST_F(ListWindowsTest, ComposedTextsFollowTheLanguage) {
     game.Frames(1);
     BeanManager::SetLanguage(SystemLanguage::ChineseSimplified);
     const Adorn& row = *Tables().GetAdorn(100, 1);
-    EXPECT_EQ(TextOf("Lv_Name"),
-              "<color=#4A79A8>" + row.Name + "</color> <color=#D9645C>1级</color>");
+    EXPECT_EQ(TextOf("Lv_Name"), "<color=#4A79A8>" + row.Name + "</color> <color=#D9645C>1级</color>");
     EXPECT_EQ(TextOf("Attribute_1"), fmt::format("小费收入+{}\n", row.TipAdditionAllVal));
 }
 
