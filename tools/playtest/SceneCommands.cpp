@@ -1,5 +1,7 @@
 // The commands that look at the scene, or set it up for a look.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
@@ -21,6 +23,11 @@ namespace playtest {
 using namespace engine;
 
 namespace {
+
+std::string HexOf(Color color) {
+    const auto byte = [](float share) { return static_cast<int>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255)); };
+    return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+}
 
 Json WindowPoint(Vec2 canvasPoint) {
     const Vec2 pixel = Screen::ToWindow(canvasPoint);
@@ -64,7 +71,10 @@ void DescribeNode(const Call& call) {
     answer["width"] = Rounded(BoxOf(node).Size().x);
     answer["height"] = Rounded(BoxOf(node).Size().y);
     answer["children"] = node.ChildCount();
-    if (const auto* text = node.Get<Text>()) answer["text"] = text->GetText();
+    if (const auto* text = node.Get<Text>()) {
+        answer["text"] = text->GetText();
+        answer["color"] = HexOf(text->color);
+    }
     if (const auto* graphic = node.Get<Graphic>()) answer["alpha"] = Rounded(graphic->Alpha());
     if (const auto* control = node.Get<Control>()) answer["interactable"] = control->interactable;
     if (const auto* toggle = node.Get<Toggle>()) answer["isOn"] = toggle->IsOn();

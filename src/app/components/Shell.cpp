@@ -19,6 +19,6 @@ using namespace Varnik;
 void AddShellComponents(engine::ComponentRegistry& registry) {
     registry.Add<GameManager, Res, SceneLoading, RunGame>();
     registry.Add<CanvasM, IconFlyControl, DialogPanel, GuidePanel, RedDotNode>();
-    registry.Add<Multilingual, ImageText, OutLine, ButtonScale, EventPenetrate, ClickAble, SafeSceen>();
+    registry.Add<Multilingual, ImageText, OutLine, ToggleTint, ButtonScale, EventPenetrate, ClickAble, SafeSceen>();
     registry.Add<DialogManager, DialogBox, BulletBubblePanel, BulletBubbleItem>();
 }

@@ -1,8 +1,11 @@
 #include "shell/widgets/SmallWidgets.h"
 
+#include <stdexcept>
+
 #include "engine/gfx/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace Varnik {
 namespace {
@@ -22,6 +25,26 @@ void OutLine::SetEffectColor(engine::Color color) {
     engine::TextStyle& style = node().Require<engine::Text>().Style();
     style.outline = std::max(effectDistance.x, effectDistance.y);
     style.outlineColor = color;
+}
+
+void ToggleTint::Describe(engine::Fields& fields) {
+    fields("on", on);
+    fields("off", off);
+    fields("onOutline", onOutline);
+    fields("offOutline", offOutline);
+}
+
+void ToggleTint::Start() {
+    auto* toggle = node().GetInParents<engine::Toggle>();
+    if (!toggle) throw std::logic_error(node().Path() + " is under no toggle");
+    toggle->onValueChanged += {this, &ToggleTint::Show};
+    Show(toggle->IsOn());
+}
+
+void ToggleTint::Show(bool isOn) {
+    auto& text = node().Require<engine::Text>();
+    text.color = isOn ? on : off;
+    if (const auto& outline = isOn ? onOutline : offOutline) text.Style().outlineColor = *outline;
 }
 
 void ButtonScale::OnPointerDown() { ScaleTo(kHeldScale); }

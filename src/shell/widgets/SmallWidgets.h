@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,6 +19,17 @@ private:
 
     engine::Color effectColor{0, 0, 0, 1};
     engine::Vec2 effectDistance{3, 3};
+};
+
+/// Colours the `Text` on its node by the state of the `Toggle` above it, so that a tab that is off reads as such.
+/// Attributes: on, off, and onOutline and offOutline for the outline, which is left alone without them.
+class ToggleTint : public engine::Component {
+    void Describe(engine::Fields& fields) override;
+    void Start() override;
+    void Show(bool isOn);
+
+    engine::Color on{1, 1, 1, 1}, off{1, 1, 1, 1};
+    std::optional<engine::Color> onOutline, offOutline;
 };
 
 /// A button that shrinks while it is held.
