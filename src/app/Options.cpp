@@ -23,7 +23,9 @@ void Options::AddTo(CLI::App& parser) {
     static const std::map<std::string, Platform> kPlatforms{
         {"desktop", Platform::Desktop}, {"android", Platform::Android}, {"ios", Platform::iOS}};
 
-    parser.add_option("--save", config.saveFolder, "Keep the save in this folder")->type_name("DIR");
+    parser.add_option("--save", config.saveFolder, "Keep the save in this folder")
+        ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "the save folder must be named" : ""; });
     parser
         .add_option_function<std::string>(
             "--platform", [this](const std::string& name) { config.device.platform = kPlatforms.at(name); },

@@ -12,7 +12,7 @@ using Varnik::DataManager;
 
 namespace {
 
-constexpr saved::Key kKey = "AchieveBeanList";
+constexpr saved::Key kKey = AchieveManager::kSavedKey;
 
 }  // namespace
 
@@ -37,18 +37,19 @@ void AchieveManager::BuildLadders() {
     }
 }
 
+/// The player state's load has judged the stored text already, in the save's own form. Saving it back at once puts it
+/// in the form of this version.
 void AchieveManager::Load() {
     OrderedMap<AchieveBean> stored;
-    bool needsSaving = !saved::ReadJson(kKey, stored);
+    saved::ReadJson(kKey, stored, true);
     for (const auto& [group, bean] : stored) {
         AchieveBean& kept = AchieveBeanList.Add(group) = bean;
         const AchieveData* ladder = AchieveDataList.Find(group);
         if (!ladder) continue;
         kept.value = saved::Within(kKey, "value", bean.value, 0);
         kept.taskProgress = saved::Within(kKey, "taskProgress", bean.taskProgress, 0, std::ssize(ladder->Task));
-        needsSaving |= kept.value != bean.value || kept.taskProgress != bean.taskProgress;
     }
-    if (needsSaving) Save();
+    Save();
 }
 
 void AchieveManager::Save() {

@@ -31,6 +31,8 @@ public:
         int amount;
     };
 
+    static constexpr const char* kSavedKey = "AchieveBeanList";
+
     static inline engine::Ref<AchieveManager> Instance;
     static inline engine::Action UpdateAchieveProgress;
 

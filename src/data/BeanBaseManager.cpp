@@ -1,7 +1,8 @@
 #include "data/BeanBaseManager.h"
 
+#include "data/AchieveManager.h"
 #include "data/GameEvents.h"
-#include "data/state/Saved.h"
+#include "data/state/SavedJson.h"
 #include "engine/Device.h"
 #include "engine/core/Strings.h"
 #include "engine/store/Preferences.h"
@@ -32,11 +33,14 @@ void BeanBaseManager::LoadBean() {
     LoadBagBean();
     LoadProductBean();
 
-    // These are read where they are used. Looking now keeps any damage to them out of the last good save.
+    // These are read where they are used, or by the achievements later. Looking now lets damage to them send the
+    // whole save back too.
     LoginTimes();
     TipBalance();
     TipTimestamp();
     LastGarbageSpawnTime();
+    OrderedMap<AchieveBean> achievements;
+    saved::ReadJson(AchieveManager::kSavedKey, achievements);
 }
 
 void BeanBaseManager::SaveBean() {
@@ -54,6 +58,7 @@ void BeanBaseManager::SaveBean() {
     SaveAppointmentBean();
     SaveBagBean();
     SaveProductBean();
+    saved::WriteForm();
     Preferences::Flush();
 }
 
@@ -82,8 +87,7 @@ void BeanBaseManager::LoadGuideBean() {
         if (step < 0) throw std::invalid_argument("the step is negative");
         GuideStep = step;
     });
-    const bool wasDamaged = outcome == Preferences::Outcome::Recovered || outcome == Preferences::Outcome::Lost;
-    if (wasDamaged && ShowsProgress()) GuideStep = kFinishedGuideStep;
+    if (outcome == Preferences::Outcome::Damaged && ShowsProgress()) GuideStep = kFinishedGuideStep;
     GuideStep = saved::Within(Bean::GUIDE, "the step", GuideStep, 0, int{TutorialStep::Completed});
     FirstAD15 = saved::ReadInt(Bean::GUIDEAD009);
 }

@@ -38,6 +38,7 @@ BeanManager::BeanManager() {
 }
 
 void BeanManager::LoadBean() {
+    Preferences::BeginLoad();
     BeanBaseManager::LoadBean();
     LoadUnlockTherapeuticCentre();
     if (GetplayerNewDay()) ResetParyBean();
@@ -46,6 +47,8 @@ void BeanManager::LoadBean() {
     LoadJunkGuide();
     LoadPerfumeBean();
     LoadSpicesBean();
+    // One damaged value brought back alone could part a price from what it bought, so all of them go back.
+    if (Preferences::GoBackIfDamaged()) return LoadBean();
     SaveBean();
     Preferences::MarkLoaded();
 }

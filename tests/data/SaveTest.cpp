@@ -100,26 +100,70 @@ TEST_F(Save, LoadsAndIsWrittenBackToTheLetter) {
 }
 
 TEST_F(Save, OlderFormsAreNoDamage) {
+    Preferences::SetInt("SaveForm", 0);  // Before every record had to be whole.
     Preferences::SetString("PostManWorkTime", "05.01.2026 12:30:00");
     Preferences::SetString("Hair", R"({"200": {"HairLevel": "1", "Shine": 3}})");
-    Preferences::SetString("Bag", "");
     Start();
     EXPECT_EQ(Stored("PostManWorkTime"), "01/05/2026 12:30:00");
     EXPECT_EQ(Stored("Hair"), std::get<std::string>(played["Hair"]));
+    EXPECT_EQ(Stored("SaveForm"), "1");
     EXPECT_FALSE(WasCopiedAside());
 }
 
-TEST_F(Save, AnUnreadableValueComesFromTheLastCleanLoad) {
-    Start();
-    store.Commit();
-    state->AddPlayerGold(1);
-    Replace("Adorn", "\"AdornLevel\":2", "\"AdornLevel\":two");
-    Preferences::SetString("PlayerSilver", "lots");
-    Start();
-    EXPECT_EQ(state->GetAdornLv(100), 2);
-    EXPECT_EQ(state->GetPlayerSilver(), 98'765'432'100);
-    EXPECT_EQ(state->GetPlayerGold(), 13);
-    EXPECT_TRUE(WasCopiedAside());
+/// The last good save holds the played one, and a purchase follows it: a price and what it bought.
+class DamageAfterAPurchase : public Save {
+protected:
+    DamageAfterAPurchase() {
+        Start();
+        EXPECT_TRUE(store.Sync());
+    }
+
+    void Purchase() {
+        Restore();
+        ASSERT_TRUE(state->AddPlayerGold(-12));
+        ASSERT_TRUE(state->AddBagBeanNum(100, 1, 1, Varnik::BagBean::kFromProduction));
+    }
+
+    /// Every key as played, so with the price and the goods together.
+    void ExpectAllAsPlayed() {
+        for (const auto& [key, value] : played) {
+            const auto* text = std::get_if<std::string>(&value);
+            ASSERT_EQ(Stored(key), text ? *text : std::to_string(std::get<int64_t>(value))) << key;
+        }
+        EXPECT_TRUE(WasCopiedAside());
+    }
+};
+
+TEST_F(DamageAfterAPurchase, AnEmptyOrNullValueBringsBackTheWholeLastGoodSave) {
+    for (const auto& [key, value] : played) {
+        if (key == "SaveForm") continue;  // Damage to it only makes the records' reading lenient.
+        for (const char* damage : {"", "null"}) {
+            if (key == "PostManPocket" && !*damage) continue;  // An empty-handed trip.
+            SCOPED_TRACE(key + " = '" + damage + "'");
+            Purchase();
+            Preferences::SetString(key, damage);
+            log.Take();
+            Start();
+            ExpectAllAsPlayed();
+            EXPECT_THAT(log.Take().at(0).text, HasSubstr(key));
+        }
+    }
+}
+
+TEST_F(DamageAfterAPurchase, ARecordThatLacksAMemberBringsBackTheWholeLastGoodSave) {
+    const std::tuple<const char*, const char*, const char*> renamed[] = {
+        {"Adorn", "\"AdornLevel\"", "\"AdornLevle\""},
+        {"Bag", "\"Number\"", "\"Count\""},
+        {"AchieveBeanList", "\"taskProgress\"", "\"progress\""},
+        {"Adorn", "\"AdornLevel\":2", "\"AdornLevel\":two"},
+    };
+    for (const auto& [key, from, to] : renamed) {
+        SCOPED_TRACE(to);
+        Purchase();
+        Replace(key, from, to);
+        Start();
+        ExpectAllAsPlayed();
+    }
 }
 
 TEST_F(Save, AValueOutOfRangeBecomesTheNearestUsableOne) {
@@ -154,14 +198,15 @@ TEST_F(Save, ADamagedTutorialStepWipesNoShopThatWasPlayed) {
     }
 }
 
-TEST_F(Save, ALastGoodSaveFromTheTutorialDoesNotBringItBack) {
+TEST_F(Save, ADamagedStepGoesBackWithAllElse) {
     Preferences::DeleteAll();
     Start();
-    store.Commit();
+    ASSERT_TRUE(store.Sync());
     Restore();
     Preferences::SetString("GUIDE", "x");
     Start();
-    EXPECT_EQ(state->GuideStep, 18);
+    EXPECT_EQ(state->GuideStep, 0);
+    EXPECT_EQ(state->GetPlayerSilver(), 200) << "not the played balance with the tutorial's step";
 }
 
 TEST_F(Save, RandomDamageCostsOnlyTheDamagedValue) {

@@ -1,6 +1,7 @@
 #include "engine/store/Preferences.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,14 +49,22 @@ protected:
         store.emplace(folder.Path());
     }
 
-    /// Leaves "Coins" at 1 in the last good save and at 2 in the save.
+    /// Leaves "Coins" at 1 in the last good save and in the file itself, and at 2 in its log.
     void PlayASession() {
         Preferences::SetInt("Coins", 1);
         Preferences::SetString("Long", std::string(30'000, 'x'));
         Preferences::MarkLoaded();
-        store->EndFrame();
+        ASSERT_TRUE(store->Sync());
         Preferences::SetInt("Coins", 2);
         store->EndFrame();
+    }
+
+    /// Runs SQL on the save while the game is not running.
+    void Change(const char* sql) const {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(Path("save.db").c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        sqlite3_close(database);
     }
 
     std::string Path(const char* name) const { return folder.Path() + "/" + name; }
@@ -119,7 +128,8 @@ TEST_F(PreferencesTest, AKillAtAnyMomentLeavesWholeFrames) {
 
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheLastGoodSaveTakesOver) {
     PlayASession();
-    store.reset();
+    store->Abandon();
+    std::filesystem::remove(Path("save.db-wal"));
     const std::string sound = ReadFile(Path("save.db")).value();
     const std::string damages[] = {sound.substr(0, sound.size() / 2), sound.substr(0, 50), "",
                                    std::string(sound.size(), '\0')};
@@ -142,22 +152,150 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheLastGoodSaveTakesOver) {
     EXPECT_TRUE(store->Committed().empty());
 }
 
-TEST_F(PreferencesTest, AnUnreadableValueIsRecoveredAloneAndSpoilsNoLastGoodSave) {
+TEST_F(PreferencesTest, AMissingSaveGivesWayToTheLastGoodOne) {
+    const auto damages = {
+        +[](const std::string& save) { std::filesystem::remove(save); },
+        +[](const std::string& save) {
+            std::filesystem::remove(save);
+            std::filesystem::create_symlink(save + ".gone", save);
+        },
+    };
+    for (const auto damage : damages) {
+        store.reset();
+        for (const auto& file : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(file);
+        store.emplace(folder.Path());
+        PlayASession();
+        store->Abandon();
+        const std::string written = ReadFile(Path("save.db-wal")).value();
+        damage(Path("save.db"));
+        log.Take();
+        Reopen();
+        EXPECT_EQ(Preferences::GetInt("Coins"), 1);
+        EXPECT_THAT(log.Take().at(0).text, HasSubstr("The game goes on from the last good save"));
+        EXPECT_TRUE(ReadFile(Path("damaged-1.db-wal")) == written);
+        Preferences::MarkLoaded();
+        ASSERT_TRUE(store->Sync());
+        EXPECT_EQ(SaveFile(Path("last-good.db"), SaveFile::Mode::Read).ReadAll().at("Coins"), PreferenceValue(1));
+    }
+}
+
+TEST_F(PreferencesTest, AFirstStartIsQuiet) {
+    EXPECT_TRUE(store->Committed().empty());
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST_F(PreferencesTest, ADamagedValueSendsTheWholeLoadBackToTheLastGoodSave) {
     PlayASession();
-    Preferences::SetString("Coins", "2x");
-    Preferences::SetString("Gems", "many");
-    Preferences::SetInt("Level", 4);
+    store->Abandon();
+    for (const char* damage : {"UPDATE preferences SET value = NULL WHERE key = 'Long'",
+                               "UPDATE preferences SET value = 'many' WHERE key = 'Long'"}) {
+        SCOPED_TRACE(damage);
+        Change(damage);
+        Reopen();
+        Preferences::BeginLoad();
+        EXPECT_EQ(Preferences::GetInt("Coins"), 2);
+        EXPECT_EQ(Preferences::Read("Long", [](std::string_view text) { ParseInt(text); }),
+                  Preferences::Outcome::Damaged);
+        ASSERT_TRUE(Preferences::GoBackIfDamaged());
+        EXPECT_EQ(Preferences::GetInt("Coins"), 1);
+        EXPECT_EQ(Preferences::GetString("Long").size(), 30'000);
+        EXPECT_FALSE(Preferences::GoBackIfDamaged()) << "only once in a load";
+        Preferences::MarkLoaded();
+        EXPECT_EQ(store->Committed().at("Coins"), PreferenceValue(2)) << "as yet";
+        store->Commit();
+        EXPECT_EQ(store->Committed().at("Coins"), PreferenceValue(1));
+        Preferences::SetInt("Coins", 2);
+        store->Commit();
+        store->Abandon();
+    }
+    EXPECT_EQ(SaveFile(Path("damaged-1.db"), SaveFile::Mode::Read).ReadAll().at("Coins"), PreferenceValue(2));
+}
+
+TEST_F(PreferencesTest, WithoutALastGoodSaveADamagedValueAloneTakesItsDefault) {
+    Preferences::SetInt("Coins", 2);
+    Preferences::SetString("Gems", "3");
+    store->Commit();
+    store->Abandon();
+    Change("UPDATE preferences SET value = NULL WHERE key = 'Gems'");
     Reopen();
+    Preferences::BeginLoad();
+    EXPECT_EQ(Preferences::GetInt("Gems", 7), 7);
+    EXPECT_FALSE(Preferences::GoBackIfDamaged());
+    EXPECT_EQ(Preferences::GetInt("Coins"), 2);
+    store->Commit();
+    EXPECT_EQ(store->Committed(), (PreferenceValues{{"Coins", 2}}));
+    EXPECT_EQ(SaveFile(Path("damaged-1.db"), SaveFile::Mode::Read).ReadAll().at("Gems"), PreferenceValue(""));
+}
 
-    EXPECT_EQ(Preferences::GetInt("Coins"), 1);
-    EXPECT_EQ(Preferences::GetInt("Gems", 3), 3);
-    EXPECT_EQ(Preferences::GetInt("Level"), 4);
+/// Forty gifts, one a frame, after the last sync; then a crash.
+class LostLog : public PreferencesTest {
+protected:
+    LostLog() {
+        Preferences::MarkLoaded();
+        Preferences::SetInt("Gifts", -1);
+        store->Sync();
+        for (int gift = 1; gift <= 40; ++gift) {
+            Preferences::SetInt("Gifts", gift);
+            Preferences::SetString("Wrapping", Wrapping(gift));
+            store->EndFrame();
+        }
+        store->Abandon();
+        save = ReadFile(Path("save.db")).value();
+        written = ReadFile(Path("save.db-wal")).value();
+    }
+
+    static std::string Wrapping(int gift) { return std::string(3000 + gift, static_cast<char>('a' + gift % 26)); }
+
+    /// The gifts that a start finds when the log is `damaged`.
+    int Start(const std::string& damaged) {
+        folder.Write("save.db", save);
+        folder.Write("save.db-wal", damaged);
+        log.Take();
+        Reopen();
+        const int gifts = Preferences::GetInt("Gifts");
+        EXPECT_EQ(Preferences::GetString("Wrapping"), gifts > 0 ? Wrapping(gifts) : "") << "a whole frame";
+        store->Abandon();
+        return gifts;
+    }
+
+    std::string save;
+    std::string written;
+};
+
+TEST_F(LostLog, CostsOnlyTheFramesSinceTheLastSync) {
+    EXPECT_EQ(Start(written), 40);
+    EXPECT_EQ(Start(""), -1);
+    EXPECT_EQ(Start(written.substr(0, written.size() - 100)), 39) << "cut short by a crash";
+    EXPECT_FALSE(std::filesystem::exists(Path("damaged-1.db")));
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST_F(LostLog, IsKeptAsideWhenDamaged) {
+    std::string zeroed = written, flipped = written;
+    std::fill_n(zeroed.begin(), 32, '\0');
+    flipped[32 + (24 + 4096) * 3 + 100] ^= 4;  // In the fourth frame, so at most three gifts come before.
+    const std::pair<std::string, int> cases[] = {{zeroed, -1}, {flipped, 3}};
+    int number = 0;
+    for (const auto& [damaged, most] : cases) {
+        SCOPED_TRACE(++number);
+        EXPECT_LE(Start(damaged), most);
+        EXPECT_THAT(log.Take().at(0).text, HasSubstr("log"));
+        EXPECT_TRUE(ReadFile(fmt::format("{}/damaged-{}.db-wal", folder.Path(), number)) == damaged);
+        EXPECT_TRUE(ReadFile(fmt::format("{}/damaged-{}.db", folder.Path(), number)) == save);
+    }
+}
+
+TEST_F(PreferencesTest, EachSyncPutsTheLogIntoTheFile) {
+    store.reset();
+    store.emplace(folder.Path(), std::chrono::milliseconds{0});
     Preferences::MarkLoaded();
+    Preferences::SetInt("Gifts", 3);
     store->EndFrame();
-
-    EXPECT_EQ(store->Committed().at("Coins"), PreferenceValue(1));
-    EXPECT_EQ(SaveFile(Path("damaged-1.db"), SaveFile::Mode::Read).ReadAll().at("Gems"), PreferenceValue("many"));
-    EXPECT_FALSE(SaveFile(Path("last-good.db"), SaveFile::Mode::Read).ReadAll().contains("Level"));
+    store->Abandon();  // Waits for the sync that the frame began.
+    std::filesystem::remove(Path("save.db-wal"));
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("Gifts"), 3);
+    EXPECT_EQ(SaveFile(Path("last-good.db"), SaveFile::Mode::Read).ReadAll().at("Gifts"), PreferenceValue(3));
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgain) {

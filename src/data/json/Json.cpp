@@ -5,11 +5,14 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/time/DateText.h"
 
 namespace json {
 namespace {
+
+thread_local bool wholeRecordsAsked = false;
 
 void Expect(bool holds, std::string_view wanted, const Value& value) {
     if (!holds) throw std::invalid_argument(fmt::format("expected {}, found {}", wanted, value.type_name()));
@@ -27,6 +30,12 @@ std::string ScalarText(const Value& value, std::string_view wanted) {
 }
 
 }  // namespace
+
+WholeRecords::WholeRecords(bool isAsked) : outer_(std::exchange(wholeRecordsAsked, isAsked)) {}
+
+WholeRecords::~WholeRecords() { wholeRecordsAsked = outer_; }
+
+bool WholeRecords::AreAsked() { return wholeRecordsAsked; }
 
 void detail::WithParsed(std::string_view text, const std::function<void(const Value&)>& use) {
     Value value;

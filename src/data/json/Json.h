@@ -14,8 +14,8 @@
 #include "engine/time/Clock.h"
 
 /// Maps records (see `JSON_MEMBERS`), and lists and maps of them, to JSON text and back. Unknown members are ignored,
-/// missing ones keep their default, and numbers and texts stand in for each other. Whatever else does not fit throws
-/// `std::invalid_argument` with the way to it: "row 3: UseTime: ...".
+/// missing ones keep their default (unless `WholeRecords` are asked for), and numbers and texts stand in for each
+/// other. Whatever else does not fit throws `std::invalid_argument` with the way to it: "row 3: UseTime: ...".
 namespace json {
 
 using Value = nlohmann::ordered_json;
@@ -74,12 +74,30 @@ concept Record = requires(T record) {
     record.VisitMembers([](std::string_view, auto&) {});
 };
 
+/// While one that asks for it lives on this thread, a record that lacks one of its members does not read.
+class WholeRecords {
+public:
+    explicit WholeRecords(bool isAsked);
+    WholeRecords(const WholeRecords&) = delete;
+    WholeRecords& operator=(const WholeRecords&) = delete;
+    ~WholeRecords();
+
+    static bool AreAsked();
+
+private:
+    bool outer_;
+};
+
 template <Record T>
 void Read(const Value& value, T& record) {
     record.VisitMembers([&](std::string_view name, auto& member) {
         const Value* stored = detail::FindMember(value, name);
         try {
-            if (stored) Read(*stored, member);
+            if (stored) {
+                Read(*stored, member);
+            } else if (WholeRecords::AreAsked()) {
+                throw std::invalid_argument("it is missing");
+            }
         } catch (const std::invalid_argument& fault) {
             detail::FailAt(name, fault);
         }

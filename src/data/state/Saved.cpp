@@ -12,11 +12,13 @@ namespace {
 
 using engine::Preferences;
 
+/// Raise it when a record gains a member.
+constexpr int kForm = 1;
+constexpr Key kFormKey = "SaveForm";
+
 template <class T>
 T ReadText(Key key, T value, T (*parse)(std::string_view)) {
-    Preferences::Read(key, [&](std::string_view text) {
-        if (!text.empty()) value = parse(text);
-    });
+    Preferences::Read(key, [&](std::string_view text) { value = parse(NotEmpty(text)); });
     return value;
 }
 
@@ -37,6 +39,15 @@ void WriteLong(Key key, int64_t value) { Preferences::SetString(key, std::to_str
 void WriteFlag(Key key, bool value) { Preferences::SetString(key, BoolText(value)); }
 
 void WriteTime(Key key, engine::DateTime value) { Preferences::SetString(key, engine::InvariantText(value)); }
+
+std::string_view NotEmpty(std::string_view text) {
+    if (text.empty()) throw std::invalid_argument("it is empty");  // Nothing is saved as an empty text.
+    return text;
+}
+
+void WriteForm() { Preferences::SetInt(kFormKey, kForm); }
+
+bool IsWhole() { return Preferences::GetString(kFormKey) == std::to_string(kForm); }
 
 void ReportOutOfRange(Key key, std::string_view what, int64_t value, int64_t usable) {
     Preferences::ReportDamage(key, fmt::format("{} is {} and becomes {}", what, value, usable));

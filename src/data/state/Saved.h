@@ -9,8 +9,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/time/Clock.h"
 
-/// The forms in which single values are kept in the preference store. An absent or empty value reads as the fallback;
-/// an unreadable one comes from the last good save if it can.
+/// The forms in which single values are kept in the preference store. An absent value reads as the fallback. An
+/// empty or unreadable one is damage, which the store mends (see `engine::Preferences::Read`).
 namespace saved {
 
 /// A key of the store: the name of a `Bean`, or a literal.
@@ -28,6 +28,14 @@ void WriteInt(Key key, int value);
 void WriteLong(Key key, int64_t value);
 void WriteFlag(Key key, bool value);
 void WriteTime(Key key, engine::DateTime value);
+
+/// The text, unless it is empty, which is damage.
+std::string_view NotEmpty(std::string_view text);
+
+/// Marks the save as written whole by this version of the game, so that its records must hold every member.
+void WriteForm();
+/// Whether the save was written whole by this version. Older ones may lack members that came later.
+bool IsWhole();
 
 void ReportOutOfRange(Key key, std::string_view what, int64_t value, int64_t usable);
 

@@ -17,7 +17,6 @@ namespace {
 
 // Real time, since it is the real disk that is being spared.
 using DiskClock = std::chrono::steady_clock;
-constexpr std::chrono::seconds kSyncInterval{5};
 
 std::string TextOf(const PreferenceValue& value) {
     if (const auto* number = std::get_if<int64_t>(&value)) return std::to_string(*number);
@@ -37,25 +36,32 @@ std::optional<std::string> FaultIn(const PreferenceValue& value, const std::func
 }  // namespace
 
 struct Preferences::State {
-    explicit State(std::string path) : folder(std::move(path)) {}
+    State(std::string path, std::chrono::milliseconds syncInterval)
+        : folder(std::move(path)), syncInterval(syncInterval) {}
 
     SaveFolder folder;
     std::optional<SaveFile> file;  // Empty once closed.
     PreferenceValues values;
     PreferenceKeys changed;
+    PreferenceKeys nulls;                      // Stored as NULL, which nothing writes.
     std::optional<PreferenceValues> lastGood;  // Read when first needed.
+    std::string aside;                         // The copy of the save as it was before anything was mended.
 
-    bool sawDamage = false;
-    bool wantsLastGood = false;
+    bool isLoading = false;
+    bool isLoaded = false;
+    bool wasDamaged = false;  // In this load.
+    bool wentBack = false;    // In this load.
     bool isFailing = false;
     int framesToRetry = 0;
 
+    std::chrono::milliseconds syncInterval;
     bool wantsSync = false;
-    DiskClock::time_point nextSync = DiskClock::now() + kSyncInterval;
+    DiskClock::time_point nextSync = DiskClock::now();
     std::future<void> sync;
 };
 
-Preferences::Preferences(std::string folder) : state_(std::make_unique<State>(std::move(folder))) {
+Preferences::Preferences(std::string folder, std::chrono::milliseconds syncInterval)
+    : state_(std::make_unique<State>(std::move(folder), syncInterval)) {
     try {
         Open();
     } catch (const SaveFileError& fault) {
@@ -70,25 +76,52 @@ Preferences::~Preferences() {
 void Preferences::Open() {
     State& s = *state_;
     const std::string path = s.folder.Save();
-    const auto load = [&] { s.values = s.file.emplace(path, SaveFile::Mode::Write).ReadAll(); };
+    const auto load = [&] { s.values = s.file.emplace(path, SaveFile::Mode::Write).ReadAll(&s.nulls); };
 
     std::error_code error;
-    if (!std::filesystem::exists(path, error) && !error) SaveFile::Create(path, {});
+    if (!std::filesystem::exists(path, error) && !error) ReplaceMissingSave();
     try {
         // SQLite would take an empty file for a new one, and throw its log away.
         if (std::filesystem::is_empty(path, error)) throw SaveFileError("the file is empty", true);
+        // SQLite would play the log up to the damage, and write over the rest.
+        if (const auto fault = SaveFile::LogDamage(path)) {
+            log::Warning("The save is damaged ({}) and was copied to {}. The game goes on from the last commit before.",
+                         *fault, Aside());
+        }
         load();
     } catch (const SaveFileError& fault) {
         if (!fault.isDamage) throw;
         s.file.reset();
-        s.sawDamage = true;
-        const std::string aside = s.folder.CopySaveAside();
-        log::Warning("The save is damaged ({}) and was copied to {}. {}", fault.what(), aside,
+        log::Warning("The save is damaged ({}) and was copied to {}. {}", fault.what(), Aside(),
                      LastGood().empty() ? "There is no last good save, so the game starts anew."
                                         : "The game goes on from the last good save.");
         SaveFile::Create(path, LastGood());
+        s.wentBack = true;
         load();
     }
+}
+
+/// Only a first start has neither a save nor a last good one. A link that leads nowhere counts as no save.
+void Preferences::ReplaceMissingSave() {
+    State& s = *state_;
+    const std::string path = s.folder.Save();
+    std::error_code error;
+    const bool hasLog = std::filesystem::file_size(path + "-wal", error) > 0 && !error;
+    const bool hasLastGood = std::filesystem::exists(s.folder.LastGood(), error) && !LastGood().empty();
+    if (hasLog || hasLastGood) {
+        const std::string what = std::filesystem::is_symlink(path, error) ? "leads nowhere" : "is missing";
+        const std::string aside = hasLog ? fmt::format(", and its log was copied to {}-wal", Aside()) : "";
+        log::Warning("The save {} {}{}. {}", path, what, aside,
+                     hasLastGood ? "The game goes on from the last good save." : "The game starts anew.");
+    }
+    SaveFile::Create(path, hasLastGood ? LastGood() : PreferenceValues{});
+    s.wentBack = hasLastGood;
+}
+
+const std::string& Preferences::Aside() {
+    State& s = *state_;
+    if (s.aside.empty()) s.aside = s.folder.CopySaveAside();
+    return s.aside;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
@@ -108,6 +141,7 @@ void Preferences::SetString(std::string_view key, std::string value) { Get().Set
 
 void Preferences::Set(std::string_view key, PreferenceValue value) {
     State& s = *state_;
+    if (const auto null = s.nulls.find(key); null != s.nulls.end()) s.nulls.erase(null);
     const auto found = s.values.find(key);
     if (found != s.values.end() && found->second == value) return;
     s.values.insert_or_assign(std::string(key), std::move(value));
@@ -118,6 +152,7 @@ void Preferences::DeleteAll() {
     State& s = *Get().state_;
     for (const auto& [key, value] : s.values) s.changed.insert(key);
     s.values.clear();
+    s.nulls.clear();
 }
 
 void Preferences::Flush() { Get().state_->wantsSync = true; }
@@ -127,56 +162,78 @@ Preferences::Outcome Preferences::Read(std::string_view key, const std::function
     State& s = *self.state_;
     const auto found = s.values.find(key);
     if (found == s.values.end()) return Outcome::Absent;
-    const auto fault = FaultIn(found->second, parse);
+    const auto null = s.nulls.find(key);
+    const auto fault = null != s.nulls.end() ? std::optional<std::string>("it is NULL") : FaultIn(found->second, parse);
     if (!fault) return Outcome::Sound;
 
-    const auto good = self.LastGood().find(key);
-    const bool recovered = good != self.LastGood().end() && !FaultIn(good->second, parse);
-    ReportDamage(key, *fault + (recovered ? "; it is taken from the last good save" : "; it takes its default"));
-    if (recovered) {
-        found->second = good->second;
-    } else {
-        s.values.erase(found);
+    if (self.CanGoBack()) {
+        ReportDamage(key, *fault);
+        return Outcome::Damaged;
     }
+    ReportDamage(key, *fault + "; it takes its default");
+    s.values.erase(found);
+    if (null != s.nulls.end()) s.nulls.erase(null);
     s.changed.emplace(key);
-    return recovered ? Outcome::Recovered : Outcome::Lost;
+    return Outcome::Damaged;
 }
 
 void Preferences::ReportDamage(std::string_view key, std::string_view what) {
-    State& s = *Get().state_;
+    Preferences& self = Get();
+    State& s = *self.state_;
     log::Warning("The saved value \"{}\" is damaged: {}", key, what);
-    if (std::exchange(s.sawDamage, true)) return;
-    log::Warning("The save was copied to {}", s.folder.CopySaveAside());
+    s.wasDamaged = true;
+    if (s.aside.empty()) log::Warning("The save was copied to {}", self.Aside());
 }
 
-void Preferences::MarkLoaded() { Get().state_->wantsLastGood = true; }
+bool Preferences::GoBackIfDamaged() {
+    Preferences& self = Get();
+    State& s = *self.state_;
+    if (!std::exchange(s.wasDamaged, false) || !self.CanGoBack()) return false;
+    PreferenceValues good = self.LastGood();
+    for (const auto& [key, value] : s.values) s.changed.insert(key);
+    for (const auto& [key, value] : good) s.changed.insert(key);
+    s.values = std::move(good);
+    s.nulls.clear();
+    s.wentBack = true;
+    log::Warning("The game goes on from the last good save, so that every price stays with what it bought");
+    return true;
+}
+
+void Preferences::BeginLoad() {
+    State& s = *Get().state_;
+    s.isLoading = true;
+    s.wasDamaged = false;
+}
+
+void Preferences::MarkLoaded() {
+    State& s = *Get().state_;
+    s.isLoading = false;
+    s.isLoaded = true;
+    s.wasDamaged = s.wentBack = false;
+    s.wantsSync = true;
+}
+
+bool Preferences::CanGoBack() { return state_->isLoading && !state_->wentBack && !LastGood().empty(); }
 
 const PreferenceValues& Preferences::LastGood() {
     State& s = *state_;
     if (s.lastGood) return *s.lastGood;
+    std::error_code error;
+    if (!std::filesystem::exists(s.folder.LastGood(), error)) return s.lastGood.emplace();
     try {
         s.lastGood = SaveFile(s.folder.LastGood(), SaveFile::Mode::Read).ReadAll();
     } catch (const SaveFileError& fault) {
-        log::Info("No last good save can be read: {}", fault.what());
+        log::Warning("The last good save cannot be read: {}", fault.what());
         s.lastGood.emplace();
     }
     return *s.lastGood;
 }
 
-void Preferences::KeepAsLastGood() {
-    State& s = *state_;
-    try {
-        SaveFile::Create(s.folder.LastGood(), s.values);
-        s.lastGood.reset();
-    } catch (const SaveFileError& fault) {
-        log::Error("The last good save could not be written: {}", fault.what());
-    }
-}
-
 void Preferences::EndFrame() {
     State& s = *state_;
     if (s.isFailing && --s.framesToRetry > 0) return;
-    if (Commit()) SyncWhenDue();
+    if (!Commit() || !s.wantsSync || DiskClock::now() < s.nextSync) return;
+    if (!s.sync.valid() || s.sync.wait_for(std::chrono::seconds{0}) == std::future_status::ready) StartSync();
 }
 
 bool Preferences::Commit() {
@@ -189,22 +246,50 @@ bool Preferences::Commit() {
         s.framesToRetry = kFramesPerSecond;
         return false;
     }
+    s.wantsSync |= !s.changed.empty();
     s.changed.clear();
     if (std::exchange(s.isFailing, false)) log::Info("Saving works again");
-    if (std::exchange(s.wantsLastGood, false) && !s.sawDamage) KeepAsLastGood();
     return true;
 }
 
-/// The wait for the disk can outlast several frames, so another thread does it.
-void Preferences::SyncWhenDue() {
+/// The waits for the disk can outlast several frames, so another thread does them: it copies the log into the file,
+/// and once the game has loaded it keeps what was committed as the last good save.
+void Preferences::StartSync() {
     State& s = *state_;
-    if (!s.wantsSync || !s.file || DiskClock::now() < s.nextSync) return;
-    if (s.sync.valid() && s.sync.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
+    FinishSync();
     s.wantsSync = false;
-    s.nextSync = DiskClock::now() + kSyncInterval;
-    s.sync = std::async(std::launch::async, [path = s.folder.Save()] {
-        if (!SaveFile::SyncLog(path)) log::Error("The save {} could not be synced to disk", path);
+    s.nextSync = DiskClock::now() + s.syncInterval;
+    std::optional<PreferenceValues> good;
+    if (s.isLoaded) {
+        good = s.values;
+        s.lastGood.reset();
+    }
+    s.sync = std::async(std::launch::async, [save = s.folder.Save(), lastGood = s.folder.LastGood(), good] {
+        SaveFile::Checkpoint(save);
+        if (good) SaveFile::Create(lastGood, *good);
     });
+}
+
+/// Waits for the sync that runs, if one does. False when it failed, which is logged.
+bool Preferences::FinishSync() {
+    State& s = *state_;
+    if (!s.sync.valid()) return true;
+    try {
+        s.sync.get();
+        return true;
+    } catch (const SaveFileError& fault) {
+        log::Error("The save {} could not be synced to disk: {}", s.folder.Save(), fault.what());
+        s.wantsSync = true;
+        return false;
+    }
+}
+
+bool Preferences::Sync() {
+    State& s = *state_;
+    if (!s.file) return s.changed.empty();
+    if (!Commit()) return false;
+    StartSync();
+    return FinishSync();
 }
 
 PreferenceValues Preferences::Committed() const { return state_->file.value().ReadAll(); }
@@ -212,15 +297,17 @@ PreferenceValues Preferences::Committed() const { return state_->file.value().Re
 bool Preferences::Close() {
     State& s = *state_;
     if (!s.file) return s.changed.empty();
-    const bool saved = Commit() && SaveFile::SyncLog(s.folder.Save());
+    const bool saved = Sync();
     if (!saved) log::Error("The game could not be saved to {}", s.folder.Save());
-    Abandon();
+    s.file.reset();  // Closing folds in whatever is left of the log, and removes it.
     return saved;
 }
 
 void Preferences::Abandon() {
     State& s = *state_;
-    s.sync = {};  // Waits for it.
+    if (s.sync.valid()) s.sync.wait();
+    s.sync = {};
+    if (s.file) s.file->LeaveLogOnClose();
     s.file.reset();
 }
 

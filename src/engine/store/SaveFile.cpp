@@ -1,12 +1,16 @@
 #include "engine/store/SaveFile.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/core/Files.h"
+#include "engine/store/WalLog.h"
 
 namespace engine {
 namespace {
@@ -76,13 +80,16 @@ void SaveFile::Create(const std::string& path, const PreferenceValues& values) {
     if (std::rename(draftPath.c_str(), path.c_str()) != 0) throw SaveFileError(std::strerror(errno), false);
 }
 
-PreferenceValues SaveFile::ReadAll() const {
+PreferenceValues SaveFile::ReadAll(PreferenceKeys* nulls) const {
     PreferenceValues values;
     const Statement rows = Prepare("SELECT key, value FROM preferences");
     int result = SQLITE_OK;
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        PreferenceValue& value = values[TextColumn(rows.get(), 0)];
-        if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER) {
+        std::string key = TextColumn(rows.get(), 0);
+        const int type = sqlite3_column_type(rows.get(), 1);
+        if (type == SQLITE_NULL && nulls) nulls->insert(key);
+        PreferenceValue& value = values[std::move(key)];
+        if (type == SQLITE_INTEGER) {
             value = int64_t{sqlite3_column_int64(rows.get(), 1)};
         } else {
             value = TextColumn(rows.get(), 1);
@@ -116,8 +123,27 @@ void SaveFile::WriteRow(const std::string& key, const PreferenceValue* value) {
     Check(sqlite3_reset(statement));  // Gives the step's result.
 }
 
-bool SaveFile::SyncLog(const std::string& path) {
-    return SyncFile(path + "-wal") || errno == ENOENT;  // There is no log before the first write.
+void SaveFile::LeaveLogOnClose() { sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
+void SaveFile::Checkpoint() {
+    Check(sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+}
+
+void SaveFile::Checkpoint(const std::string& path) {
+    SaveFile other(path, SQLITE_OPEN_READWRITE);
+    other.LeaveLogOnClose();
+    other.Execute("SELECT 1 FROM sqlite_schema");  // Only reading finds the log; until then this would do nothing.
+    other.Checkpoint();
+}
+
+std::optional<std::string> SaveFile::LogDamage(const std::string& path) {
+    const std::optional<std::string> log = ReadFile(path + "-wal");
+    if (!log || log->empty()) return std::nullopt;
+    const WalLog::Walk walk = WalLog(*log).Check();
+    if (!walk.headerFault.empty()) return "its log " + walk.headerFault;
+    if (walk.framesPassedOver == 0) return std::nullopt;
+    return fmt::format("frame {} of its log is damaged, and {} sound frames after it would be lost",
+                       walk.soundFrames + 1, walk.framesPassedOver);
 }
 
 void SaveFile::Check(int result) const {

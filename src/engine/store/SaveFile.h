@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -35,13 +36,23 @@ public:
     /// Puts a save holding `values` at `path`, on disk before it returns. A kill leaves the old file or the new one.
     static void Create(const std::string& path, const PreferenceValues& values);
 
-    PreferenceValues ReadAll() const;
+    /// Every value. One that is NULL, which the game never writes, reads as empty and its key goes into `nulls`.
+    PreferenceValues ReadAll(PreferenceKeys* nulls = nullptr) const;
 
     /// Stores the `changed` keys in one transaction, deleting those that `values` lacks.
     void Write(const PreferenceValues& values, const PreferenceKeys& changed);
 
-    /// Waits until what was written to the save at `path` is on disk. Safe from any thread.
-    static bool SyncLog(const std::string& path);
+    /// Closing will leave the log as it is, as a crash would.
+    void LeaveLogOnClose();
+
+    /// Copies the log into the file, both synced to disk, so that the file alone holds every commit.
+    void Checkpoint();
+    /// The same on a connection of its own, which makes it safe from any thread.
+    static void Checkpoint(const std::string& path);
+
+    /// What is wrong with the log of the save at `path`, when commits written to it would be passed over: a header
+    /// that does not check, or a damaged frame with sound ones after it. A log cut short by a crash is no damage.
+    static std::optional<std::string> LogDamage(const std::string& path);
 
 private:
     struct Release {

@@ -33,7 +33,7 @@ SaveFolder::~SaveFolder() { close(lock_); }
 
 std::string SaveFolder::CopySaveAside() const try {
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside + "-wal"); ++number) {
         aside = fmt::format("{}/damaged-{}.db", path_, number);
     }
     for (const char* suffix : {"", "-wal"}) {
