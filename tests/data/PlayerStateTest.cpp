@@ -261,7 +261,9 @@ TEST_F(PlayerState, APocketSavedWithoutItsProductsGivesBackTheirFirstLevels) {
     EXPECT_EQ(state->GetBagBeanNum(1000, -1), 1);
 
     engine::Preferences::SetString("PostManPocket", "100,100,100");
-    engine::Preferences::SetString("PostManLoad", R"([{"ItemGroup":100,"ItemLv":2},{"ItemGroup":700,"ItemLv":1}])");
+    engine::Preferences::SetString(
+        "PostManLoad",
+        R"([{"ItemGroup":100,"ItemLv":2,"ProducingArea":0},{"ItemGroup":700,"ItemLv":1,"ProducingArea":0}])");
     Start();
     EXPECT_THAT(state->GetPostManLoad(), ElementsAre(FieldsAre(100, 2, 0))) << "a product that is gone stays gone";
     EXPECT_THAT(log.Take(), Contains(Field(&engine::log::Line::text, HasSubstr("PostManLoad"))));
