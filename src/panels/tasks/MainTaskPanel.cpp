@@ -94,6 +94,7 @@ void MainTaskPanel::Init() {
 void MainTaskPanel::UpdateUI() {
     currentTask = BeanManager::Instance->GetCurrentMainTask();
     mainTask = DataManager::Instance->FindMainTask(currentTask);
+    ShowLineEnded(!mainTask);
     if (!mainTask) return;
 
     const bool isFinished = BeanManager::Instance->GetMainTaskFinish(currentTask);
@@ -106,6 +107,19 @@ void MainTaskPanel::UpdateUI() {
     LinkBtn->node().SetActive(!isFinished);
     finishedMark->SetActive(isFinished);
     claimFace->SetActive(isFinished);
+}
+
+// Past the last task the window says so, and its button only closes it.
+void MainTaskPanel::ShowLineEnded(bool hasEnded) {
+    Name->node().Parent()->SetActive(!hasEnded);
+    Reward->node().SetActive(!hasEnded);
+    if (!hasEnded) return;
+    Description->SetKey("key_maintask_done");
+    GetTxt->SetKey("key_ok");
+    goalIcon->picture = engine::FindPicture("Textures/Icons/MainTask");
+    LinkBtn->node().SetActive(false);
+    finishedMark->SetActive(true);
+    claimFace->SetActive(false);
 }
 
 void MainTaskPanel::OnGetClick() {

@@ -21,6 +21,7 @@ public:
 private:
     void Init() override;
     void UpdateUI() override;
+    void ShowLineEnded(bool hasEnded);
     void Claim();
 
     engine::Ref<Varnik::Multilingual> Name, Description;
