@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 
@@ -54,6 +55,19 @@ std::multiset<std::string_view> Placeholders(std::string_view text) {
     return found;
 }
 
+/// The colours of the `<color=…>` tags, so that what is highlighted looks alike in every language.
+std::multiset<std::string> Colours(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::multiset<std::string> found;
+    constexpr std::string_view kTag = "<color=";
+    for (size_t at = lower.find(kTag); at != lower.npos; at = lower.find(kTag, at + 1)) {
+        const size_t from = at + kTag.size();
+        found.insert(lower.substr(from, lower.find('>', from) - from));
+    }
+    return found;
+}
+
 bool IsShipped(const std::string& file) { return std::filesystem::exists(ShippedAssets() + "/" + file); }
 
 TEST_F(ShippedTables, EveryKeyHasOneLanguageRow) {
@@ -65,12 +79,13 @@ TEST_F(ShippedTables, EveryKeyHasOneLanguageRow) {
     }
 }
 
-TEST_F(ShippedTables, EveryTextHasNineLanguagesWithTheSamePlaceholders) {
+TEST_F(ShippedTables, EveryTextHasNineLanguagesWithTheSamePlaceholdersAndColours) {
     for (const Language& row : tables.Languages()) {
         for (SystemLanguage language : kLanguages) {
             SCOPED_TRACE(fmt::format("{} in language {}", row.Key, static_cast<int>(language)));
             EXPECT_NE(row.In(language), "");
             EXPECT_EQ(Placeholders(row.In(language)), Placeholders(row.ChineseSimplified));
+            EXPECT_EQ(Colours(row.In(language)), Colours(row.English));
         }
     }
 }
