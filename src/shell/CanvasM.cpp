@@ -88,6 +88,10 @@ void CanvasM::Update() {
     if (deltay > kTutorialFarewellSeconds) guide.CompleteGuide();
 }
 
+void CanvasM::ShowMiniBig(BagPick pick) { BagMiniPanel->ShowMiniBig(std::move(pick)); }
+
+void CanvasM::ShowPostManBag() { PostManBagPanel->ShowPostManBag(); }
+
 engine::Graphic* CanvasM::HudTarget(std::string_view path) const {
     return &node().Require("MenuPanel").Require<engine::Graphic>(path);
 }

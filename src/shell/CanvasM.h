@@ -4,6 +4,7 @@
 
 #include "shell/IconFlyControl.h"
 #include "shell/widgets/Phrase.h"
+#include "shell/windows/BagItemContext.h"
 
 class BagMiniPanel;
 class PostManBagPanel;
@@ -32,6 +33,11 @@ public:
 
     /// Offers the first finished reservation, unless a window is shown.
     static void GetFinishedAppointment();
+
+    /// Raises the bag picker; see `UIManagers::ShowMiniBig`.
+    void ShowMiniBig(BagPick pick);
+    /// Opens the overlay in which the postman is loaded.
+    void ShowPostManBag();
 
     /// A button of the HUD for the guide to point at, such as "BottomMenu/HairIcon".
     engine::Graphic* HudTarget(std::string_view path) const;

@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "panels/bag/BagList.h"
 #include "shell/widgets/ButtonClick.h"
+#include "shell/windows/UIManagers.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ void BagMiniPanel::Start() {
     Varnik::Utils::OnBouncingClick(node().Require("btn"), {this, &BagMiniPanel::Park});
     node().SetLocalPosition(parked_);
     node().SetActive(false);
+    Varnik::UIManagers::Instance->HideAllHandel += {this, [this] {
+                                                        if (node().IsActive()) Park();
+                                                    }};
 }
 
 void BagMiniPanel::ShowMiniBig(BagPick pick) {

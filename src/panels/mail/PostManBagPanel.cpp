@@ -51,6 +51,7 @@ void PostManBagPanel::Start() {
     }
     Utils::OnBouncingClick(node().Require("Close"), {this, &PostManBagPanel::OnClose});
     Utils::OnBouncingClick(node().Require("PostManBagBg/ItemSlots/Confirm"), {this, &PostManBagPanel::OnConfirm});
+    UIManagers::Instance->HideAllHandel += {this, &PostManBagPanel::OnClose};
     node().SetActive(false);
 }
 

@@ -11,6 +11,7 @@ using namespace Varnik;
 Button* SmallWindow::HideButton() const { return node().Find<Button>("Image/Close"); }
 
 void ExitGamePanel::Init() {
+    Modal = true;
     node().Require<Button>("Image/Btn_Ok").onClick += {this, [] { engine::App::Get().Quit(); }};
     node().Require<Button>("Image/Btn_No").onClick += {this, &Windows::Close};
 }

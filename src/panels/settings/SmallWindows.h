@@ -7,7 +7,8 @@ class SmallWindow : public Varnik::Windows {
     engine::Button* HideButton() const final;
 };
 
-/// Asks whether to quit. The back key opens it when there is nothing left to close.
+/// Asks whether to quit. The back key opens it when there is nothing left to close, over whatever is shown, and
+/// "Stay" leaves all as it was.
 class ExitGamePanel : public SmallWindow {
     void Init() override;
 };

@@ -42,9 +42,19 @@ void GuideManager::Present(const GuidePrompt& prompt) {
     GuidePanel->ShowDialog(prompt);
     SetFignerPos();
 
-    // The overlay would block a window that covers its target from being closed.
     const engine::Node* subject = GuidePanel->Subject();
-    if (subject) UIManagers::Instance->HideAllBut(subject->GetInParents<Windows>());
+    const Windows* window = subject ? subject->GetInParents<Windows>() : nullptr;
+    KeepOpen(window);
+    // The overlay would block a window that covers its target from being closed.
+    if (subject) UIManagers::Instance->HideAllBut(window);
+}
+
+void GuideManager::KeepOpen(const Windows* subject) const {
+    if (!UIManagers::Instance) return;
+    const bool isShown = GuidePanel && GuidePanel->node().IsActive();
+    // In the tutorial a window may be on its way to the next prompt, so all of them count.
+    for (Windows* window : UIManagers::Instance->GetWindows())
+        window->KeptOpen = isShown && (RunGuide || (subject && window == subject));
 }
 
 void GuideManager::DoGuide(const GuidePrompt& prompt) {
@@ -80,17 +90,11 @@ void GuideManager::ShowDialog(const GuidePrompt& prompt, const engine::Picture* 
 void GuideManager::HideDialog() {
     if (GuidePanel) GuidePanel->node().SetActive(false);
     RunWeakGuide = false;
+    KeepOpen(nullptr);
 }
 
 void GuideManager::ForgetSubject(const engine::Node& subject) {
     if (RunWeakGuide && GuidePanel->Subject() == &subject) HideDialog();
-}
-
-bool GuideManager::KeepsOpen(const Windows& window) const {
-    if (!GuidePanel->node().IsActive()) return false;
-    const engine::Node* subject = GuidePanel->Subject();
-    // In the tutorial a window may be on its way to the next prompt, so all of them count.
-    return RunGuide || (subject && subject->GetInParents<Windows>() == &window);
 }
 
 void GuideManager::ShowFinger(engine::Node& target) {

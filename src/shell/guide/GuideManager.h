@@ -43,9 +43,6 @@ public:
     /// Closes the dialog if it waits for a tap on `subject`, which is leaving. Destruction is noticed unasked.
     void ForgetSubject(const engine::Node& subject);
 
-    /// Whether closing that window would leave the guide with no way on.
-    bool KeepsOpen(const Varnik::Windows& window) const;
-
     /// The hint finger follows any node, on the floor or on the screen.
     void ShowFinger(engine::Node& target);
     void HideFigner();
@@ -65,6 +62,8 @@ public:
 private:
     void Present(const GuidePrompt& prompt);
     const engine::Node* FloorHand();
+    /// Marks the windows that closing would leave the guide with no way on, and them only.
+    void KeepOpen(const Varnik::Windows* subject) const;
 
     int guidStep = 0;
     bool isFingerWanted_ = false;

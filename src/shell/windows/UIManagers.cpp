@@ -5,10 +5,7 @@
 #include "data/Tools.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "panels/bag/BagMiniPanel.h"
-#include "panels/mail/PostManBagPanel.h"
 #include "shell/CanvasM.h"
-#include "shell/guide/GuideManager.h"
 #include "shell/windows/Windows.h"
 
 namespace Varnik {
@@ -21,7 +18,7 @@ constexpr std::string_view kQuitWindow = "ExitGamePanel";
 Windows* UIManagers::ShowWindow(std::string_view calling, std::string_view called, std::any argument) {
     Windows* window = GetWindow(called);
     if (!window) throw std::out_of_range("there is no window named '" + std::string(called) + "'");
-    return window->ShowWindow(calling, called, std::move(argument), true);
+    return window->ShowWindow(calling, called, std::move(argument), !window->Modal);
 }
 
 Windows* UIManagers::ShowOverCurrent(std::string_view called, std::any argument) {
@@ -29,13 +26,19 @@ Windows* UIManagers::ShowOverCurrent(std::string_view called, std::any argument)
     return ShowWindow(current ? current->Name() : "", called, std::move(argument));
 }
 
-void UIManagers::ShowMiniBig(BagPick pick) { CanvasM::Instance->BagMiniPanel->ShowMiniBig(std::move(pick)); }
+void UIManagers::ShowMiniBig(BagPick pick) { CanvasM::Instance->ShowMiniBig(std::move(pick)); }
 
-void UIManagers::ShowPostManPanel() { CanvasM::Instance->PostManBagPanel->ShowPostManBag(); }
+void UIManagers::ShowPostManPanel() { CanvasM::Instance->ShowPostManBag(); }
 
 Windows* UIManagers::GetWindow(std::string_view name) const {
     const auto found = std::ranges::find(UIList, name, &Entry::name);
     return found == UIList.end() ? nullptr : found->window.Get();
+}
+
+std::vector<Windows*> UIManagers::GetWindows() const {
+    std::vector<Windows*> windows;
+    for (const Entry& entry : UIList) windows.push_back(entry.window.Get());
+    return windows;
 }
 
 Windows* UIManagers::GetShowedWindow() const {
@@ -59,12 +62,10 @@ void UIManagers::HideAllWindow() {
 void UIManagers::HideAllBut(const Windows* kept) {
     for (Windows* window : GetShowedWindows()) {
         if (window == kept) continue;
-        WindowStack.clear();
+        if (!window->Modal) WindowStack.clear();
         window->Close();
     }
-    if (GuideManager::Instance->RunGuide) return;  // The bags may not have started yet, and cannot be open.
-    CanvasM::Instance->PostManBagPanel->OnClose();
-    if (BagMiniPanel& picker = *CanvasM::Instance->BagMiniPanel; picker.node().IsActive()) picker.Park();
+    HideAllHandel();
 }
 
 void UIManagers::AddWindow(std::string name, Windows& window) {
@@ -101,16 +102,10 @@ void UIManagers::Update() {
 }
 
 void UIManagers::GoBack() {
-    bool isGuided = false;
     for (Windows* window : GetShowedWindows()) {
-        if (window->Name() != kQuitWindow && GuideManager::Instance->KeepsOpen(*window)) {
-            isGuided = true;
-        } else if (!window->CloseSign) {
-            return window->Close();
-        }
+        if (window->IsClosable()) return window->Close();
     }
-    // Closing the question again would take a window off the back stack, which the guide counts on finding there.
-    if (!isGuided) ShowWindow("", kQuitWindow);
+    ShowWindow("", kQuitWindow);
 }
 
 void UIManagers::RepairShield() {

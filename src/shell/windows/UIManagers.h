@@ -28,7 +28,7 @@ public:
     UIManagers() { Instance = this; }
 
     /// Opens `called` with an argument (a table row goes as a `const Row*`). The window `calling`, if it is shown,
-    /// hides until this one closes. Null when `called` was shown already.
+    /// hides until this one closes, unless `called` is modal. Null when `called` was shown already.
     Windows* ShowWindow(std::string_view calling, std::string_view called, std::any argument = {});
     /// The same for a caller that is not a window: it steps in front of the first shown one, if any.
     Windows* ShowOverCurrent(std::string_view called, std::any argument = {});
@@ -39,12 +39,15 @@ public:
     void ShowPostManPanel();
 
     Windows* GetWindow(std::string_view name) const;
+    /// Every registered window, in registration order.
+    std::vector<Windows*> GetWindows() const;
     /// The first shown window in registration order, or null.
     Windows* GetShowedWindow() const;
     std::vector<Windows*> GetShowedWindows() const;
     /// Empties the back stack and closes the first shown window.
     void HideAllWindow();
-    /// Closes every shown window except `kept`, which may be null, and lets none come back from the stack.
+    /// Closes every shown window except `kept`, which may be null, and lets none come back from the stack. Raises
+    /// `HideAllHandel`, on which what is not a window, such as a bag that slides in, puts itself away.
     void HideAllBut(const Windows* kept);
 
     void AddWindow(std::string name, Windows& window);
@@ -60,6 +63,7 @@ public:
 
     /// A window has opened, or the last one has closed.
     IsShowWindow IsShowWindowHandel;
+    engine::Event<> HideAllHandel;
     engine::Ref<::BulletBubblePanel> BulletBubblePanel;
     /// What dims the game behind a window.
     engine::Ref<engine::Image> ShieldImage;

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetGroup.h"
-#include "shell/guide/GuideManager.h"
 #include "shell/widgets/ButtonClick.h"
 #include "shell/windows/UIManagers.h"
 
@@ -32,7 +31,7 @@ void Windows::OnStart(engine::Image* shield) {
     node().SetActive(false);
     UIManagers::Instance->AddWindow(Name(), *this);
     UIManagers::Instance->ShieldImage = shield;
-    IsShow = CloseSign = false;
+    IsShow = CloseSign = Modal = KeptOpen = false;
     Init();
 }
 
@@ -55,7 +54,9 @@ Windows* Windows::ShowWindow(std::string_view calling, std::string_view called, 
 
 void Windows::HideWindow(std::string_view name) {
     UIManagers& windows = *UIManagers::Instance;
-    if (Windows* window = windows.GetWindow(name)) window->Hide();
+    Windows* window = windows.GetWindow(name);
+    if (window) window->Hide();
+    if (window && window->Modal) return;  // It hid nothing when it opened.
     if (windows.StackCount() > 0) windows.PopWindow().Show();
 }
 
@@ -72,9 +73,9 @@ void Windows::Show() {
     UpdateUI();
     node().SetAsLastSibling();
     RaiseShield();
-    // An opening window is in front of the tutorial's overlay, and a quick tap on it would stray from the script.
+    // An opening window is in front of the guide's overlay, and a quick tap on it would stray from the script.
     auto& group = engine::WidgetGroup::Of(node());
-    group.presses = GuideManager::Instance->RunGuide ? Presses::Swallow : Presses::Act;
+    group.presses = KeptOpen ? Presses::Swallow : Presses::Act;
     const auto settle = [this, &group] {
         group.presses = Presses::Act;
         WindowShowed();

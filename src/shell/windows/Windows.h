@@ -35,10 +35,18 @@ public:
 
     const std::string& Name() const { return node().Name(); }
 
+    /// Whether the back key may close it.
+    bool IsClosable() const { return Modal || (!CloseSign && !KeptOpen); }
+
     /// Changes as the animation begins.
     bool IsShow = false;
     /// The back key leaves this window open.
     bool CloseSign = false;
+    /// Declared by a window that stands over the others, such as a question: its opening hides no caller, its closing
+    /// brings nothing back from the back stack, and the back key closes it whatever is below.
+    bool Modal = false;
+    /// Set by a guide that waits on the window: the back key leaves it open, and it takes no press while it opens.
+    bool KeptOpen = false;
 
 protected:
     /// The child "Close", unless a window keeps it elsewhere.

@@ -18,9 +18,7 @@ constexpr std::string_view kVideoWindows[] = {"ADPanel", "ZorbelADPanel", "Adver
 
 Windows* FrontWindow() {
     std::vector<Windows*> shown = Varnik::UIManagers::Instance->GetShowedWindows();
-    std::erase_if(shown, [](const Windows* window) {
-        return window->Name() != "ExitGamePanel" && GuideManager::Instance->KeepsOpen(*window);
-    });
+    std::erase_if(shown, [](const Windows* window) { return window->KeptOpen && !window->Modal; });
     const auto front = std::ranges::max_element(shown, {}, [](const Windows* w) { return w->node().SiblingIndex(); });
     return front == shown.end() ? nullptr : *front;
 }
