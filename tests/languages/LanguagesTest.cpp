@@ -149,7 +149,7 @@ TEST_P(Languages, ListsAndSmallWindows) {
     Read("ADDialogPanel", Tables().GetEmployee(1000, 0));
     for (const char* keys : {"提示,请先解锁脱发治疗中心", "尚未解锁,声望达到35后开启每日任务",
                              "key_dialogtitle,key_paiduiman", "信息,已经放满了"})
-        Read("DialogPanel", keys);
+        Read("DialogPanel", DialogPanel::Texts::Keys(keys));
     for (const Product& row : Tables().GetAllProducts())
         Read("DialogPanel", DialogPanel::Texts{"信息", {"{0}无法放置在这里", row.Name}});
     for (const auto& [group, rows] : Tables().GetAllHairs())

@@ -15,6 +15,7 @@
 #include "shell/speech/BulletBubblePanel.h"
 #include "shell/speech/DialogManager.h"
 #include "shell/widgets/Multilingual.h"
+#include "shell/windows/DialogPanel.h"
 #include "shell/windows/UIManagers.h"
 #include "shell/windows/Windows.h"
 #include "shop/ShopTest.h"
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(ShellTest, ClosingAWindowBringsBackItsCallerWithItsOldArgument) {
-    Manager().ShowWindow("", "DialogPanel", "first,message");
+    Manager().ShowWindow("", "DialogPanel", DialogPanel::Texts::Keys("first,message"));
     Manager().ShowWindow("DialogPanel", "HairPanel");
     EXPECT_THAT(Settled(), ElementsAre("HairPanel"));
 

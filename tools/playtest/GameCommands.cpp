@@ -10,6 +10,7 @@
 #include "engine/store/Preferences.h"
 #include "playtest/Commands.h"
 #include "shell/guide/GuideManager.h"
+#include "shell/windows/DialogPanel.h"
 #include "shell/windows/UIManagers.h"
 #include "shell/windows/Windows.h"
 
@@ -121,7 +122,9 @@ void Language(const Call& call) {
 
 void Open(const Call& call) {
     constexpr double kOpeningSeconds = 0.2;
-    UIManagers::Instance->ShowOverCurrent(call.Word(0), call.words.size() > 1 ? std::any(call.Word(1)) : std::any());
+    // A text is for a dialog: its title's key and its message's, joined by a comma.
+    std::any argument = call.words.size() > 1 ? std::any(Varnik::DialogPanel::Texts::Keys(call.Word(1))) : std::any();
+    UIManagers::Instance->ShowOverCurrent(call.Word(0), std::move(argument));
     call.driver.Wait(kOpeningSeconds);
 }
 

@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/GroupLevel.h"
 #include "data/Utils.h"
+#include "shell/windows/DialogPanel.h"
 #include "shell/windows/UIManagers.h"
 
 using namespace Varnik;
@@ -22,7 +23,7 @@ Phrase LetterText(int claim) { return Phrase("key_xuyaoxinjian") + DataManager::
 engine::Color TextColor(bool isMet) { return Utils::HexToColor(isMet ? "#7C5246" : "#E0302A"); }
 
 void AskForBackYard(std::string_view caller) {
-    UIManagers::Instance->ShowWindow(caller, "DialogPanel", std::string("提示,请先解锁脱发治疗中心"));
+    UIManagers::Instance->ShowWindow(caller, "DialogPanel", DialogPanel::Texts::Keys("提示,请先解锁脱发治疗中心"));
 }
 
 }  // namespace Needs

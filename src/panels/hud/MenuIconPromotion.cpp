@@ -13,6 +13,7 @@
 #include "shell/guide/GuideManager.h"
 #include "shell/startup/GameManager.h"
 #include "shell/widgets/Multilingual.h"
+#include "shell/windows/DialogPanel.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/GameContext.h"
 #include "shop/guests/TouristsManager.h"
@@ -78,7 +79,7 @@ void MenuIcon::ShowPromotionLevel() {
 
 bool MenuIcon::RefuseIfQueueIsFull() const {
     if (GameContext::ctx->barberServer->queue->QueueCount() < kFullQueue) return false;
-    Open("DialogPanel", std::string("key_dialogtitle,key_paiduiman"));
+    Open("DialogPanel", DialogPanel::Texts::Keys("key_dialogtitle,key_paiduiman"));
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/badges/RedDotNode.h"
 #include "shell/startup/GameManager.h"
 #include "shell/widgets/SmallWidgets.h"
+#include "shell/windows/DialogPanel.h"
 #include "shell/windows/UIManagers.h"
 
 using namespace Varnik;
@@ -133,7 +134,8 @@ void TaskPanel::OnDailyToggled(bool on) {
     if (!IsDailyLocked()) {
         OnToggleChanged(kDailyTab, on);
     } else if (on) {
-        UIManagers::Instance->ShowWindow(Name(), "DialogPanel", "尚未解锁,声望达到35后开启每日任务");
+        UIManagers::Instance->ShowWindow(Name(), "DialogPanel",
+                                         DialogPanel::Texts::Keys("尚未解锁,声望达到35后开启每日任务"));
     }
 }
 

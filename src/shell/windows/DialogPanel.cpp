@@ -6,15 +6,11 @@
 #include "shell/widgets/Multilingual.h"
 
 namespace Varnik {
-namespace {
-
-DialogPanel::Texts SplitKeys(std::string_view joined) {
+DialogPanel::Texts DialogPanel::Texts::Keys(std::string_view joined) {
     std::vector<std::string> keys = engine::Split(joined);
     keys.resize(2);
     return {keys[0], keys[1]};
 }
-
-}  // namespace
 
 void DialogPanel::Init() {
     Message = node().Require<Multilingual>("MessageBg/MessageTxt");
@@ -24,14 +20,10 @@ void DialogPanel::Init() {
 }
 
 void DialogPanel::UpdateUI() {
-    if (const auto* texts = TryArgument<Texts>()) Fill(*texts);
-    if (const auto* joined = TryArgument<std::string>()) Fill(SplitKeys(*joined));
-    if (const auto* literal = TryArgument<const char*>()) Fill(SplitKeys(*literal));
-}
-
-void DialogPanel::Fill(const Texts& texts) {
-    if (!texts.title.IsEmpty()) Title->SetKey(texts.title);
-    if (!texts.message.IsEmpty()) Message->SetKey(texts.message);
+    const Texts* texts = TryArgument<Texts>();
+    if (!texts) return;
+    if (!texts->title.IsEmpty()) Title->SetKey(texts->title);
+    if (!texts->message.IsEmpty()) Message->SetKey(texts->message);
 }
 
 void DialogPanel::OnConfirm() {

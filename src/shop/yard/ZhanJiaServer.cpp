@@ -11,6 +11,7 @@
 #include "engine/scene/Fields.h"
 #include "shell/bridge/SDK.h"
 #include "shell/windows/BagItemContext.h"
+#include "shell/windows/DialogPanel.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/GameContext.h"
 #include "shop/camera/ZoomInZoomOut.h"
@@ -104,5 +105,5 @@ void ZhanJiaServer::ShowMiniBig(const BagItemContext& pick) {
         SDK::qx_zhanjia(pick.ProducingArea);
         return RefreshProducts();
     }
-    UIManagers::Instance->ShowOverCurrent("DialogPanel", "信息,已经放满了");
+    UIManagers::Instance->ShowOverCurrent("DialogPanel", DialogPanel::Texts::Keys("信息,已经放满了"));
 }
