@@ -16,8 +16,9 @@
 #include "panels/hud/AdvertiseClickPanel.h"
 #include "panels/hud/AdvertiseItem.h"
 #include "panels/hud/AdvertisePanel.h"
-#include "panels/hud/MenuIcon.h"
+#include "panels/hud/MenuIcons.h"
 #include "panels/hud/MenuPanel.h"
+#include "panels/hud/PromotionIcons.h"
 #include "panels/mail/MailBoxPanel.h"
 #include "panels/mail/MailInfoPanel.h"
 #include "panels/mail/MailItem.h"
@@ -61,7 +62,15 @@ void AddPanelComponents(engine::ComponentRegistry& registry) {
     registry.Add<AdvertiseClickPanel>();
     registry.Add<AdvertiseItem>();
     registry.Add<AdvertisePanel>();
-    registry.Add<MenuIcon>();
+    registry.Add<AdornIcon>();
+    registry.Add<EmployeeIcon>();
+    registry.Add<HairIcon>();
+    registry.Add<MainTaskIcon>();
+    registry.Add<OfferIcon>();
+    registry.Add<PromotionTapIcon>();
+    registry.Add<PromotionVideoIcon>();
+    registry.Add<TaskIcon>();
+    registry.Add<WindowIcon>();
     registry.Add<MenuPanel>();
     registry.Add<Varnik::MailBoxPanel>();
     registry.Add<Varnik::MailInfoPanel>();

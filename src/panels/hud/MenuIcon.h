@@ -5,24 +5,21 @@
 
 #include "engine/core/Strings.h"
 #include "engine/scene/Component.h"
-#include "engine/time/Clock.h"
+#include "shell/badges/RedDotSystem.h"
 
 struct Advertise;
-enum class Bean;
 
 namespace engine {
 class Button;
-class Image;
-class RigImage;
-}  // namespace engine
+}
 
 namespace Varnik {
-class Multilingual;
 class RedDotNode;
-}  // namespace Varnik
+}
 
-/// A button of the HUD. The name of its node says what it does: most open a window and keep a badge up to date, and
-/// two run the street promotion, which is in MenuIconPromotion.cpp.
+/// A button of the HUD. Each kind is a component of its own, which says what a press does and when the button wears
+/// its lock or its badge: those that open a window are in MenuIcons.h, the two of the street promotion in
+/// PromotionIcons.h.
 class MenuIcon : public engine::Component {
 public:
     /// By the name of its node; the first of a name wins.
@@ -34,76 +31,28 @@ public:
     static void AdvertiseADClick();
 
     void ButtonClick();
-    /// One tap on the promotion; every `ClickNum` of them bring a customer.
-    void OnAdvertiseClick();
-    /// The reward of the promotion's video.
-    void OnAdvertiseADClick();
 
-    bool InCd = false;
-
-private:
-    /// The names that mean something, beside those of the offers.
-    enum class Role {
-        None,
-        Advertise,
-        AdvertiseClick,
-        AdvertiseIcon,
-        TaskIcon,
-        MainTask,
-        BigIcon,
-        Custom,
-        HairIcon,
-        AdornIcon,
-        EmployeeIcon,
-        SettingIcon,
-    };
-
+protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
 
-    void Press();
-    void PressOffer();
+    /// What a press does, once the button has bounced.
+    virtual void Press() = 0;
+    /// A button with a lock wears it until this holds.
+    virtual bool IsUnlocked() const { return false; }
+    /// A button with a badge shows it while this holds.
+    virtual bool HasNews() { return false; }
+    /// Whether presses quicker than the bounce count each, rather than being let go.
+    virtual bool CountsRepeats() const { return false; }
+
+    /// Opens a window from this button.
     void Open(std::string_view window, std::any argument = {}) const;
-    bool IsUnlocked() const;
-    void ExplainLock() const;
-    void RefreshBadge();
+    /// The dialog that names what the button waits for.
+    static void ExplainLock(const std::string& needed);
+    /// Whether any entry of that kind of list has something to buy.
+    static bool AnyEntryShows(RedDotSystem::RedDot kind, void (*evaluate)(Varnik::RedDotNode&, int));
 
-    // "AdvertiseClick", the button that is tapped.
-    void WakeTapButton();
-    void PressTapButton();
-    void ClickSpineComplete(std::string_view) { complete = true; }
-    void WinCustomer();
-    void AutoTap();
-    void SetAutoTaps(int customers);
-
-    // "Advertise", the button of the video.
-    void WakeVideoButton();
-    void PressVideoButton();
-    void OnAdStartHandler();
-    void OnAdFailedHandler();
-    void SetCoolDown(engine::DateTime end);
-    void CountDown();
-    void DatasModify(Bean bean, const std::string& value);
-    static void ShowPromotionLevel();
-    bool RefuseIfQueueIsFull() const;
-
-    Role role = Role::None;
     engine::Ref<engine::Button> button;
     engine::Ref<Varnik::RedDotNode> redDotNode;
-    engine::Ref<engine::Node> lockImage, MainTaskSign;
-
-    float ClickNum = 0, Clicked = 0;
-    /// The customers that the video's automatic taps still owe, and the seconds since the last such tap.
-    int AutoTotalNum = 0;
-    float AutoDelta = 0;
-    engine::Ref<engine::Image> ClickProgress, ClickProgressBg;
-    engine::Ref<engine::RigImage> AdvertiseClickIconSpine, AdvertiseClickFinishSpine, AdvertiseClickSpine;
-    /// The ripple of the last tap has ended.
-    bool complete = true;
-
-    engine::DateTime CDTime;
-    /// Seconds since the countdown was written.
-    float Delta = 0;
-    engine::Ref<Varnik::Multilingual> CDTimeTxt;
+    engine::Ref<engine::Node> lockImage;
 };

@@ -19,11 +19,11 @@ using engine::Node;
 
 namespace {
 
-struct OfferIcon {
+struct OfferSlot {
     std::string_view name;
     int group;
 };
-constexpr OfferIcon kOfferIcons[] = {
+constexpr OfferSlot kOfferIcons[] = {
     {"MuchRich", OfferGroup::MuchRich}, {"XianShi", OfferGroup::XianShi},   {"GaoFeng", OfferGroup::GaoFeng},
     {"MeiRong", OfferGroup::MeiRong},   {"FangSong", OfferGroup::FangSong}, {"WuWei", OfferGroup::WuWei},
 };
@@ -56,7 +56,7 @@ void MenuPanel::Awake() {
     PlayerSliver = node().Require<engine::Text>("TopMenu/Silver/Number");
     PlayerGold = node().Require<engine::Text>("TopMenu/Gold/Number");
     PlayerPrestige = node().Require<engine::Text>("TopMenu/Prestige/Number");
-    for (const OfferIcon& icon : kOfferIcons) ADIcon.emplace_back(Right->node().Require(icon.name));
+    for (const OfferSlot& icon : kOfferIcons) ADIcon.emplace_back(Right->node().Require(icon.name));
 }
 
 void MenuPanel::Start() {
@@ -123,7 +123,7 @@ void MenuPanel::SlideBars(float inward, engine::Ease ease) {
 }
 
 int MenuPanel::OfferGroupOf(std::string_view iconName) {
-    const auto* icon = std::ranges::find(kOfferIcons, iconName, &OfferIcon::name);
+    const auto* icon = std::ranges::find(kOfferIcons, iconName, &OfferSlot::name);
     return icon == std::end(kOfferIcons) ? 0 : icon->group;
 }
 

@@ -7,8 +7,8 @@
 #include "engine/floor/Camera.h"
 #include "engine/floor/Collider.h"
 #include "engine/ui/Button.h"
-#include "panels/hud/MenuIcon.h"
 #include "panels/hud/MenuPanel.h"
+#include "panels/hud/PromotionIcons.h"
 #include "playtest/Targets.h"
 #include "playtest/bot/Errands.h"
 #include "shop/GameContext.h"
@@ -80,7 +80,7 @@ bool ServeCustomers(Player& player) {
 
 bool TakeOffers(Player& player) {
     const BeanManager& beans = *BeanManager::Instance;
-    MenuIcon& promotion = *MenuIcon::Instance.at("Advertise");
+    const auto& promotion = dynamic_cast<const PromotionVideoIcon&>(*MenuIcon::Instance.at("Advertise"));
     const bool isFree = beans.FirstAD15 == 0;
     if ((isFree || player.WatchesVideos()) && beans.AdornUnLocked(AdornGroups::ThirdChair) && !promotion.InCd &&
         QueueLength() < kNearlyFullQueue && player.Tap(promotion.node()))

@@ -1,4 +1,4 @@
-// The street promotion: the part of `MenuIcon` that belongs to the icons "AdvertiseClick" and "Advertise".
+#include "panels/hud/PromotionIcons.h"
 
 #include <array>
 
@@ -8,7 +8,6 @@
 #include "engine/rig/RigImage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "panels/hud/MenuIcon.h"
 #include "shell/bridge/SDK.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/startup/GameManager.h"
@@ -33,8 +32,8 @@ constexpr int kFullQueue = 10;
 constexpr int kFreeVideoUsed = 100;
 constexpr float kPromotersSeconds = 15;
 
-MenuIcon& TapButton() { return *MenuIcon::Instance.at("AdvertiseClick"); }
-MenuIcon& VideoButton() { return *MenuIcon::Instance.at("Advertise"); }
+PromotionTapIcon& TapButton() { return dynamic_cast<PromotionTapIcon&>(*MenuIcon::Instance.at("AdvertiseClick")); }
+PromotionVideoIcon& VideoButton() { return dynamic_cast<PromotionVideoIcon&>(*MenuIcon::Instance.at("Advertise")); }
 
 /// Unlike the other kinds of main task, these count only while it is their turn.
 void CountIfCurrentTask(MainTaskType kind) {
@@ -54,54 +53,60 @@ void RaiseLevelWithPrestige() {
     }
 }
 
+/// A full line wants no more customers: says so from that button.
+bool RefuseIfQueueIsFull(const MenuIcon& icon) {
+    if (GameContext::ctx->barberServer->queue->QueueCount() < kFullQueue) return false;
+    UIManagers::Instance->ShowWindow(icon.node().Name(), "DialogPanel",
+                                     DialogPanel::Texts::Keys("key_dialogtitle,key_paiduiman"));
+    return true;
+}
+
 }  // namespace
 
 const Advertise& MenuIcon::CurrentPromotion() {
     return DataManager::Instance->GetAdvertise(BeanManager::Instance->GetAdvertiseLV());
 }
 
-void MenuIcon::DatasModify(Bean bean, const std::string&) {
-    if (bean == Bean::PlayerPrestige) RaiseLevelWithPrestige();
-    if (bean == Bean::Advertise) ShowPromotionLevel();
+void MenuIcon::AdvertiseADClick() {
+    PromotionVideoIcon* icon = &VideoButton();
+    SDK::Instance->OfferRewardAd(kVideoSite, {icon, &PromotionVideoIcon::OnAdStartHandler},
+                                 {icon, &PromotionVideoIcon::OnAdvertiseADClick},
+                                 {icon, &PromotionVideoIcon::OnAdFailedHandler});
 }
 
-void MenuIcon::ShowPromotionLevel() {
-    const Advertise& promotion = CurrentPromotion();
-    const std::string_view skin = AdvertiseSkin.at(promotion.Level - 1);
-    MenuIcon& tapped = TapButton();
-    tapped.ClickNum = static_cast<float>(promotion.ClickNum);
-    tapped.AdvertiseClickIconSpine->SetSkin(skin);
-    tapped.AdvertiseClickIconSpine->Loop("animation");
-    tapped.AdvertiseClickFinishSpine->SetSkin(skin);
-    tapped.AdvertiseClickFinishSpine->node().SetActive(false);
-    VideoButton().node().Require<Multilingual>("Label").SetKey(Phrase::Literal("×") + promotion.Number);
-}
-
-bool MenuIcon::RefuseIfQueueIsFull() const {
-    if (GameContext::ctx->barberServer->queue->QueueCount() < kFullQueue) return false;
-    Open("DialogPanel", DialogPanel::Texts::Keys("key_dialogtitle,key_paiduiman"));
-    return true;
-}
-
-void MenuIcon::WakeTapButton() {
+void PromotionTapIcon::Awake() {
+    MenuIcon::Awake();
     ClickProgressBg = node().Require<engine::Image>("FilledImgBg");
     ClickProgress = node().Require<engine::Image>("FilledImgBg/FilledImg");
     AdvertiseClickIconSpine = node().Require<engine::RigImage>();
     AdvertiseClickFinishSpine = node().Require<engine::RigImage>("ClickFinish");
     AdvertiseClickSpine = node().Require<engine::RigImage>("ClickSpine");
-    AdvertiseClickSpine->onComplete += {this, &MenuIcon::ClickSpineComplete};
+    AdvertiseClickSpine->onComplete += {this, &PromotionTapIcon::ClickSpineComplete};
     ClickProgressBg->node().SetActive(false);
 }
 
-void MenuIcon::PressTapButton() {
+void PromotionTapIcon::Update() {
+    if (AutoTotalNum >= 1) AutoTap();
+    MenuIcon::Update();
+}
+
+void PromotionTapIcon::ShowLevel(const Advertise& promotion) {
+    const std::string_view skin = AdvertiseSkin.at(promotion.Level - 1);
+    ClickNum = static_cast<float>(promotion.ClickNum);
+    AdvertiseClickIconSpine->SetSkin(skin);
+    AdvertiseClickIconSpine->Loop("animation");
+    AdvertiseClickFinishSpine->SetSkin(skin);
+    AdvertiseClickFinishSpine->node().SetActive(false);
+}
+
+void PromotionTapIcon::Press() {
     GuideManager& guide = *GuideManager::Instance;
     if (guide.RunGuide && guide.GuideStep() < TutorialStep::CloseStyles) return;
     guide.HideFigner();
-    if (!RefuseIfQueueIsFull()) OnAdvertiseClick();
+    if (!RefuseIfQueueIsFull(*this)) OnAdvertiseClick();
 }
 
-void MenuIcon::OnAdvertiseClick() {
-    if (!ClickProgress) return;
+void PromotionTapIcon::OnAdvertiseClick() {
     ++Clicked;
     ClickProgressBg->node().SetActive(true);
     ClickProgress->fill = std::min(Clicked / ClickNum, 1.0f);
@@ -118,7 +123,7 @@ void MenuIcon::OnAdvertiseClick() {
     guide.DoGuide({.target = AdvertiseClickIconSpine.Get(), .showDialog = false});
 }
 
-void MenuIcon::WinCustomer() {
+void PromotionTapIcon::WinCustomer() {
     if (AutoTotalNum >= 1) SetAutoTaps(AutoTotalNum - 1);
     Clicked = 0;
     ClickProgressBg->node().SetActive(false);
@@ -132,14 +137,14 @@ void MenuIcon::WinCustomer() {
     guide.SetGuideStep(TutorialStep::Farewell);
 }
 
-void MenuIcon::AutoTap() {
+void PromotionTapIcon::AutoTap() {
     AutoDelta += engine::kFrameTime;
     if (AutoDelta <= 1 / ClickNum) return;
     AutoDelta = 0;
     OnAdvertiseClick();
 }
 
-void MenuIcon::SetAutoTaps(int customers) {
+void PromotionTapIcon::SetAutoTaps(int customers) {
     AutoTotalNum = customers;
     const bool runs = customers >= 1;
     button->interactable = !runs;
@@ -147,12 +152,36 @@ void MenuIcon::SetAutoTaps(int customers) {
     if (!runs) AutoDelta = 0;
 }
 
-void MenuIcon::WakeVideoButton() {
+void PromotionVideoIcon::Awake() {
+    MenuIcon::Awake();
     CDTimeTxt = node().Require<Multilingual>("Timer");
-    GameManager::Instance->DataModifyHandle += {this, &MenuIcon::DatasModify};
+    GameManager::Instance->DataModifyHandle += {this, &PromotionVideoIcon::DatasModify};
 }
 
-void MenuIcon::PressVideoButton() {
+void PromotionVideoIcon::Start() {
+    ShowPromotionLevel();
+    SetCoolDown(BeanManager::Instance->GetAdvertiseCDTime());
+}
+
+void PromotionVideoIcon::Update() {
+    if (InCd) CountDown();
+    MenuIcon::Update();
+}
+
+bool PromotionVideoIcon::IsUnlocked() const { return BeanManager::Instance->AdornUnLocked(AdornGroups::ThirdChair); }
+
+void PromotionVideoIcon::DatasModify(Bean bean, const std::string&) {
+    if (bean == Bean::PlayerPrestige) RaiseLevelWithPrestige();
+    if (bean == Bean::Advertise) ShowPromotionLevel();
+}
+
+void PromotionVideoIcon::ShowPromotionLevel() {
+    const Advertise& promotion = CurrentPromotion();
+    TapButton().ShowLevel(promotion);
+    VideoButton().node().Require<Multilingual>("Label").SetKey(Phrase::Literal("×") + promotion.Number);
+}
+
+void PromotionVideoIcon::Press() {
     GuideManager& guide = *GuideManager::Instance;
     BeanManager& state = *BeanManager::Instance;
     if (guide.RunGuide || InCd) return;
@@ -160,29 +189,23 @@ void MenuIcon::PressVideoButton() {
     guide.ForgetSubject(node());
 
     if (!IsUnlocked()) {
-        ExplainLock();
+        ExplainLock(DataManager::Instance->GetAdorns(AdornGroups::ThirdChair)->at(1).Name);
     } else if (state.FirstAD15 == 0) {
         SDK::qx_xinshou("shangyehua");
         state.FirstAD15 = kFreeVideoUsed;
         state.SaveBean();
         guide.HideDialog();
         OnAdvertiseADClick();
-    } else if (!RefuseIfQueueIsFull()) {
+    } else if (!RefuseIfQueueIsFull(*this)) {
         UIManagers::Instance->ShowWindow("", "AdvertiseClickPanel");
     }
 }
 
-void MenuIcon::AdvertiseADClick() {
-    MenuIcon* icon = &VideoButton();
-    SDK::Instance->OfferRewardAd(kVideoSite, {icon, &MenuIcon::OnAdStartHandler}, {icon, &MenuIcon::OnAdvertiseADClick},
-                                 {icon, &MenuIcon::OnAdFailedHandler});
-}
+void PromotionVideoIcon::OnAdStartHandler() { SDK::qx_ad_show(kVideoSite); }
 
-void MenuIcon::OnAdStartHandler() { SDK::qx_ad_show(kVideoSite); }
+void PromotionVideoIcon::OnAdFailedHandler() { SDK::qx_ad_show_end(kVideoSite, "failed"); }
 
-void MenuIcon::OnAdFailedHandler() { SDK::qx_ad_show_end(kVideoSite, "failed"); }
-
-void MenuIcon::OnAdvertiseADClick() {
+void PromotionVideoIcon::OnAdvertiseADClick() {
     const Advertise& promotion = CurrentPromotion();
     BeanManager& state = *BeanManager::Instance;
     SDK::qx_ad_show_end(kVideoSite, "success");
@@ -198,7 +221,7 @@ void MenuIcon::OnAdvertiseADClick() {
 }
 
 /// Shows the time that is left until `end`, or makes the button usable if there is none.
-void MenuIcon::SetCoolDown(engine::DateTime end) {
+void PromotionVideoIcon::SetCoolDown(engine::DateTime end) {
     const engine::TimeSpan remaining = end - Clock::Now();
     InCd = remaining > engine::TimeSpan::zero();
     CDTime = InCd ? end : engine::DateTime{};
@@ -212,7 +235,7 @@ void MenuIcon::SetCoolDown(engine::DateTime end) {
     if (InCd) CDTimeTxt->SetKey(Phrase::Literal(Utils::CountdownToString(remaining)));
 }
 
-void MenuIcon::CountDown() {
+void PromotionVideoIcon::CountDown() {
     Delta += engine::kFrameTime;
     if (Delta > 1) SetCoolDown(CDTime);
 }
