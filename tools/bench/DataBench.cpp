@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "bench/Meters.h"
 #include "data/AchieveManager.h"
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
@@ -13,12 +16,15 @@ namespace {
 
 /// What the data layer needs of the engine, with the shipped tables and a fresh save.
 struct DataServices {
+    explicit DataServices(std::chrono::milliseconds syncInterval = engine::Preferences::kSyncInterval)
+        : store(folder.Path(), syncInterval) {}
+
     testing::TempFolder folder;
     engine::Assets assets{testing::ShippedAssets()};
     engine::Device device;
     engine::Clock clock;
     engine::Random random{1};
-    engine::Preferences store{folder.Path()};
+    engine::Preferences store;
 };
 
 struct Managers {
@@ -62,6 +68,31 @@ void CollectACoin(benchmark::State& run) {
     }
 }
 BENCHMARK(CollectACoin)->Unit(benchmark::kMicrosecond);
+
+/// The same by the wall clock, since a frame held up by the disk would wait without using the processor: with the save
+/// synced without a pause, where play syncs at most every five seconds, and never. Each sync copies the log into the
+/// file and writes the last good save on another thread. "worstMs" should stay far below a frame's 16.7 ms.
+void CollectACoinWithSyncs(benchmark::State& run, std::chrono::milliseconds syncInterval) {
+    DataServices services(syncInterval);
+    Managers managers;
+    managers.state.AddPlayerPrestige(100);
+    bench::Samples milliseconds;
+    for (auto _ : run) {
+        const auto start = std::chrono::steady_clock::now();
+        managers.state.AddPlayerSilver(1);
+        services.store.EndFrame();
+        milliseconds.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    run.counters["meanMs"] = milliseconds.Mean();
+    run.counters["p99.9Ms"] = milliseconds.Percentile(99.9);
+    run.counters["worstMs"] = milliseconds.Percentile(100);
+}
+BENCHMARK_CAPTURE(CollectACoinWithSyncs, always, std::chrono::milliseconds{0})
+    ->Iterations(10'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CollectACoinWithSyncs, never, std::chrono::hours{1})
+    ->Iterations(10'000)
+    ->Unit(benchmark::kMicrosecond);
 
 void StoreInAFrameWithoutChanges(benchmark::State& run) {
     DataServices services;

@@ -299,6 +299,7 @@ bool Preferences::Close() {
     if (!s.file) return s.changed.empty();
     const bool saved = Sync();
     if (!saved) log::Error("The game could not be saved to {}", s.folder.Save());
+    s.file->SyncOnClose();
     s.file.reset();  // Closing folds in whatever is left of the log, and removes it.
     return saved;
 }

@@ -58,7 +58,9 @@ SaveFile::SaveFile(const std::string& path, Mode mode)
 
     if (sqlite3_db_readonly(database_.get(), "main")) throw SaveFileError("the file is read-only", false);
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Syncing waits for the disk, which a frame cannot. So this connection never syncs and never copies its log into
+    // the file itself; `Checkpoint` does both on a connection of its own, which can run on another thread.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0");
 }
 
 void SaveFile::Create(const std::string& path, const PreferenceValues& values) {
@@ -125,15 +127,15 @@ void SaveFile::WriteRow(const std::string& key, const PreferenceValue* value) {
 
 void SaveFile::LeaveLogOnClose() { sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
-void SaveFile::Checkpoint() {
-    Check(sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
-}
+void SaveFile::SyncOnClose() { Execute("PRAGMA synchronous = FULL"); }
 
 void SaveFile::Checkpoint(const std::string& path) {
+    constexpr int kLongestWaitMs = 5000;  // For the main thread's commits, which are short.
     SaveFile other(path, SQLITE_OPEN_READWRITE);
     other.LeaveLogOnClose();
-    other.Execute("SELECT 1 FROM sqlite_schema");  // Only reading finds the log; until then this would do nothing.
-    other.Checkpoint();
+    sqlite3_busy_timeout(other.database_.get(), kLongestWaitMs);
+    other.Execute("PRAGMA synchronous = FULL; SELECT 1 FROM sqlite_schema");  // Reading finds the log.
+    other.Check(sqlite3_wal_checkpoint_v2(other.database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
 }
 
 std::optional<std::string> SaveFile::LogDamage(const std::string& path) {

@@ -45,10 +45,11 @@ public:
     /// Closing will leave the log as it is, as a crash would.
     void LeaveLogOnClose();
 
-    /// Copies the log into the file, both synced to disk, so that the file alone holds every commit.
-    void Checkpoint();
-    /// The same on a connection of its own, which makes it safe from any thread.
+    /// Copies the log of the save at `path` into the file, both synced to disk, so that the file alone holds every
+    /// commit. It has a connection of its own, so it is safe from any thread while this one commits.
     static void Checkpoint(const std::string& path);
+    /// Has closing sync what it copies from the log into the file, as commits are not synced.
+    void SyncOnClose();
 
     /// What is wrong with the log of the save at `path`, when commits written to it would be passed over: a header
     /// that does not check, or a damaged frame with sound ones after it. A log cut short by a crash is no damage.
