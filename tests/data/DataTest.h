@@ -8,10 +8,12 @@
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
 #include "data/GameEvents.h"
+#include "data/json/Json.h"
 #include "engine/Device.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Reflect.h"
 #include "engine/store/Preferences.h"
 #include "engine/time/DateText.h"
 #include "support/Folders.h"
@@ -28,7 +30,11 @@ class DataTest : public testing::Test, public engine::Owner {
 protected:
     DataTest();
 
-    void WriteTable(std::string_view name, std::string_view rows) const;
+    /// Writes the table of `Row` into the folder, giving each row the fields that it leaves out at their defaults.
+    template <class Row>
+    void WriteTable(std::string_view rows, std::string_view folder = "Datas") const {
+        WriteTable(fmt::format("{}/{}", folder, engine::TypeName(typeid(Row))), rows, json::Text(Row{}));
+    }
     /// Starts the managers on what is in the store, dropping whatever they had not saved.
     void Start(engine::TimeSpan later = {});
     static std::string Stored(std::string_view key) { return engine::Preferences::GetString(key); }
@@ -49,5 +55,7 @@ protected:
     Varnik::NotifyBody lastBody;
 
 private:
+    void WriteTable(std::string_view path, std::string_view rows, const std::string& defaults) const;
+
     std::vector<std::string> heard_;
 };

@@ -129,7 +129,7 @@ TEST_F(PlayerState, DailyTasksCountFromPrestige35AndLastADay) {
 }
 
 TEST_F(PlayerState, TooFewDailyTasksMeanNone) {
-    WriteTable("DailyTasks", R"({"ID": 1}, {"ID": 2}, {"ID": 3}, {"ID": 4}, {"ID": 5, "DayofNum": 2}, {"ID": 9})");
+    WriteTable<::DailyTasks>(R"({"ID": 1}, {"ID": 2}, {"ID": 3}, {"ID": 4}, {"ID": 5, "DayofNum": 2}, {"ID": 9})");
     Start();
     EXPECT_TRUE(state->GetTodayTaskBean().empty());
     Start(25h);

@@ -27,18 +27,18 @@ TEST_F(Tables, ABadTableIsNamedDownToTheField) {
         {"{},\n{", "Datas/Hair.json: parse error at line 2"},
     };
     for (const auto& [rows, message] : cases) {
-        WriteTable("Hair", rows);
+        WriteTable<Hair>(rows);
         EXPECT_THAT([&] { tables.emplace(); }, ThrowsMessage<engine::FatalError>(HasSubstr(message)));
     }
-    WriteTable("Hair", "");
-    WriteTable("BulletBubble", R"({"Odds": 1}, {"Odds": 1})");
+    WriteTable<Hair>("");
+    WriteTable<BulletBubble>(R"({"Odds": 1}, {"Odds": 1})");
     EXPECT_THAT([&] { tables.emplace(); }, ThrowsMessage<engine::FatalError>(HasSubstr("row 2: Odds")));
     std::remove((folder.Path() + "/Datas/Sound.json").c_str());
     EXPECT_THAT([&] { tables.emplace(); }, ThrowsMessage<NotFoundFilesException>("'Sound'not found"));
 }
 
 TEST_F(Tables, AFolderOverridesOnlyTheTablesItHas) {
-    folder.Write("Mine/Hair.json", R"([{"Group": 700, "Output": "5000000000", "Unheard": 1}])");
+    WriteTable<Hair>(R"({"Group": 700, "Output": "5000000000", "Unheard": 1})", "Mine");
     tables.emplace(folder.Path() + "/Mine");
     EXPECT_EQ(tables->GetHair(700, 0)->Output, 5'000'000'000);
     EXPECT_EQ(tables->GetAllAdorns().size(), 3u);

@@ -155,6 +155,23 @@ T Parse(std::string_view text) {
     return result;
 }
 
+/// The records of a table, each of which must give every member: a missing column would read as 0 unseen.
+template <Record T>
+std::vector<T> ParseRows(std::string_view text) {
+    std::vector<T> rows;
+    detail::WithParsed(text, [&](const Value& value) {
+        detail::ForEachElement(value, [&](const Value& element) {
+            T& row = rows.emplace_back();
+            row.VisitMembers([&](std::string_view name, auto&) {
+                if (!detail::FindMember(element, name))
+                    detail::FailAt(name, std::invalid_argument("the column is missing"));
+            });
+            Read(element, row);
+        });
+    });
+    return rows;
+}
+
 template <class T>
 std::string Text(const T& source) {
     return detail::Dump([&](Value& value) { Write(value, source); });

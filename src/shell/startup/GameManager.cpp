@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/Tools.h"
 #include "data/Utils.h"
+#include "data/config/TableChecks.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
@@ -26,6 +27,11 @@ namespace {
 constexpr size_t kTweenCapacity = 200;
 constexpr size_t kSequenceCapacity = 800;
 
+/// Refuses the tables before anything has used them.
+struct CheckedTables {
+    explicit CheckedTables(const DataManager& tables) { CheckTables(tables); }
+};
+
 }  // namespace
 
 /// Made in this order; each may use those above it.
@@ -33,6 +39,7 @@ struct GameManager::Managers {
     explicit Managers(engine::Node& home) : sound(home) {}
 
     DataManager data{Launch::Get().tablesFolder};
+    CheckedTables checked{data};
     BeanManager beans;
     ScenesManager scenes;
     SoundManager sound;

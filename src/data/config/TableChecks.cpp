@@ -1,0 +1,234 @@
+#include "data/config/TableChecks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "data/DataManager.h"
+#include "data/GroupLevel.h"
+#include "data/config/JsonTable.h"
+#include "engine/gfx/Picture.h"
+
+namespace Varnik {
+namespace {
+
+constexpr int kNone = -1;
+constexpr std::string_view kNoneText = "-1";
+constexpr int kFollowsDecoration = 13;  // The `TaskType`s of achievements that follow a level.
+constexpr int kFollowsEmployee = 14;
+constexpr int kHighestPlaceholder = 9;
+
+/// One row of a table, named in whatever it refuses.
+class RowCheck {
+public:
+    RowCheck(const DataManager& tables, const std::string& file, size_t row) : tables(tables), file_(file), row_(row) {}
+
+    void Expect(bool holds, std::string_view field, std::string_view problem) const {
+        if (!holds) Fail(field, problem);
+    }
+
+    [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
+        throw engine::FatalError(fmt::format("{}: row {}: {}: {}", file_, row_, field, problem));
+    }
+
+    /// What `parse` makes of the field, whose refusal is the row's.
+    template <class Parse>
+    auto Parsed(std::string_view field, Parse parse) const {
+        try {
+            return parse();
+        } catch (const std::invalid_argument& fault) {
+            Fail(field, fault.what());
+        }
+    }
+
+    int Number(std::string_view field, std::string_view text) const {
+        return Parsed(field, [&] { return engine::ParseInt(text); });
+    }
+
+    std::vector<int> Numbers(std::string_view field, std::string_view text, std::string_view separators = ",") const {
+        std::vector<int> numbers;
+        for (const std::string& piece : engine::Split(text, separators)) numbers.push_back(Number(field, piece));
+        return numbers;
+    }
+
+    /// A group and a level of it, with the ladders that they must be on.
+    template <class Row>
+    void Level(std::string_view field, std::string_view text, const DataManager::Groups<Row>& ladders) const {
+        const GroupLevel goal = Parsed(field, [&] { return GroupLevel::Parse(text); });
+        const std::vector<Row>* ladder = ladders.Find(goal.group);
+        Expect(ladder, field, fmt::format("there is no group {}", goal.group));
+        Expect(goal.level >= 0 && goal.level < std::ssize(*ladder), field,
+               fmt::format("group {} has no level {}", goal.group, goal.level));
+    }
+
+    /// A decoration condition: "-1", or a decoration's group and level.
+    void Condition(std::string_view field, std::string_view text) const {
+        if (text != kNoneText) Level(field, text, tables.GetAllAdorns());
+    }
+
+    template <class Row>
+    void Group(std::string_view field, int group, const DataManager::Groups<Row>& ladders) const {
+        Expect(group == kNone || ladders.Contains(group), field, fmt::format("there is no group {}", group));
+    }
+
+    void Customer(std::string_view field, int group) const {
+        Expect(group == kNone || tables.FindCustomer(group), field, fmt::format("there is no customer {}", group));
+    }
+
+    /// A claim below 1 asks for no letter.
+    void Letter(std::string_view field, int id) const {
+        Expect(id < 1 || tables.FindLetter(id), field, fmt::format("there is no letter {}", id));
+    }
+
+    void Product(std::string_view field, int group, int level) const {
+        const auto& products = tables.GetAllProducts();
+        Expect(
+            std::ranges::any_of(
+                products, [&](const ::Product& product) { return product.Group == group && product.Level == level; }),
+            field, fmt::format("there is no product {} at level {}", group, level));
+    }
+
+    void Picture(std::string_view field, std::string path) const {
+        std::ranges::replace(path, '\\', '/');
+        Expect(engine::FindPicture(path), field, fmt::format("there is no picture '{}'", path));
+    }
+
+    const DataManager& tables;
+
+private:
+    const std::string& file_;
+    size_t row_;
+};
+
+/// Checks each row of the table, given in file order.
+template <class Row>
+void EachRow(const DataManager& tables, const std::vector<Row>& rows,
+             const std::function<void(const Row&, const RowCheck&)>& check) {
+    const std::string file = "Datas/" + engine::TypeName(typeid(Row)) + ".json";
+    for (size_t row = 0; row < rows.size(); ++row) check(rows[row], RowCheck(tables, file, row + 1));
+}
+
+/// The same for a table that is kept only in groups, and is read again for its order.
+template <class Row>
+void EachRow(const DataManager& tables, const std::function<void(const Row&, const RowCheck&)>& check) {
+    EachRow(tables, Utils::GetJsonTable<Row>(), check);
+}
+
+/// The arguments that a text takes, {0} to {9}. Any other brace would make the text fail to show, and a width or
+/// precision could take seconds to write out.
+std::vector<int> Placeholders(std::string_view text, std::string_view field, const RowCheck& row) {
+    std::vector<int> used;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '{' && text[at] != '}') continue;
+        if (at + 1 < text.size() && text[at + 1] == text[at]) {  // "{{" and "}}" stand for the braces themselves.
+            ++at;
+            continue;
+        }
+        const bool isPlaceholder = text[at] == '{' && at + 2 < text.size() && text[at + 1] >= '0' &&
+                                   text[at + 1] <= '0' + kHighestPlaceholder && text[at + 2] == '}';
+        row.Expect(isPlaceholder, field,
+                   fmt::format("a '{}' that is no placeholder from {{0}} to {{{}}} in \"{}\"", text[at],
+                               kHighestPlaceholder, text));
+        used.push_back(text[at + 1] - '0');
+        at += 2;
+    }
+    std::ranges::sort(used);
+    used.erase(std::ranges::unique(used).begin(), used.end());
+    return used;
+}
+
+/// Every column of a text uses only the arguments that the Simplified Chinese one does, which the game was written for.
+void CheckLanguage(const Language& written, const RowCheck& row) {
+    const std::vector<int> taken = Placeholders(written.ChineseSimplified, "ChineseSimplified", row);
+    Language columns = written;
+    columns.VisitMembers([&](std::string_view field, auto& text) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(text)>, std::string>) {
+            if (field == "Key") return;
+            for (const int argument : Placeholders(text, field, row)) {
+                row.Expect(std::ranges::binary_search(taken, argument), field,
+                           fmt::format("{{{}}} is not in the ChineseSimplified text", argument));
+            }
+        }
+    });
+}
+
+void CheckGoal(const MainTask& task, const RowCheck& row) {
+    const int kind = row.Number("FinishedType", task.FinishedType);
+    row.Expect(kind > static_cast<int>(MainTaskType::MIN) && kind <= static_cast<int>(MainTaskType::G), "FinishedType",
+               fmt::format("there is no kind {}", kind));
+    switch (task.Kind()) {
+        case MainTaskType::A:
+            return row.Level("Finished", task.Finished, row.tables.GetAllAdorns());
+        case MainTaskType::B:
+            return row.Level("Finished", task.Finished, row.tables.GetAllHairs());
+        case MainTaskType::D:
+            return row.Level("Finished", task.Finished, row.tables.GetAllEmployees());
+        default:
+            row.Number("Finished", task.Finished);
+    }
+}
+
+}  // namespace
+
+void CheckTables(const DataManager& tables) {
+    EachRow<Language>(tables, tables.Languages(), CheckLanguage);
+    EachRow<::Resource>(tables,
+                        [](const ::Resource& resource, const RowCheck& row) { row.Picture("Path", resource.Path); });
+    EachRow<Adorn>(tables, [](const Adorn& adorn, const RowCheck& row) {
+        row.Letter("LetterClaim", adorn.LetterClaim);
+        row.Picture("Icon", fmt::format("{}/{}", adorn.Icon, std::max(adorn.Level, 1)));
+        if (adorn.ItemGroup != 0 && adorn.Level > 0) row.Product("ItemGroup", adorn.ItemGroup, adorn.Level);
+    });
+    EachRow<Hair>(tables, [](const Hair& hair, const RowCheck& row) {
+        row.Condition("AdornClaim", hair.AdornClaim);
+        row.Letter("LetterClaim", hair.LetterClaim);
+    });
+    EachRow<Employee>(tables,
+                      [](const Employee& employee, const RowCheck& row) { row.Picture("Icon", employee.Icon); });
+    EachRow<Customer>(tables, tables.GetAllCustomer(), [](const Customer& customer, const RowCheck& row) {
+        row.Group("UnlockHair", customer.UnlockHair, row.tables.GetAllHairs());
+        row.Letter("UnlockLetter", customer.UnlockLetter);
+        row.Condition("UnlockAdorn", customer.UnlockAdorn);
+        if (customer.HairChose != kNoneText) {
+            for (const int hair : row.Numbers("HairChose", customer.HairChose, ",.")) {
+                row.Group("HairChose", hair, row.tables.GetAllHairs());
+            }
+        }
+        if (customer.SkillVal != kNoneText) {
+            row.Expect(row.Numbers("SkillVal", customer.SkillVal).size() == 2, "SkillVal", "expected two numbers");
+        }
+        row.Picture("Icon", customer.Icon);
+        row.Picture("AppointmentTask", customer.AppointmentTask);
+    });
+    EachRow<Advertise>(tables, tables.GetAllAdvertise(), [](const Advertise& level, const RowCheck& row) {
+        if (level.NPC != kNoneText) {
+            for (const int customer : row.Numbers("NPC", level.NPC)) row.Customer("NPC", customer);
+        }
+        row.Group("HairClaim", level.HairClaim, row.tables.GetAllHairs());
+        row.Letter("LetterClaim", level.LetterClaim);
+    });
+    EachRow<Achieve>(tables, tables.GetAchieves(), [](const Achieve& tier, const RowCheck& row) {
+        if (tier.TaskType == kFollowsDecoration) row.Group("OtherGroup", tier.OtherGroup, row.tables.GetAllAdorns());
+        if (tier.TaskType == kFollowsEmployee) row.Group("OtherGroup", tier.OtherGroup, row.tables.GetAllEmployees());
+    });
+    EachRow<DailyTasks>(tables, tables.GetAllDailys(),
+                        [](const DailyTasks& task, const RowCheck& row) { row.Customer("Npc", task.Npc); });
+    EachRow<MainTask>(tables, tables.GetAllMainTasks(), CheckGoal);
+    EachRow<Advertising>(tables, [](const Advertising& offer, const RowCheck& row) {
+        row.Numbers("Rate", offer.Rate);
+        const size_t levels = row.tables.GetAdvertisingList(offer.Group)->size();
+        row.Expect(row.Numbers("Percent", offer.Percent).size() >= levels, "Percent",
+                   fmt::format("expected one for each of the {} levels", levels));
+    });
+    EachRow<AppointmentTask>(tables, [](const AppointmentTask& task, const RowCheck& row) {
+        row.Expect(row.tables.FindCustomer(task.Group), "Group", fmt::format("there is no customer {}", task.Group));
+    });
+    EachRow<UnlockFunc>(tables, [](const UnlockFunc& function, const RowCheck& row) {
+        const size_t claims = row.Numbers("UnlockClaim", function.UnlockClaim).size();
+        row.Expect(row.Numbers("UnlockClaimType", function.UnlockClaimType).size() == claims, "UnlockClaimType",
+                   "expected one for each of the claims");
+    });
+}
+
+}  // namespace Varnik
