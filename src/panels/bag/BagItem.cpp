@@ -33,7 +33,7 @@ void BagItem::SetData(const BagBean& bean, BagPick pick) {
 }
 
 void BagItem::OnItemClicked() {
-    const BagBean& entry = SavedEntry();
+    const BagBean& entry = bagBean();
     if (entry.Number < 1 || !callBack) return;
     SoundManager::Instance->PlaySound("BtnClick");
     callBack({product, {this, &BagItem::ItemRefresh}, entry.ProducingArea});
@@ -46,9 +46,9 @@ void BagItem::ItemRefresh(bool taken) {
     if (shownNumber_ <= 0) node().Destroy();
 }
 
-const BagBean& BagItem::SavedEntry() const { return BeanManager::Instance->GetBagBean(product->Group, product->Level); }
+const BagBean& BagItem::bagBean() const { return BeanManager::Instance->GetBagBean(product->Group, product->Level); }
 
 void BagItem::ShowNumber() {
-    shownNumber_ = SavedEntry().Number;
+    shownNumber_ = bagBean().Number;
     number->SetText(std::to_string(shownNumber_));
 }

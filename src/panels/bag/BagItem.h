@@ -27,7 +27,8 @@ public:
 
 private:
     void Awake() override;
-    const Varnik::BagBean& SavedEntry() const;
+    /// The saved entry shown, looked up again each time rather than held.
+    const Varnik::BagBean& bagBean() const;
     void ShowNumber();
 
     engine::Ref<engine::Image> icon;

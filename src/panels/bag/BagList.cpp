@@ -9,7 +9,7 @@ using namespace Varnik;
 
 void BagList::Refresh(BagPick pick) {
     pick_ = std::move(pick);
-    engine::Node& content = Content();
+    engine::Node& content = *bagItemContext;
     content.DestroyChildren();
     const engine::Prefab entryTemplate("Prefabs/UI/BagItem");
     for (const Product& row : DataManager::Instance->GetAllProducts()) {
@@ -24,7 +24,11 @@ void BagList::Refresh(BagPick pick) {
 }
 
 // The yard stays within reach behind the picker, so the bag can change under an open list.
-void BagList::Awake() { BeanManager::Instance->BagChanged += {this, &BagList::OnBagChanged}; }
+void BagList::Awake() {
+    bagItemContext = node().Require("Viewport/Content");
+    bagEmptyTxt = node().Require("Viewport/NoItem");
+    BeanManager::Instance->BagChanged += {this, &BagList::OnBagChanged};
+}
 
 void BagList::LateUpdate() {
     if (!isStale_) return;
@@ -37,16 +41,16 @@ void BagList::LateUpdate() {
 }
 
 void BagList::ShowEntriesOrNote() {
-    const bool isEmpty = Content().ChildCount() == 0;
-    Content().SetActive(!isEmpty);
-    node().Require("Viewport/NoItem").SetActive(isEmpty);
+    const bool isEmpty = bagItemContext->ChildCount() == 0;
+    bagItemContext->SetActive(!isEmpty);
+    bagEmptyTxt->SetActive(isEmpty);
 }
 
 bool BagList::MatchesBag() const {
     int64_t unlisted = 0;
     for (const Product& row : DataManager::Instance->GetAllProducts())
         unlisted += BeanManager::Instance->GetBagBeanNum(row.Group, row.Level);
-    const engine::Node& content = Content();
+    const engine::Node& content = *bagItemContext;
     for (size_t i = 0; i < content.ChildCount(); ++i) unlisted -= content.Child(i).Require<BagItem>().ShownNumber();
     return unlisted == 0;
 }

@@ -17,8 +17,9 @@ private:
     void LateUpdate() override;
     void ShowEntriesOrNote();
     bool MatchesBag() const;
-    engine::Node& Content() const { return node().Require("Viewport/Content"); }
 
+    /// The entries' parent, and what shows in their place while there are none.
+    engine::Ref<engine::Node> bagItemContext, bagEmptyTxt;
     BagPick pick_;
     bool isStale_ = false;
 };

@@ -14,8 +14,9 @@ constexpr std::string_view kList = "MiniBigBg/Scroll View";
 }  // namespace
 
 void BagMiniPanel::Start() {
+    rectTransform = node().Require<engine::Rect>();
     raised_ = node().LocalPosition();
-    parked_ = {raised_.x, -node().Require<engine::Rect>().Size().y};
+    parked_ = {raised_.x, -rectTransform->Size().y};
     Varnik::Utils::OnBouncingClick(node().Require("btn"), {this, &BagMiniPanel::Park});
     node().SetLocalPosition(parked_);
     node().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Rect.h"
 #include "shell/windows/BagItemContext.h"
 
 /// The picker that rises from the bottom of the screen when something in the yard takes a product. It is no window:
@@ -18,6 +19,7 @@ private:
     /// Nothing can be picked on the way, least of all for the previous caller.
     void SlideTo(engine::Vec2 place, engine::Action arrived);
 
+    engine::Ref<engine::Rect> rectTransform;
     engine::Vec2 parked_{}, raised_{};
     engine::Tween slide_;
 };

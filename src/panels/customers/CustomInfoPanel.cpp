@@ -3,6 +3,7 @@
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
 #include "data/GroupLevel.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "panels/common/NameList.h"
 #include "panels/customers/CustomerLooks.h"
@@ -60,6 +61,8 @@ void CustomInfoPanel::Init() {
     NeedHair = node().Require<Multilingual>("Infotmation/C/MultilingualTxt");
     NeedAdornGo = node().Require("Infotmation/D");
     NeedAdorn = node().Require<Multilingual>("Infotmation/D/MultilingualTxt");
+    GetRewardDisable = node().Require<engine::Button>("GetReward/Disable");
+    Store = node().Require<engine::Button>("Sotre");
 }
 
 void CustomInfoPanel::UpdateUI() {
@@ -69,6 +72,9 @@ void CustomInfoPanel::UpdateUI() {
     Name->SetKey(looks.name);
     Info->SetKey(looks.description);
     CustomerIcon->picture = looks.portrait;
+    // A reward that cannot be claimed has no button at all, and the card sells nothing.
+    GetRewardDisable->node().SetActive(false);
+    Store->node().SetActive(false);
 
     ShowFact(Desc->node(), *Desc, SkillOf(row));
     ShowFact(*LikeHairGo, *LikeHair, FavouritesOf(row));

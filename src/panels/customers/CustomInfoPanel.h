@@ -3,8 +3,9 @@
 #include "panels/customers/CustomerCard.h"
 
 namespace engine {
+class Button;
 class Image;
-}
+}  // namespace engine
 
 namespace Varnik {
 class Multilingual;
@@ -18,5 +19,6 @@ class CustomInfoPanel : public CustomerCard {
 
     engine::Ref<Varnik::Multilingual> Name, Info, Desc, Need, LikeHair, NeedPrestige, NeedHair, NeedAdorn;
     engine::Ref<engine::Image> CustomerIcon;
+    engine::Ref<engine::Button> GetRewardDisable, Store;
     engine::Ref<engine::Node> LikeHairGo, NeedPrestigeGo, NeedHairGo, NeedAdornGo;
 };

@@ -1,6 +1,7 @@
 #include "panels/mail/PostManBagPanel.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "data/BeanManager.h"
 #include "engine/scene/Fields.h"
@@ -21,33 +22,36 @@ namespace {
 constexpr float kSlideSeconds = 0.2f;
 constexpr std::string_view kList = "MiniBigBg/Scroll View";
 
+/// Moves one of the two halves, from wherever it is.
+void SlideSheet(engine::Node& sheet, engine::Vec2 place) {
+    tween::Kill(sheet);
+    tween::MoveLocal(sheet, place, kSlideSeconds);
+}
+
+float HalfHeightOf(const engine::Node& sheet) { return sheet.Require<engine::Rect>().Size().y / 2; }
+
 }  // namespace
-
-void PostManBagPanel::Sheet::Init(engine::Node& sheet, float inwards) {
-    const float height = sheet.Require<engine::Rect>().Size().y;
-    node = sheet;
-    targetPos = {0, inwards * height / 2};
-    orgPos = -targetPos;
-    sheet.SetLocalPosition(orgPos);
-}
-
-void PostManBagPanel::Sheet::Slide(bool in) const {
-    tween::Kill(*node);
-    tween::MoveLocal(*node, in ? targetPos : orgPos, kSlideSeconds);
-}
 
 void PostManBagPanel::Describe(engine::Fields& fields) { fields.Require("plugIcon", plugIcon); }
 
 void PostManBagPanel::Start() {
-    miniBag.Init(node().Require("MiniBigBg"), 1);
-    postManBag.Init(node().Require("PostManBagBg"), -1);
+    // The bag comes up from below the screen, the postman's half down from above it.
+    miniBag = node().Require("MiniBigBg");
+    postManBag = node().Require("PostManBagBg");
+    miniBagTargetPos = {0, HalfHeightOf(*miniBag)};
+    miniBagOrgPos = -miniBagTargetPos;
+    postManBagTargetPos = {0, -HalfHeightOf(*postManBag)};
+    postManBagOrgPos = -postManBagTargetPos;
+    miniBag->SetLocalPosition(miniBagOrgPos);
+    postManBag->SetLocalPosition(postManBagOrgPos);
     const auto onReturned = [this] {
         LendSlots();
         Refresh();
     };
-    for (size_t i = 0; i < slots_.size(); ++i) {
+    const auto slots = Slots();
+    for (size_t i = 0; i < slots.size(); ++i) {
         const std::string path = fmt::format("PostManBagBg/ItemSlots/ItemSlot_{}/ItemIcon", i + 1);
-        slots_[i].Init(node().Require<engine::Image>(path), plugIcon, {this, onReturned});
+        slots[i]->Init(node().Require<engine::Image>(path), plugIcon, {this, onReturned});
     }
     Utils::OnBouncingClick(node().Require("Close"), {this, &PostManBagPanel::OnClose});
     Utils::OnBouncingClick(node().Require("PostManBagBg/ItemSlots/Confirm"), {this, &PostManBagPanel::OnConfirm});
@@ -72,9 +76,10 @@ void PostManBagPanel::Refresh(BagPick pick) { node().Require<BagList>(kList).Ref
 
 void PostManBagPanel::BagItem(const BagItemContext& context) {
     if (BeanManager::Instance->GetBagBeanNum(context.Product->Group, context.Product->Level) <= 0) return;
-    const auto free = std::ranges::find(slots_, nullptr, &PostManBag::GetProduct);
-    if (free == slots_.end()) return;
-    free->SetProduct(*context.Product, context.ProducingArea);
+    const auto slots = Slots();
+    const auto free = std::ranges::find_if(slots, [](const PostManBag* slot) { return !slot->GetProduct(); });
+    if (free == slots.end()) return;
+    (*free)->SetProduct(*context.Product, context.ProducingArea);
     context.Used(true);
     LendSlots();
 }
@@ -89,7 +94,7 @@ void PostManBagPanel::OnClose() {
 void PostManBagPanel::OnConfirm() {
     if (!isOpen_) return;
     BeanManager::Instance->SetPostManPocket(PocketText(), PocketLoad());
-    for (PostManBag& slot : slots_) slot.Reset();
+    for (PostManBag* slot : Slots()) slot->Reset();
     LendSlots();
     Slide(false);
     EmployeeManager::Instance->TuiXiaoYuanStart();
@@ -98,8 +103,8 @@ void PostManBagPanel::OnConfirm() {
 void PostManBagPanel::Slide(bool in) {
     using Presses = engine::WidgetGroup::Presses;
     isOpen_ = in;
-    miniBag.Slide(in);
-    postManBag.Slide(in);
+    SlideSheet(*miniBag, in ? miniBagTargetPos : miniBagOrgPos);
+    SlideSheet(*postManBag, in ? postManBagTargetPos : postManBagOrgPos);
 
     auto& group = engine::WidgetGroup::Of(node());
     group.presses = in ? Presses::Act : Presses::Swallow;
@@ -109,15 +114,15 @@ void PostManBagPanel::Slide(bool in) {
 
 void PostManBagPanel::ReturnItems() {
     // Backwards, because a product's first unit is the one that remembers where its bag entry came from.
-    for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot) slot->ReturnItem();
+    for (PostManBag* slot : Slots() | std::views::reverse) slot->ReturnItem();
     LendSlots();
 }
 
 /// Until the postman leaves, the save counts what is in his slots as still in the bag.
 void PostManBagPanel::LendSlots() const {
     std::vector<const Product*> units;
-    for (const PostManBag& slot : slots_) {
-        if (slot.GetProduct()) units.push_back(slot.GetProduct());
+    for (const PostManBag* slot : Slots()) {
+        if (slot->GetProduct()) units.push_back(slot->GetProduct());
     }
     BeanManager::Instance->SetUnitsOnLoan(std::move(units));
 }
@@ -125,19 +130,19 @@ void PostManBagPanel::LendSlots() const {
 /// Letters match this text as it stands: every filled slot but the third ends in a comma, as in "100,200,".
 std::string PostManBagPanel::PocketText() const {
     std::string text;
-    for (const PostManBag& slot : slots_) {
-        if (!slot.GetProduct()) continue;
-        text += std::to_string(slot.GetProduct()->Group);
-        if (&slot != &slots_.back()) text += ',';
+    for (const PostManBag* slot : Slots()) {
+        if (!slot->GetProduct()) continue;
+        text += std::to_string(slot->GetProduct()->Group);
+        if (slot != &item3) text += ',';
     }
     return text;
 }
 
 std::vector<PocketBean> PostManBagPanel::PocketLoad() const {
     std::vector<PocketBean> load;
-    for (const PostManBag& slot : slots_) {
-        if (const Product* unit = slot.GetProduct())
-            load.push_back({unit->Group, unit->Level, slot.GetProducingArea()});
+    for (const PostManBag* slot : Slots()) {
+        if (const Product* unit = slot->GetProduct())
+            load.push_back({unit->Group, unit->Level, slot->GetProducingArea()});
     }
     return load;
 }

@@ -24,16 +24,6 @@ public:
     void BagItem(const BagItemContext& context);
 
 private:
-    /// One of the two halves, which rests just off the screen.
-    struct Sheet {
-        /// `inwards` is 1 for the one that comes up and -1 for the one that comes down.
-        void Init(engine::Node& sheet, float inwards);
-        void Slide(bool in) const;
-
-        engine::Ref<engine::Node> node;
-        engine::Vec2 orgPos{}, targetPos{};
-    };
-
     void Describe(engine::Fields& fields) override;
     void Start() override;
     void OnDestroy() override;
@@ -44,9 +34,14 @@ private:
     void LendSlots() const;
     std::string PocketText() const;
     std::vector<Varnik::PocketBean> PocketLoad() const;
+    /// The three slots in their order.
+    std::array<PostManBag*, 3> Slots() { return {&item1, &item2, &item3}; }
+    std::array<const PostManBag*, 3> Slots() const { return {&item1, &item2, &item3}; }
 
     const engine::Picture* plugIcon = nullptr;
-    Sheet miniBag, postManBag;
-    std::array<PostManBag, 3> slots_;
+    /// The two halves, each resting just off the screen while the overlay is closed.
+    engine::Ref<engine::Node> miniBag, postManBag;
+    engine::Vec2 miniBagOrgPos{}, postManBagOrgPos{}, miniBagTargetPos{}, postManBagTargetPos{};
+    PostManBag item1, item2, item3;
     bool isOpen_ = false;
 };

@@ -6,15 +6,17 @@
 
 using namespace Varnik;
 
-CoolDown::CoolDown(int group) : left(BeanManager::Instance->GetEmployeeUnlockCD(group) - engine::Clock::Now()) {
+CoolDown::CoolDown(int group)
+    : UnLockTime(BeanManager::Instance->GetEmployeeUnlockCD(group)), left(UnLockTime - engine::Clock::Now()) {
     // The step that led to a level is in the row before it.
     if (const int level = BeanManager::Instance->GetEmployeeLv(group); level > 0) {
-        length = std::chrono::minutes(DataManager::Instance->GetEmployee(group, level - 1)->UpdateTime);
+        LastEmployee = DataManager::Instance->GetEmployee(group, level - 1);
     }
 }
 
 float CoolDown::Progress() const {
     if (!IsRunning()) return 1;
+    const std::chrono::minutes length(LastEmployee ? LastEmployee->UpdateTime : 0);
     if (left >= length) return 0;  // The clock was set back.
     return 1 - std::chrono::duration<float>(left) / length;
 }

@@ -4,6 +4,8 @@
 
 #include "engine/time/Clock.h"
 
+struct Employee;
+
 /// How far the wait after a staff group's last hiring or upgrade has got, at one moment.
 class CoolDown {
 public:
@@ -14,7 +16,12 @@ public:
     float Progress() const;
     std::string Text() const;
 
+    /// When the wait ends, as saved; the default date when there is none.
+    engine::DateTime UnLockTime;
+    /// The row of the step that led to the saved level, whose `UpdateTime` is the wait's length; null before the
+    /// first hiring.
+    const Employee* LastEmployee = nullptr;
+
 private:
     engine::TimeSpan left;
-    std::chrono::minutes length{};
 };
