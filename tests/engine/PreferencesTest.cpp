@@ -274,12 +274,13 @@ TEST_F(LostLog, IsKeptAsideWhenDamaged) {
     std::string zeroed = written, flipped = written;
     std::fill_n(zeroed.begin(), 32, '\0');
     flipped[32 + (24 + 4096) * 3 + 100] ^= 4;  // In the fourth frame, so at most three gifts come before.
-    const std::pair<std::string, int> cases[] = {{zeroed, -1}, {flipped, 3}};
+    const std::tuple<std::string, int, const char*> cases[] = {{zeroed, -1, "its log has no header"},
+                                                               {flipped, 3, "frame 4 of its log is damaged"}};
     int number = 0;
-    for (const auto& [damaged, most] : cases) {
+    for (const auto& [damaged, most, what] : cases) {
         SCOPED_TRACE(++number);
         EXPECT_LE(Start(damaged), most);
-        EXPECT_THAT(log.Take().at(0).text, HasSubstr("log"));
+        EXPECT_THAT(log.Take().at(0).text, HasSubstr(what));
         EXPECT_TRUE(ReadFile(fmt::format("{}/damaged-{}.db-wal", folder.Path(), number)) == damaged);
         EXPECT_TRUE(ReadFile(fmt::format("{}/damaged-{}.db", folder.Path(), number)) == save);
     }

@@ -85,8 +85,9 @@ void Preferences::Open() {
         if (std::filesystem::is_empty(path, error)) throw SaveFileError("the file is empty", true);
         // SQLite would play the log up to the damage, and write over the rest.
         if (const auto fault = SaveFile::LogDamage(path)) {
-            log::Warning("The save is damaged ({}) and was copied to {}. The game goes on from the last commit before.",
-                         *fault, Aside());
+            log::Warning(
+                "The save is damaged ({}) and was copied to {}. The game goes on from the commit before the damage.",
+                *fault, Aside());
         }
         load();
     } catch (const SaveFileError& fault) {

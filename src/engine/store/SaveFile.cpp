@@ -144,7 +144,7 @@ std::optional<std::string> SaveFile::LogDamage(const std::string& path) {
     const WalLog::Walk walk = WalLog(*log).Check();
     if (!walk.headerFault.empty()) return "its log " + walk.headerFault;
     if (walk.framesPassedOver == 0) return std::nullopt;
-    return fmt::format("frame {} of its log is damaged, and {} sound frames after it would be lost",
+    return fmt::format("frame {} of its log is damaged, so the {} sound frames after it are passed over",
                        walk.soundFrames + 1, walk.framesPassedOver);
 }
 
