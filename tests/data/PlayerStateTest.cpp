@@ -245,7 +245,7 @@ TEST_F(PlayerState, WhatThePostmanCarriesGoesBackToTheBagAsItLeft) {
     EXPECT_FALSE(state->ReturnPostManPocket()) << "nothing is given back twice";
     Start();
     EXPECT_THAT(state->GetPostManLoad(), IsEmpty());
-    for (const auto [group, level, area] : {std::tuple{100, 1, kMade}, {100, 2, kWell}, {1000, -1, kWell}}) {
+    for (const auto& [group, level, area] : {std::tuple{100, 1, kMade}, {100, 2, kWell}, {1000, -1, kWell}}) {
         SCOPED_TRACE(group * 10 + level);
         EXPECT_EQ(state->GetBagBeanNum(group, level), 1);
         EXPECT_EQ(state->GetBagBean(group, level).ProducingArea, area);
