@@ -1,5 +1,6 @@
 #include <glm/geometric.hpp>
 
+#include "engine/App.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/floor/Camera.h"
 #include "engine/gfx/Screen.h"
@@ -57,6 +58,18 @@ TEST_F(ShellTest, ClosingAWindowBringsBackItsCallerWithItsOldArgument) {
     hand.Tap(RequireTarget("DialogPanel/Confirm"));
     EXPECT_THAT(Settled(), IsEmpty());
     EXPECT_THAT(FindTargets("Canvas/ShieldPanel"), IsEmpty());
+}
+
+TEST_F(ShellTest, TheQuitQuestionStandsOverTheWindowsAndLeavesTheBackStackAlone) {
+    Manager().ShowWindow("", "HairPanel");
+    Manager().ShowWindow("HairPanel", "CustomPanel");
+    Manager().ShowWindow("CustomPanel", "ExitGamePanel");
+    EXPECT_THAT(Settled(), ElementsAre("CustomPanel", "ExitGamePanel"));
+
+    hand.Tap(RequireTarget("ExitGamePanel/Image/Btn_No"));
+    EXPECT_THAT(Settled(), ElementsAre("CustomPanel"));
+    EXPECT_EQ(Manager().StackCount(), 1);
+    EXPECT_FALSE(engine::App::Get().WantsToQuit());
 }
 
 TEST_F(ShellTest, ADoubleTapOnCloseGoesBackOneStep) {
