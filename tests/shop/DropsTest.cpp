@@ -1,3 +1,6 @@
+#include "engine/gfx/Screen.h"
+#include "engine/ui/Text.h"
+#include "playtest/Targets.h"
 #include "shop/ShopTest.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
@@ -78,6 +81,21 @@ TEST_F(DropsTest, DirectIncomeFliesAnIconAThousandWithinLimits) {
         EXPECT_EQ(seen, icons) << income;
     }
     EXPECT_EQ(Earned(), 62'000);
+}
+
+TEST_F(DropsTest, AnAmountEarnedByTheEdgeRisesWhollyOnScreen) {
+    const engine::Box screen = engine::Screen::SafeArea();
+    for (const float x : {-9.f, 0.f, 9.f}) {
+        engine::Node& place = Scene().AddChild("Place");
+        place.SetPosition({x, 4});
+        Thrower().CollectDirectFromObject(1'415'400, place);
+        const engine::Node& label = *Scene().Require("IncomeTexts").Children().back();
+        ASSERT_EQ(label.Require<engine::Text>().GetText(), "+1415400");
+        const engine::Box box = playtest::BoxOf(label);
+        EXPECT_GE(box.min.x, screen.min.x) << x;
+        EXPECT_LE(box.max.x, screen.max.x) << x;
+        EXPECT_LT(box.Size().x, 300) << "as wide as its words";
+    }
 }
 
 }  // namespace

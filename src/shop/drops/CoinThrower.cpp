@@ -6,9 +6,11 @@
 #include "data/CollectionExtensions.h"
 #include "data/DataManager.h"
 #include "data/Saturate.h"
+#include "engine/gfx/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "shell/SoundManager.h"
 #include "shell/bridge/SDK.h"
 #include "shell/widgets/Multilingual.h"
@@ -23,6 +25,16 @@ using engine::Vec2;
 namespace {
 
 constexpr float kTextRise = 50, kTextLifetime = 3;
+/// Canvas pixels between a rising text and the edge of the screen.
+constexpr float kTextMargin = 12;
+
+/// The point, moved sideways as far as a text of that width needs to be read whole.
+Vec2 WithinScreen(Vec2 point, float width) {
+    const engine::Box screen = engine::Screen::SafeArea();
+    const float reach = width / 2 + kTextMargin;
+    if (screen.Size().x > 2 * reach) point.x = std::clamp(point.x, screen.min.x + reach, screen.max.x - reach);
+    return point;
+}
 constexpr float kFlightDuration = 0.7f;
 
 // Silver that is paid directly flies as one icon for each thousand, within limits.
@@ -168,7 +180,7 @@ void CoinThrower::ShowRisingText(const engine::Prefab& prefab, const Node& tran,
     auto& label = prefab.Instantiate<Varnik::Multilingual>(*incomeTextPanel);
     label.SetKey(text);
     Node& rising = label.node();
-    rising.SetPosition(engine::Canvas::PlaceOf(tran));
+    rising.SetPosition(WithinScreen(engine::Canvas::PlaceOf(tran), rising.Require<engine::Rect>().Size().x));
     engine::tween::MoveLocal(rising, rising.LocalPosition() + Vec2{0, kTextRise}, kTextLifetime)
         .OnComplete({&rising, &Node::Destroy});
 }
