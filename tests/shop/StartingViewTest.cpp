@@ -58,6 +58,10 @@ constexpr Allowance kAllowances[] = {
     // At 9:21 the top of the view reaches the treatment room, whose side stations lie by the edges.
     {"720x1680", "Drops/Coin", "1300"},
     {"720x1680", "Drops/Coin", "2000"},
+    // The waiter's tips fall wherever he walks, not at a seat of the first view.
+    {"720x1280", "Drops/Coin", "fuwuyuanxiaofei"},
+    {"720x1680", "Drops/Coin", "fuwuyuanxiaofei"},
+    {"960x1280", "Drops/Coin", "fuwuyuanxiaofei"},
 };
 
 bool IsAllowed(const Node& node, std::string_view size) {
@@ -66,6 +70,12 @@ bool IsAllowed(const Node& node, std::string_view size) {
         return allowance.size == size && node.Path() == allowance.path &&
                (coin ? coin->group : "") == std::string_view(allowance.coins);
     });
+}
+
+/// Its path, and whose coin it is.
+std::string Name(const Node& node) {
+    const auto* coin = node.Get<DropCoin>();
+    return coin ? fmt::format("{} of {}", node.Path(), coin->group) : node.Path();
 }
 
 bool IsOnFloor(const Node& node) {
@@ -120,9 +130,9 @@ TEST_P(StartingViewTest, WhatCanBeTappedIsWhollyInViewAndClearOfTheHud) {
             const Box box = playtest::BoxOf(*node);
             if (!IsOnFloor(*node) || IsAllowed(*node, GetParam().size) || !box.Overlaps(engine::Screen::Canvas()))
                 continue;
-            EXPECT_TRUE(IsWithin(box, safe)) << node->Path() << " at " << Describe(box) << " after " << second << " s";
+            EXPECT_TRUE(IsWithin(box, safe)) << Name(*node) << " at " << Describe(box) << " after " << second << " s";
             for (const auto& [picture, pictureBox] : hud) {
-                EXPECT_FALSE(box.Overlaps(pictureBox)) << node->Path() << " at " << Describe(box) << " lies under "
+                EXPECT_FALSE(box.Overlaps(pictureBox)) << Name(*node) << " at " << Describe(box) << " lies under "
                                                        << picture->Path() << " after " << second << " s";
             }
         }

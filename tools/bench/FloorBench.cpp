@@ -18,9 +18,11 @@ constexpr float kSideways = 0.6f, kDeep = 0.25f;
 constexpr int kSamples = 40;
 constexpr double kSecondsApart = 5;
 
+/// Still and to be seen: someone away on an errand waits unseen.
 bool IsStanding(const AbstractCharacter& person) {
     const engine::Vec2 velocity = person.navAgent->desiredVelocity;
-    return velocity.x == 0 && velocity.y == 0;
+    const auto& figure = *person.avatar->skAnim;
+    return velocity.x == 0 && velocity.y == 0 && figure.visible && figure.Alpha() > 0;
 }
 
 /// The pairs of people standing on one spot now. With `show`, names each pair.
