@@ -89,4 +89,20 @@ TEST_F(ShippedFiles, EveryStyleHasItsHeadAndItsIcon) {
     }
 }
 
+/// What the tables name among the pictures of `Res`, which would otherwise show empty.
+TEST_F(ShippedFiles, EveryProductLetterAndHeadHasItsPicture) {
+    const Varnik::DataManager& tables = *Varnik::DataManager::Instance;
+    for (const Product& product : tables.GetAllProducts()) {
+        EXPECT_TRUE(Res::Instance->GetProductSprite(product)) << product.Icon << " " << product.Level;
+    }
+    for (const Letter& letter : tables.GetAllLetter()) {
+        EXPECT_TRUE(letter.Type == 0 || Res::Instance->GetLetterSprite(letter.ID)) << letter.ID;
+    }
+    for (const auto& [group, ladder] : tables.GetAllEmployees()) {
+        for (const Employee& row : ladder) {
+            EXPECT_TRUE(Res::Instance->GetSpriteByName(row.DialogHead, Res::RESTYPE::EmployeeHeads)) << row.DialogHead;
+        }
+    }
+}
+
 }  // namespace
