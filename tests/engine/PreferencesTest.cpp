@@ -299,6 +299,20 @@ TEST_F(PreferencesTest, EachSyncPutsTheLogIntoTheFile) {
     EXPECT_EQ(SaveFile(Path("last-good.db"), SaveFile::Mode::Read).ReadAll().at("Gifts"), PreferenceValue(3));
 }
 
+TEST_F(PreferencesTest, ALastGoodSaveThatCannotBeWrittenCostsNothingElse) {
+    std::filesystem::create_directory(Path("last-good.db"));
+    Preferences::MarkLoaded();
+    for (int coins = 1; coins <= 3; ++coins) {
+        Preferences::SetInt("Coins", coins);
+        EXPECT_TRUE(store->Sync());
+    }
+    EXPECT_EQ(log.ErrorCount(), 1);
+    store->Abandon();
+    std::filesystem::remove(Path("save.db-wal"));
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("Coins"), 3);
+}
+
 TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
     PlayASession();
     {

@@ -57,7 +57,9 @@ struct Preferences::State {
     std::chrono::milliseconds syncInterval;
     bool wantsSync = false;
     DiskClock::time_point nextSync = DiskClock::now();
-    std::future<void> sync;
+    std::future<std::string> sync;  // Answers what kept the last good save from being written, if anything.
+    bool isSyncFailing = false;
+    bool isLastGoodFailing = false;
 };
 
 Preferences::Preferences(std::string folder, std::chrono::milliseconds syncInterval)
@@ -265,21 +267,35 @@ void Preferences::StartSync() {
         good = s.values;
         s.lastGood.reset();
     }
-    s.sync = std::async(std::launch::async, [save = s.folder.Save(), lastGood = s.folder.LastGood(), good] {
-        SaveFile::Checkpoint(save);
-        if (good) SaveFile::Create(lastGood, *good);
-    });
+    s.sync = std::async(std::launch::async,
+                        [save = s.folder.Save(), lastGood = s.folder.LastGood(), good = std::move(good)] {
+                            SaveFile::Checkpoint(save);
+                            try {
+                                if (good) SaveFile::Create(lastGood, *good);
+                            } catch (const SaveFileError& fault) {
+                                return std::string(fault.what());
+                            }
+                            return std::string();
+                        });
 }
 
-/// Waits for the sync that runs, if one does. False when it failed, which is logged.
+/// Waits for the sync that runs, if one does. False when the save did not reach the disk. Each kind of failure is
+/// logged once until it has worked again; the last good save is only a copy, so failing to write it is no failure.
 bool Preferences::FinishSync() {
     State& s = *state_;
     if (!s.sync.valid()) return true;
     try {
-        s.sync.get();
+        const std::string lastGoodFault = s.sync.get();
+        s.isSyncFailing = false;
+        if (lastGoodFault.empty()) {
+            s.isLastGoodFailing = false;
+        } else if (!std::exchange(s.isLastGoodFailing, true)) {
+            log::Error("The last good save could not be written: {}", lastGoodFault);
+        }
         return true;
     } catch (const SaveFileError& fault) {
-        log::Error("The save {} could not be synced to disk: {}", s.folder.Save(), fault.what());
+        if (!std::exchange(s.isSyncFailing, true))
+            log::Error("The save {} could not be synced to disk: {}", s.folder.Save(), fault.what());
         s.wantsSync = true;
         return false;
     }
