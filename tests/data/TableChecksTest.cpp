@@ -41,7 +41,10 @@ TEST_F(ShippedTables, ADamagedTableIsRefusedWithItsRowAndField) {
         {"Language", "Next level", "Next {level", "English: a '{' that is no placeholder"},
         {"Language", "Next level", "Next level}", "English: a '}' that is no placeholder"},
         {"Language", "Drops {0} silver", "Drops {0:>100000000} silver", "a '{' that is no placeholder"},
-        {"Language", "Drops {0} silver", "Drops {1} silver", "English: {1} is not in the ChineseSimplified text"},
+        {"Language", "Drops {0} silver", "Drops {1} silver", "English: {1} is not in the Key"},
+        {"Language", R"("ChineseSimplified": "每分钟掉落{0}银币)", R"("ChineseSimplified": "每分钟掉落{1}银币)",
+         "ChineseSimplified: {1} is not in the Key"},
+        {"Language", "Next level", "Next level {0}", "English: {0} is not in the ChineseSimplified"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.to);

@@ -138,16 +138,19 @@ std::vector<int> Placeholders(std::string_view text, std::string_view field, con
     return used;
 }
 
-/// Every column of a text uses only the arguments that the Simplified Chinese one does, which the game was written for.
+/// Every column of a text uses only the arguments that its key takes. A key that is a format, as the texts written in
+/// the code are, shows them; for any other, the Simplified Chinese text, which the game was written for, does.
 void CheckLanguage(const Language& written, const RowCheck& row) {
-    const std::vector<int> taken = Placeholders(written.ChineseSimplified, "ChineseSimplified", row);
+    const bool isFormat = written.Key.find_first_of("{}") != std::string::npos;
+    const std::string_view reference = isFormat ? "Key" : "ChineseSimplified";
+    const std::vector<int> taken = Placeholders(isFormat ? written.Key : written.ChineseSimplified, reference, row);
     Language columns = written;
     columns.VisitMembers([&](std::string_view field, auto& text) {
         if constexpr (std::is_same_v<std::decay_t<decltype(text)>, std::string>) {
-            if (field == "Key") return;
+            if (field == reference) return;
             for (const int argument : Placeholders(text, field, row)) {
                 row.Expect(std::ranges::binary_search(taken, argument), field,
-                           fmt::format("{{{}}} is not in the ChineseSimplified text", argument));
+                           fmt::format("{{{}}} is not in the {}", argument, reference));
             }
         }
     });
