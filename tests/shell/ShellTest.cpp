@@ -162,6 +162,24 @@ TEST_F(ShellTest, ACrowdsBubblesKeepOffEachOtherAndOnTheScreen) {
     for (const engine::Box& box : seen) EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max));
 }
 
+TEST_F(ShellTest, ABubbleBesideTheButtonsLeansClearOfThem) {
+    const engine::Node& buttons = Scene().Require("Canvas/MenuPanel/LeftMenu");
+    const engine::Box column = buttons.Require<engine::Rect>("AdvertiseIcon").CanvasBox();
+    engine::Node& speaker = Scene().AddChild("Speaker");
+    speaker.SetPosition(engine::Camera::Main->ToFloor({column.max.x + 20, column.min.y - 140}));
+    DialogManager::Instance->Create(speaker, "Is it my turn yet?", 4);
+    game.Wait(0.5);
+
+    const std::vector<engine::Box> seen = ExpectSeenApart("@DialogBox/Body", 0);
+    ASSERT_EQ(seen.size(), 1);
+    // Its rim may tuck under by as much as the bubbles allow each other.
+    constexpr float kRim = 10;
+    const engine::Box words{seen[0].min + kRim, seen[0].max - kRim};
+    for (const auto* picture : buttons.GetAll<engine::Image>()) {
+        if (picture->picture) EXPECT_FALSE(words.Overlaps(picture->rect().CanvasBox())) << picture->node().Path();
+    }
+}
+
 TEST_F(ShellTest, OfAFloodOfCommentsOnlyAFewAreSeen) {
     for (int i = 0; i < 30; ++i) UIManagers::Instance->BulletBubblePanel->SpawnBubble("Stop, thief!");
     game.Wait(0.45);

@@ -45,6 +45,7 @@ std::optional<std::string> ByChance(const Row* line) {
 
 void DialogManager::Describe(engine::Fields& fields) {
     fields.Require("dialogPrfab", dialogPrfab);
+    fields("hud", hud);
     fields("barberQueueDialogMinInterval", barberQueueDialogMinInterval);
     fields("barberQueueDialogMaxInterval", barberQueueDialogMaxInterval);
 }
@@ -61,6 +62,11 @@ void DialogManager::ArrangeBubbles() {
     for (const engine::Node* marker : GameContext::ctx->sceneUIPanel->Children()) {
         if (marker->Get<DialogBox>()) continue;
         for (const auto* part : marker->GetAll<engine::Image>()) taken.push_back(part->rect().CanvasBox());
+    }
+    for (const auto& bar : hud) {
+        for (const auto* part : bar->GetAll<engine::Image>()) {
+            if (part->picture) taken.push_back(part->rect().CanvasBox());
+        }
     }
     for (const auto& box : aliveDialogBox) box->TakePlace(taken);
 }

@@ -42,12 +42,15 @@ private:
     void Describe(engine::Fields& fields) override;
     void Awake() override { Instance = this; }
     void Start() override;
-    /// Keeps the bubbles off each other and off the bars and style bubbles. Whoever spoke first has first choice.
+    /// Keeps the bubbles off each other, the bars and style bubbles on the floor, and the pictures of the HUD. Whoever
+    /// spoke first has first choice.
     void ArrangeBubbles();
     engine::Routine QueueChatter();
     engine::Routine ServiceChatter();
 
     engine::Prefab dialogPrfab;
+    /// The HUD's bars, which no bubble is drawn under.
+    std::vector<engine::Ref<engine::Node>> hud;
     float barberQueueDialogMinInterval = 1;
     float barberQueueDialogMaxInterval = 5;
     std::vector<engine::Ref<DialogBox>> aliveDialogBox;
