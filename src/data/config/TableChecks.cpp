@@ -89,6 +89,12 @@ public:
             field, fmt::format("there is no product {} at level {}", group, level));
     }
 
+    void ProductGroup(std::string_view field, int group) const {
+        const auto& products = tables.GetAllProducts();
+        Expect(std::ranges::any_of(products, [&](const ::Product& product) { return product.Group == group; }), field,
+               fmt::format("there is no product {}", group));
+    }
+
     void Picture(std::string_view field, std::string path) const {
         std::ranges::replace(path, '\\', '/');
         Expect(engine::FindPicture(path), field, fmt::format("there is no picture '{}'", path));
@@ -193,6 +199,11 @@ void CheckTables(const DataManager& tables) {
         row.Group("UnlockHair", customer.UnlockHair, row.tables.GetAllHairs());
         row.Letter("UnlockLetter", customer.UnlockLetter);
         row.Condition("UnlockAdorn", customer.UnlockAdorn);
+        const auto& promotion = row.tables.GetAllAdvertise();
+        row.Expect(customer.UnlockAdvertise == kNone ||
+                       std::ranges::any_of(
+                           promotion, [&](const Advertise& level) { return level.Level == customer.UnlockAdvertise; }),
+                   "UnlockAdvertise", fmt::format("there is no promotion level {}", customer.UnlockAdvertise));
         if (customer.HairChose != kNoneText) {
             for (const int hair : row.Numbers("HairChose", customer.HairChose, ",.")) {
                 row.Group("HairChose", hair, row.tables.GetAllHairs());
@@ -226,6 +237,15 @@ void CheckTables(const DataManager& tables) {
     });
     EachRow<AppointmentTask>(tables, [](const AppointmentTask& task, const RowCheck& row) {
         row.Expect(row.tables.FindCustomer(task.Group), "Group", fmt::format("there is no customer {}", task.Group));
+    });
+    EachRow<Letter>(tables, tables.GetAllLetter(), [](const Letter& letter, const RowCheck& row) {
+        for (const auto& [field, claim] :
+             {std::pair{"ProductClaim1", &letter.ProductClaim1}, std::pair{"ProductClaim2", &letter.ProductClaim2}}) {
+            if (*claim == kNoneText) continue;
+            for (const std::string& piece : engine::Split(*claim)) {
+                if (!piece.empty()) row.ProductGroup(field, row.Number(field, piece));
+            }
+        }
     });
     EachRow<UnlockFunc>(tables, [](const UnlockFunc& function, const RowCheck& row) {
         const size_t claims = row.Numbers("UnlockClaim", function.UnlockClaim).size();
