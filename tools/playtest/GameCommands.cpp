@@ -13,6 +13,7 @@
 #include "shell/windows/DialogPanel.h"
 #include "shell/windows/UIManagers.h"
 #include "shell/windows/Windows.h"
+#include "shop/guests/AuctionManager.h"
 
 namespace playtest {
 namespace {
@@ -140,6 +141,10 @@ void AddGameCommands(CommandTable& table) {
     table["level"] = {"adorn|hair|employee GROUP N", Level};
     table["language"] = {"CODE|LOCALE", Language};
     table["open"] = {"WINDOW [TEXT]", Open};
+    table["auction"] = {"", [](const Call&) {
+                            if (!AuctionManager::Instance->StartAuction())
+                                throw std::runtime_error("an auction is on already");
+                        }};
     table["skip"] = {"SECONDS", [](const Call& call) { engine::Clock::Get().Shift(SpanOf(call.Number(0))); }};
     table["restart"] = {"[SECONDS]", [](const Call& call) { call.driver.Restart(call.NumberOr(0, 0)); }};
     table["crash"] = {"[SECONDS]", [](const Call& call) { call.driver.Restart(call.NumberOr(0, 0), /*crash=*/true); }};

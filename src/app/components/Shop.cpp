@@ -8,6 +8,7 @@
 #include "shop/effects/SpineEffect.h"
 #include "shop/garbage/Garbage.h"
 #include "shop/garbage/GarbageManager.h"
+#include "shop/guests/AuctionManager.h"
 #include "shop/guests/ChoosehairBubble.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
@@ -67,6 +68,7 @@ void AddShopComponents(engine::ComponentRegistry& registry) {
     registry.Add<SpineEffect>();
     registry.Add<Garbage>();
     registry.Add<GarbageManager>();
+    registry.Add<AuctionManager>();
     registry.Add<ChoosehairBubble>();
     registry.Add<Tourist>();
     registry.Add<TouristsManager>();

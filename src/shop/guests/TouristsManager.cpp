@@ -123,14 +123,26 @@ Tourist& TouristsManager::CreateGuest(const engine::Prefab& guestPrefab, engine:
     return tourist;
 }
 
+Tourist& TouristsManager::CreateAutionGuest(const WatchArea& spawn, const WatchArea& destination,
+                                            engine::Action onArrival) {
+    const int group = CollectionExtensions::Random(BeanManager::Instance->GetUnlockedCustomers());
+    Tourist& bidder = CreateGuest(PrefabOf(group), spawn.RandomPos());
+    bidder.character->SetDestination(destination.RandomPos(), std::move(onArrival));
+    return bidder;
+}
+
 void TouristsManager::GuestLeave(Tourist& tourist) {
     const bool takesBackGate =
         BeanManager::Instance->GetUnlockTherapeuticCentre() && engine::Random::Float(0, 1) < kBackYardExitChance;
+    GuestLeaveBy(tourist, *(takesBackGate ? backyardExitArea : spawnArea));
+}
+
+void TouristsManager::GuestLeaveBy(Tourist& tourist, const WatchArea& exit) {
     const auto vanish = [this, &tourist] {
         std::erase(tourists, engine::Ref(tourist));
         tourist.FadeOut({&tourist.node(), &engine::Node::Destroy}, kStreetFade);
     };
-    tourist.character->SetDestination((takesBackGate ? backyardExitArea : spawnArea)->RandomPos(), {&tourist, vanish});
+    tourist.character->SetDestination(exit.RandomPos(), {&tourist, vanish});
 }
 
 void TouristsManager::GuestWanderThenLeave(Tourist& tourist) {

@@ -27,9 +27,14 @@ public:
     void CreateGuest();
     void TutorialCreateGuest();
     Tourist& CreateGuest(const engine::Prefab& guestPrefab, engine::Vec2 spawnPosition);
+    /// A random unlocked customer at a random point of `spawn`, walked to a random point of `destination` and not
+    /// queued. `onArrival` runs when it is there. Throws when no customer can come.
+    Tourist& CreateAutionGuest(const WatchArea& spawn, const WatchArea& destination, engine::Action onArrival);
 
     // None of these takes the customer out of a queue.
     void GuestLeave(Tourist& tourist);
+    /// Walks the customer to a random point of `exit`, where it is gone.
+    void GuestLeaveBy(Tourist& tourist, const WatchArea& exit);
     void GuestWanderThenLeave(Tourist& tourist);
     void GuestAccelerateLeave(Tourist& tourist);
 
