@@ -88,7 +88,7 @@ void CanvasM::Update() {
     if (deltay > kTutorialFarewellSeconds) guide.CompleteGuide();
 }
 
-void CanvasM::ShowMiniBig(BagPick pick) { BagMiniPanel->ShowMiniBig(std::move(pick)); }
+void CanvasM::ShowMiniBig(BagPick pick, const engine::Node* over) { BagMiniPanel->ShowMiniBig(std::move(pick), over); }
 
 void CanvasM::ShowPostManBag() { PostManBagPanel->ShowPostManBag(); }
 

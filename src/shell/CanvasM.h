@@ -35,7 +35,7 @@ public:
     static void GetFinishedAppointment();
 
     /// Raises the bag picker; see `UIManagers::ShowMiniBig`.
-    void ShowMiniBig(BagPick pick);
+    void ShowMiniBig(BagPick pick, const engine::Node* over = nullptr);
     /// Opens the overlay in which the postman is loaded.
     void ShowPostManBag();
 

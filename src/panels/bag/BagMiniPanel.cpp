@@ -5,6 +5,7 @@
 #include "panels/bag/BagList.h"
 #include "shell/widgets/ButtonClick.h"
 #include "shell/windows/UIManagers.h"
+#include "shop/camera/ZoomInZoomOut.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ void BagMiniPanel::Start() {
                                                     }};
 }
 
-void BagMiniPanel::ShowMiniBig(BagPick pick) {
+void BagMiniPanel::ShowMiniBig(BagPick pick, const engine::Node* over) {
+    // The picker covers the lower half of the screen.
+    if (over) ZoomInZoomOut::Instance->FocusIfInLowerHalf(*over);
     node().SetAsLastSibling();
     node().SetActive(true);
     node().Require<engine::ScrollView>(kList).ScrollToStart();

@@ -10,7 +10,7 @@
 class BagMiniPanel : public engine::Component {
 public:
     /// See `UIManagers::ShowMiniBig`.
-    void ShowMiniBig(BagPick pick);
+    void ShowMiniBig(BagPick pick, const engine::Node* over = nullptr);
     void Refresh(BagPick pick);
     void Park();
 

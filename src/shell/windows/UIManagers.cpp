@@ -26,7 +26,9 @@ Windows* UIManagers::ShowOverCurrent(std::string_view called, std::any argument)
     return ShowWindow(current ? current->Name() : "", called, std::move(argument));
 }
 
-void UIManagers::ShowMiniBig(BagPick pick) { CanvasM::Instance->ShowMiniBig(std::move(pick)); }
+void UIManagers::ShowMiniBig(BagPick pick, const engine::Node* over) {
+    CanvasM::Instance->ShowMiniBig(std::move(pick), over);
+}
 
 void UIManagers::ShowPostManPanel() { CanvasM::Instance->ShowPostManBag(); }
 

@@ -12,7 +12,8 @@ class BulletBubblePanel;
 
 namespace engine {
 class Image;
-}
+class Node;
+}  // namespace engine
 
 namespace Varnik {
 
@@ -33,8 +34,9 @@ public:
     /// The same for a caller that is not a window: it steps in front of the first shown one, if any.
     Windows* ShowOverCurrent(std::string_view called, std::any argument = {});
 
-    /// Raises the bag picker. Every pick goes to `pick` until the picker is closed or asked for again.
-    void ShowMiniBig(BagPick pick);
+    /// Raises the bag picker. Every pick goes to `pick` until the picker is closed or asked for again. `over` is what
+    /// on the floor it was raised for, which is then kept in view above it.
+    void ShowMiniBig(BagPick pick, const engine::Node* over = nullptr);
     /// Opens the overlay in which the postman is loaded and sent off.
     void ShowPostManPanel();
 

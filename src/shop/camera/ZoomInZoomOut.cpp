@@ -137,7 +137,7 @@ void ZoomInZoomOut::FocuseTransform(const engine::Node& platform, engine::Action
     GlideTo(platform, platform.Position(), std::move(action));
 }
 
-void ZoomInZoomOut::KeepClearOfBag(const engine::Node& platform) {
+void ZoomInZoomOut::FocusIfInLowerHalf(const engine::Node& platform) {
     if (platform.Position().y < VirtualCamera->Center().y) FocuseTransform(platform);
 }
 

@@ -15,8 +15,8 @@ public:
     /// Quicker, and zooms to `focusViewSize`.
     void FocusPlatform(const engine::Node& platform, engine::Action action = {});
     void FocusePostion(const engine::Node& platform, engine::Vec2 pos, engine::Action action = {});
-    /// Glides only if the platform is in the lower half of the screen, where the bag rises.
-    void KeepClearOfBag(const engine::Node& platform);
+    /// Glides to the platform only if it is in the lower half of the view.
+    void FocusIfInLowerHalf(const engine::Node& platform);
     void TestFocus() { FocusPlatform(*FocusTarget); }
     void ResetCam();
     void StopFocus() { currentFocusTarget = nullptr; }

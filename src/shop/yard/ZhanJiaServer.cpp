@@ -14,7 +14,6 @@
 #include "shell/windows/DialogPanel.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/GameContext.h"
-#include "shop/camera/ZoomInZoomOut.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/guests/Tourist.h"
 #include "shop/people/WatchArea.h"
@@ -91,10 +90,7 @@ void ZhanJiaServer::OnMessage(std::string_view name, std::string_view) {
     if (name == "OnTargetClick") OnTargetClick();
 }
 
-void ZhanJiaServer::OnTargetClick() {
-    ZoomInZoomOut::Instance->KeepClearOfBag(node());
-    UIManagers::Instance->ShowMiniBig({this, &ZhanJiaServer::ShowMiniBig});
-}
+void ZhanJiaServer::OnTargetClick() { UIManagers::Instance->ShowMiniBig({this, &ZhanJiaServer::ShowMiniBig}, &node()); }
 
 void ZhanJiaServer::ShowMiniBig(const BagItemContext& pick) {
     if (!BagPicks::IsMerchandise(*pick.Product)) return BagPicks::Refuse(*pick.Product);
