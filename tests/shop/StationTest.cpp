@@ -12,6 +12,7 @@
 #include "shop/people/GuestQueue.h"
 #include "shop/staff/EmployeeHairstylist.h"
 #include "shop/stations/DummyService.h"
+#include "shop/stations/HaircutServer.h"
 #include "shop/stations/Server.h"
 
 namespace {
@@ -19,9 +20,9 @@ namespace {
 struct StationTest : ShopTest {
     static Service& Seat(int group) { return *GameContext::ctx->GetService(std::to_string(group)); }
     static Server& Barber() { return *GameContext::ctx->barberServer; }
-    static bool HasBubble() { return !ChoosehairBubble::bubbleRecordDic.empty(); }
+    static bool HasBubble() { return !HaircutServer::Main().OpenBubbles().empty(); }
     static void TapBubble() {
-        static_cast<engine::Component&>(*ChoosehairBubble::bubbleRecordDic.at(0).bubble).OnPointerClick();
+        static_cast<engine::Component&>(*HaircutServer::Main().OpenBubbles().at(0).bubble).OnPointerClick();
     }
     static DropCoin* AnyCoin() { return CoinThrower::Instance->FindRandomCoin(); }
 };

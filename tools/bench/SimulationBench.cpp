@@ -19,8 +19,8 @@ namespace {
 
 /// One second of a player who confirms every haircut and picks up every coin.
 void TradeForASecond(playtest::Driver& game) {
-    while (!ChoosehairBubble::bubbleRecordDic.empty()) {
-        static_cast<engine::Component&>(*ChoosehairBubble::bubbleRecordDic.front().bubble).OnPointerClick();
+    while (!HaircutServer::Main().OpenBubbles().empty()) {
+        static_cast<engine::Component&>(*HaircutServer::Main().OpenBubbles().front().bubble).OnPointerClick();
     }
     while (DropCoin* coin = CoinThrower::Instance->FindRandomCoin()) CoinThrower::Instance->RecycleCoin(*coin, false);
     game.Wait(1);

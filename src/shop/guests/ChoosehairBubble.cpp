@@ -29,8 +29,7 @@ void ChoosehairBubble::Init(Tourist& t, const engine::Picture* sp, engine::Actio
     hairstyle->SetNativeSize();
     StartWorkAction = std::move(startWork);
     Follow(t.node());
-    if (EmployeeManager::Instance->IsXiaoAiWorking()) StartRoutine(AutoConfirm());
-    bubbleRecordDic.push_back({this, engine::Clock::Now()});
+    if (EmployeeManager::Instance->IsXiaoAiWorking()) StartAutoConfirm();
     if (GuideManager::Instance->IsAtStep(TutorialStep::AwaitCustomer)) IntroduceFirstCustomer();
 }
 
@@ -38,10 +37,6 @@ void ChoosehairBubble::Throb(float scale) {
     engine::tween::Scale(node(), scale, kHalfPulse)
         .SetEase(engine::Ease::InOutSine)
         .OnComplete({this, [this, scale] { Throb(scale == 1 ? pulseScale : 1); }});
-}
-
-void ChoosehairBubble::Unregister() {
-    std::erase_if(bubbleRecordDic, [this](const Record& open) { return !open.bubble || open.bubble.Get() == this; });
 }
 
 void ChoosehairBubble::IntroduceFirstCustomer() {
@@ -69,7 +64,6 @@ void ChoosehairBubble::Confirm() {
 
     isConfirmed = true;
     StartWorkAction();
-    Unregister();
     GameManager::OnNotify(Notify::CutHair, {"CutHair", this});
     if (currentFingerTarget.Get() == this) HideFingerTips();
     node().Destroy();
@@ -86,11 +80,7 @@ engine::Routine ChoosehairBubble::AutoConfirm() {
     Confirm();
 }
 
-void ChoosehairBubble::OnAutoConfirmStart() {
-    for (const Record& open : bubbleRecordDic) {
-        if (open.bubble) open.bubble->StartRoutine(open.bubble->AutoConfirm());
-    }
-}
+void ChoosehairBubble::StartAutoConfirm() { StartRoutine(AutoConfirm()); }
 
 void ChoosehairBubble::ShowFingerTip(ChoosehairBubble& bubble) {
     if (!fingerTip) fingerTip = TouristsManager::Instance->fingerprefab.Instantiate<GameObjectFollower>();

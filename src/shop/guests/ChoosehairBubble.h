@@ -16,13 +16,9 @@ public:
         engine::DateTime shownAt;
     };
 
-    /// The open bubbles, oldest first.
-    static inline std::vector<Record> bubbleRecordDic;
-
     void Init(Tourist& t, const engine::Picture* sp, engine::Action startWork);
-
-    /// Makes every open bubble confirm itself shortly.
-    static void OnAutoConfirmStart();
+    /// Confirms the bubble shortly, as the apprentice does.
+    void StartAutoConfirm();
 
     // One finger is shared by all bubbles.
     static bool IsFingerTipShowing() { return static_cast<bool>(currentFingerTarget); }
@@ -33,8 +29,6 @@ private:
     void Describe(engine::Fields& fields) override;
     void Start() override { Throb(pulseScale); }
     void OnPointerClick() override { Confirm(); }
-    void OnDestroy() override { Unregister(); }
-    void Unregister();
     void Throb(float scale);
     void Confirm();
     engine::Routine AutoConfirm();

@@ -1,8 +1,8 @@
 #include "shop/staff/EmployeeXueTuXiaoAi.h"
 
 #include "engine/scene/Fields.h"
-#include "shop/guests/ChoosehairBubble.h"
 #include "shop/staff/EmployeeManager.h"
+#include "shop/stations/HaircutServer.h"
 
 void EmployeeXueTuXiaoAi::Describe(engine::Fields& fields) {
     Patroller::Describe(fields);
@@ -13,5 +13,5 @@ void EmployeeXueTuXiaoAi::Awake() { RestPosition = EmployeeManager::Instance->xu
 
 void EmployeeXueTuXiaoAi::StartWork() {
     Patroller::StartWork();
-    ChoosehairBubble::OnAutoConfirmStart();
+    HaircutServer::Main().OnAutoConfirmStart();
 }

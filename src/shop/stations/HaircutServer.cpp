@@ -12,6 +12,7 @@
 #include "shell/speech/DialogManager.h"
 #include "shell/startup/GameManager.h"
 #include "shell/windows/UIManagers.h"
+#include "shop/GameContext.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/guests/ChoosehairBubble.h"
 #include "shop/guests/Tourist.h"
@@ -184,8 +185,20 @@ void HaircutServer::WaitPlayerChooseHairstyle(const Haircut& cut) {
 }
 
 void HaircutServer::CreateHairstyleBubble(const Haircut& cut) {
-    ChoosehairBubblePrefab.Instantiate<ChoosehairBubble>().Init(*cut.guest, cut.icon,
-                                                                {cut.chair.Get(), &Service::StartWork});
+    auto& bubble = ChoosehairBubblePrefab.Instantiate<ChoosehairBubble>();
+    bubbleRecordDic.push_back({bubble, engine::Clock::Now()});
+    bubble.Init(*cut.guest, cut.icon, {cut.chair.Get(), &Service::StartWork});
+}
+
+HaircutServer& HaircutServer::Main() { return GameContext::ctx->barberServer->node().Require<HaircutServer>(); }
+
+const std::vector<ChoosehairBubble::Record>& HaircutServer::OpenBubbles() {
+    std::erase_if(bubbleRecordDic, [](const ChoosehairBubble::Record& open) { return !open.bubble; });
+    return bubbleRecordDic;
+}
+
+void HaircutServer::OnAutoConfirmStart() {
+    for (const auto& open : OpenBubbles()) open.bubble->StartAutoConfirm();
 }
 
 engine::Action HaircutServer::GetServiceFunc(const Haircut& cut) {
@@ -241,8 +254,8 @@ engine::Routine HaircutServer::PointAtForgottenBubbles() {
         co_await engine::Seconds{kBubbleCheckInterval};
         // The tutorial has a finger of its own.
         if (ChoosehairBubble::IsFingerTipShowing() || GuideManager::Instance->RunGuide) continue;
-        for (const auto& [bubble, shownAt] : ChoosehairBubble::bubbleRecordDic) {
-            if (!bubble || engine::Clock::Now() - shownAt < kBubblePatience) continue;
+        for (const auto& [bubble, shownAt] : OpenBubbles()) {
+            if (engine::Clock::Now() - shownAt < kBubblePatience) continue;
             ChoosehairBubble::ShowFingerTip(*bubble);
             break;
         }

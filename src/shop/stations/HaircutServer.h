@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/time/Signal.h"
+#include "shop/guests/ChoosehairBubble.h"
 #include "shop/stations/Server.h"
 
 struct AppointmentTask;
@@ -19,7 +20,15 @@ public:
         engine::Action OnTaskConfirm;
     };
 
+    /// The shop's haircut station, which is the scene context's barber station.
+    static HaircutServer& Main();
+
     void SetLevel(Service& chair, int level) override;
+
+    /// The style bubbles that wait for a tap, oldest first.
+    const std::vector<ChoosehairBubble::Record>& OpenBubbles();
+    /// Makes every open bubble confirm itself shortly: the apprentice has come to work.
+    void OnAutoConfirmStart();
 
 private:
     /// One customer's turn in a chair.
@@ -58,4 +67,6 @@ private:
     std::vector<engine::Ref<WatchArea>> hairstylistWanderAreas;
     /// The stylists, by their chair's `serviceId`.
     std::unordered_map<std::string, engine::Ref<EmployeeHairstylist>> workTables;
+    /// Every bubble shown, with the time it was shown, while it lasts. A confirmed bubble is destroyed.
+    std::vector<ChoosehairBubble::Record> bubbleRecordDic;
 };

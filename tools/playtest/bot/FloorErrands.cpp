@@ -67,7 +67,7 @@ bool MeetVisitors(Player& player) {
 
 bool ServeCustomers(Player& player) {
     // The longest wait first, or the far chair might never have its turn.
-    for (const auto& open : std::vector(ChoosehairBubble::bubbleRecordDic)) {
+    for (const auto& open : std::vector(HaircutServer::Main().OpenBubbles())) {
         if (open.bubble && player.Tap(open.bubble->node())) return true;
     }
     Nodes reservations;
