@@ -16,6 +16,7 @@
 #include "shell/guide/GuideManager.h"
 #include "shell/speech/BulletBubblePanel.h"
 #include "shell/widgets/Multilingual.h"
+#include "shell/widgets/RisingText.h"
 #include "shell/windows/UIManagers.h"
 #include "shell/windows/Windows.h"
 #include "shop/GameContext.h"
@@ -44,7 +45,6 @@ constexpr float kFingerLingerSeconds = 10;
 constexpr int kIconScatterUnits = 2;
 constexpr float kAmountWaitSeconds = 0.8f;
 constexpr float kAmountRiseSeconds = 1.5f;
-constexpr Vec2 kAmountRise{0, 50};
 
 /// The player cannot move the view while the guide speaks, so the view goes after what is to be tapped.
 void KeepMarkInSight(const GuidePanel& overlay) {
@@ -155,11 +155,9 @@ engine::Routine CanvasM::PutFingerAway() {
 }
 
 void CanvasM::FlyIcon(IconFlyControl::ResType type, Vec2 startPos, Vec2 endPos, const std::string& num, int count) {
-    const engine::Prefab iconPrefab("Prefabs/UI/IconFlyControl");
     for (int index = 0; index < count; ++index) {
-        auto& icon = iconPrefab.Instantiate<IconFlyControl>(node());
-        icon.node().SetPosition(IconFlyControl::Scatter(startPos, kIconScatterUnits));
-        icon.SetData(type, endPos, index);
+        IconFlyControl::Place(node(), IconFlyControl::Scatter(startPos, kIconScatterUnits))
+            .SetData(type, endPos, index);
     }
     if (num.empty()) return;
     constexpr std::array kCaptions{"钞票+", "金币+", "声望+"};
@@ -173,12 +171,8 @@ void CanvasM::FlyReward(int currency, const Node& from, int64_t amount, int coun
 }
 
 void CanvasM::ShowRisingText(Phrase text, Vec2 at, float seconds) {
-    Node& label = engine::Prefab("Prefabs/ScenePrefab/incomeText").Instantiate(node());
-    label.Require<Multilingual>().SetKey(std::move(text));
-    label.SetPosition(at);
-    tween::MoveLocal(label, label.LocalPosition() + kAmountRise, seconds)
-        .SetDelay(kAmountWaitSeconds)
-        .OnComplete({&label, &Node::Destroy});
+    Varnik::ShowRisingText(engine::Prefab("Prefabs/ScenePrefab/incomeText"), node(), std::move(text), at,
+                           {.delay = kAmountWaitSeconds, .seconds = seconds});
 }
 
 }  // namespace Varnik

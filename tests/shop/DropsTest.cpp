@@ -1,6 +1,7 @@
 #include "engine/gfx/Screen.h"
 #include "engine/ui/Text.h"
 #include "playtest/Targets.h"
+#include "shell/IconFlyControl.h"
 #include "shop/ShopTest.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
@@ -17,11 +18,7 @@ struct DropsTest : ShopTest {
 
     static CoinThrower& Thrower() { return *CoinThrower::Instance; }
     static std::vector<DropCoin*> Coins() { return Scene().GetAll<DropCoin>(); }
-    static int FlyingIcons() {
-        int count = 0;
-        Scene().ForEachActive([&](const engine::Node& node) { count += node.Name() == "FlyingIcon"; });
-        return count;
-    }
+    static int FlyingIcons() { return static_cast<int>(Scene().GetAll<Varnik::IconFlyControl>().size()); }
     int64_t Earned() const { return Beans().GetPlayerSilver() - silverAtStart; }
 
     const int64_t silverAtStart = Beans().GetPlayerSilver();

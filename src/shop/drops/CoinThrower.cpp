@@ -6,14 +6,13 @@
 #include "data/CollectionExtensions.h"
 #include "data/DataManager.h"
 #include "data/Saturate.h"
-#include "engine/gfx/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Rect.h"
+#include "shell/IconFlyControl.h"
 #include "shell/SoundManager.h"
 #include "shell/bridge/SDK.h"
-#include "shell/widgets/Multilingual.h"
+#include "shell/widgets/RisingText.h"
 #include "shop/Nearest.h"
 #include "shop/drops/DropCoin.h"
 #include "shop/drops/SingleDrops.h"
@@ -25,16 +24,6 @@ using engine::Vec2;
 namespace {
 
 constexpr float kTextRise = 50, kTextLifetime = 3;
-/// Canvas pixels between a rising text and the edge of the screen.
-constexpr float kTextMargin = 12;
-
-/// The point, moved sideways as far as a text of that width needs to be read whole.
-Vec2 WithinScreen(Vec2 point, float width) {
-    const engine::Box screen = engine::Screen::SafeArea();
-    const float reach = width / 2 + kTextMargin;
-    if (screen.Size().x > 2 * reach) point.x = std::clamp(point.x, screen.min.x + reach, screen.max.x - reach);
-    return point;
-}
 constexpr float kFlightDuration = 0.7f;
 
 // Silver that is paid directly flies as one icon for each thousand, within limits.
@@ -158,14 +147,12 @@ void CoinThrower::FlyCoinToUI(const Node& from) {
 }
 
 void CoinThrower::FlyIcon(const engine::Image& icon, const Node& from) {
-    Node& copy = mainUIRectTransform->AddChild("FlyingIcon");
-    auto& image = copy.Add<engine::Image>();
+    auto& copy = Varnik::IconFlyControl::Place(*mainUIRectTransform, engine::Canvas::PlaceOf(from));
+    engine::Image& image = copy.GetIcon();
     image.picture = icon.picture;
     image.mode = icon.mode;
-    image.takesPresses = false;
     image.rect().SetSize(icon.rect().Size());
-    copy.SetPosition(engine::Canvas::PlaceOf(from));
-    engine::tween::Move(copy, icon.node().Position(), kFlightDuration).OnComplete({&copy, &Node::Destroy});
+    copy.FlyTo(icon.node().Position(), {.seconds = kFlightDuration});
 }
 
 void CoinThrower::ShowIncomeText(const Node& tran, int64_t totalPrice) {
@@ -177,10 +164,6 @@ void CoinThrower::ShowTimeText(const Node& tran, const Varnik::Phrase& timeText)
 }
 
 void CoinThrower::ShowRisingText(const engine::Prefab& prefab, const Node& tran, const Varnik::Phrase& text) {
-    auto& label = prefab.Instantiate<Varnik::Multilingual>(*incomeTextPanel);
-    label.SetKey(text);
-    Node& rising = label.node();
-    rising.SetPosition(WithinScreen(engine::Canvas::PlaceOf(tran), rising.Require<engine::Rect>().Size().x));
-    engine::tween::MoveLocal(rising, rising.LocalPosition() + Vec2{0, kTextRise}, kTextLifetime)
-        .OnComplete({&rising, &Node::Destroy});
+    Varnik::ShowRisingText(prefab, *incomeTextPanel, text, engine::Canvas::PlaceOf(tran),
+                           {.seconds = kTextLifetime, .height = kTextRise, .wholeOnScreen = true});
 }
