@@ -176,7 +176,9 @@ TEST_F(ShellTest, ABubbleBesideTheButtonsLeansClearOfThem) {
     constexpr float kRim = 10;
     const engine::Box words{seen[0].min + kRim, seen[0].max - kRim};
     for (const auto* picture : buttons.GetAll<engine::Image>()) {
-        if (picture->picture) EXPECT_FALSE(words.Overlaps(picture->rect().CanvasBox())) << picture->node().Path();
+        if (picture->picture) {
+            EXPECT_FALSE(words.Overlaps(picture->rect().CanvasBox())) << picture->node().Path();
+        }
     }
 }
 
