@@ -23,6 +23,7 @@ TEST_F(ShippedTables, ADamagedTableIsRefusedWithItsRowAndField) {
         {"MainTask", R"("Finished": "100,1")", R"("Finished": "100")", "MainTask.json: row 16: Finished: '100'"},
         {"MainTask", R"("FinishedType": "1")", R"("FinishedType": "9")", "row 1: FinishedType: there is no kind 9"},
         {"Customer", R"("SkillVal": "5,1")", R"("SkillVal": "5")", "SkillVal: expected two numbers"},
+        {"Advertising", R"("Rate": "2", )", R"("Rate": "2,3", )", "Advertising.json: row 9: Rate: expected one"},
         {"Advertising", R"("Percent": "5,6,8,10")", R"("Percent": "5,6")", "Percent: expected one for each"},
         // Rows that point at nothing.
         {"Customer", R"("UnlockHair": 200)", R"("UnlockHair": 4200)", "UnlockHair: there is no group 4200"},

@@ -230,7 +230,12 @@ void CheckTables(const DataManager& tables) {
                         [](const DailyTasks& task, const RowCheck& row) { row.Customer("Npc", task.Npc); });
     EachRow<MainTask>(tables, tables.GetAllMainTasks(), CheckGoal);
     EachRow<Advertising>(tables, [](const Advertising& offer, const RowCheck& row) {
-        row.Numbers("Rate", offer.Rate);
+        // The gift draws one of its rates, and scales it by the percent of its level; the buffs multiply by theirs.
+        const size_t rates = row.Numbers("Rate", offer.Rate).size();
+        const bool multiplies = offer.Group == OfferGroup::GaoFeng || offer.Group == OfferGroup::FangSong ||
+                                offer.Group == OfferGroup::WuWei;
+        row.Expect(!multiplies || rates == 1, "Rate", "expected one multiplier");
+        if (offer.Group != OfferGroup::MuchRich) return;
         const size_t levels = row.tables.GetAdvertisingList(offer.Group)->size();
         row.Expect(row.Numbers("Percent", offer.Percent).size() >= levels, "Percent",
                    fmt::format("expected one for each of the {} levels", levels));
