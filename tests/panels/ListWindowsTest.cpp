@@ -4,6 +4,7 @@
 #include "shell/windows/UIManagers.h"
 #include "shell/windows/Windows.h"
 #include "shop/ShopTest.h"
+#include "support/Languages.h"
 
 using namespace Varnik;
 
@@ -87,6 +88,22 @@ TEST_F(ListWindowsTest, ADecorationWithTwoPricesShowsBothNeedsBothAndChargesEach
     EXPECT_EQ(Beans().GetPlayerPrestige(), Tables().GetAdorn(900, 1)->PrestigeAllVal);
     EXPECT_EQ(Beans().GetAdornLv(900), 1);
     EXPECT_EQ(UIManagers::Instance->GetShowedWindow(), nullptr);
+}
+
+TEST_F(ListWindowsTest, ATwoPricedStepFitsItsVerbAndBothPricesOnTheButton) {
+    Adorn row = *Tables().GetAdorn(900, 0);
+    row.UnlockCost = 999'999;
+    row.NormalUnlockCost = 999'999;
+    for (const SystemLanguage language : testing::kLanguages) {
+        BeanManager::SetLanguage(language);
+        Open("AdornInfoPanel", row);
+        const engine::Box button = playtest::BoxOf(playtest::RequireTarget("AdornInfoPanel/Button/Disable"));
+        for (const char* part : {"Button/Text", "Button/ImgTxt", "Button/SecondPrice"}) {
+            const engine::Box box = playtest::BoxOf(playtest::RequireTarget(part));
+            EXPECT_TRUE(box.min.x >= button.min.x && box.max.x <= button.max.x)
+                << part << " in language " << static_cast<int>(language);
+        }
+    }
 }
 
 TEST_F(ListWindowsTest, BackYardDecorationsWaitForTheYard) {
