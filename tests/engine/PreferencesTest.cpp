@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Files.h"
@@ -297,6 +298,25 @@ TEST_F(PreferencesTest, EachSyncPutsTheLogIntoTheFile) {
     Reopen();
     EXPECT_EQ(Preferences::GetInt("Gifts"), 3);
     EXPECT_EQ(SaveFile(Path("last-good.db"), SaveFile::Mode::Read).ReadAll().at("Gifts"), PreferenceValue(3));
+}
+
+TEST_F(PreferencesTest, TheLogBeginsAgainWhileTheGameCommitsEveryFrame) {
+    store.reset();
+    store.emplace(folder.Path(), std::chrono::milliseconds{0});
+    Preferences::MarkLoaded();
+    constexpr int kFrames = 400;  // Some 5 MB of log if it never began again.
+    uintmax_t longest = 0;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        Preferences::SetInt("Receipt", frame);
+        Preferences::SetString("Goods", std::string(9000 + frame % 100, 'a' + frame % 26));
+        store->EndFrame();
+        longest = std::max(longest, std::filesystem::file_size(Path("save.db-wal")));
+        std::this_thread::sleep_for(std::chrono::milliseconds{4});  // Frames take time, and syncs run beside them.
+    }
+    EXPECT_LT(longest, 3u << 19);
+    store->Abandon();
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("Receipt"), kFrames);
 }
 
 TEST_F(PreferencesTest, ALastGoodSaveThatCannotBeWrittenCostsNothingElse) {

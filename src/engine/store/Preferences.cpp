@@ -235,8 +235,9 @@ const PreferenceValues& Preferences::LastGood() {
 void Preferences::EndFrame() {
     State& s = *state_;
     if (s.isFailing && --s.framesToRetry > 0) return;
-    if (!Commit() || !s.wantsSync || DiskClock::now() < s.nextSync) return;
-    if (!s.sync.valid() || s.sync.wait_for(std::chrono::seconds{0}) == std::future_status::ready) StartSync();
+    const bool committed = Commit();
+    if (s.sync.valid() && s.sync.wait_for(std::chrono::seconds{0}) == std::future_status::ready) FinishSync();
+    if (committed && s.wantsSync && !s.sync.valid() && DiskClock::now() >= s.nextSync) StartSync();
 }
 
 bool Preferences::Commit() {
@@ -287,6 +288,7 @@ bool Preferences::FinishSync() {
     try {
         const std::string lastGoodFault = s.sync.get();
         s.isSyncFailing = false;
+        if (s.file) s.file->CatchUp();
         if (lastGoodFault.empty()) {
             s.isLastGoodFailing = false;
         } else if (!std::exchange(s.isLastGoodFailing, true)) {

@@ -138,6 +138,10 @@ void SaveFile::Checkpoint(const std::string& path) {
     other.Check(sqlite3_wal_checkpoint_v2(other.database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
 }
 
+void SaveFile::CatchUp() {
+    sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 std::optional<std::string> SaveFile::LogDamage(const std::string& path) {
     const std::optional<std::string> log = ReadFile(path + "-wal");
     if (!log || log->empty()) return std::nullopt;

@@ -48,6 +48,10 @@ public:
     /// Copies the log of the save at `path` into the file, both synced to disk, so that the file alone holds every
     /// commit. It has a connection of its own, so it is safe from any thread while this one commits.
     static void Checkpoint(const std::string& path);
+    /// Copies into the file, unsynced, what was committed since the last checkpoint, which lets the next commit begin
+    /// the log again. Without it the log would grow as long as the game runs, as commits go on during every checkpoint.
+    /// A failure leaves the log as it was, for the next checkpoint.
+    void CatchUp();
     /// Has closing sync what it copies from the log into the file, as commits are not synced.
     void SyncOnClose();
 
