@@ -87,7 +87,8 @@ void BeanBaseManager::LoadGuideBean() {
         if (step < 0) throw std::invalid_argument("the step is negative");
         GuideStep = step;
     });
-    if (outcome == Preferences::Outcome::Damaged && ShowsProgress()) GuideStep = kFinishedGuideStep;
+    const bool isLost = outcome == Preferences::Outcome::Absent && saved::IsWhole();
+    if ((outcome == Preferences::Outcome::Damaged || isLost) && ShowsProgress()) GuideStep = kFinishedGuideStep;
     GuideStep = saved::Within(Bean::GUIDE, "the step", GuideStep, 0, int{TutorialStep::Completed});
     FirstAD15 = saved::ReadInt(Bean::GUIDEAD009);
 }

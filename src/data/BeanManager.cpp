@@ -47,9 +47,15 @@ void BeanManager::LoadBean() {
     LoadJunkGuide();
     LoadPerfumeBean();
     LoadSpicesBean();
+    // A save written whole holds every key that a full save writes, so one that is not there was lost.
+    const bool wasWhole = saved::IsWhole();
+    const engine::PreferenceKeys found = Preferences::Keys();
+    SaveBean();
+    for (const std::string& key : Preferences::Keys()) {
+        if (wasWhole && !found.contains(key)) Preferences::ReportDamage(key, "it is missing");
+    }
     // One damaged value brought back alone could part a price from what it bought, so all of them go back.
     if (Preferences::GoBackIfDamaged()) return LoadBean();
-    SaveBean();
     Preferences::MarkLoaded();
 }
 

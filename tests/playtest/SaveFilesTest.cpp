@@ -41,6 +41,7 @@ TEST(SaveFiles, ALostOrDamagedSaveGivesBackWhatWasPlayed) {
         {"empty", [&] { Change(save, "UPDATE preferences SET value = '' WHERE key = 'Adorn'"); }},
         {"NULL", [&] { Change(save, "UPDATE preferences SET value = NULL WHERE key = 'PlayerSilver'"); }},
         {"renamed", [&] { Change(save, "UPDATE preferences SET value = replace(value, 'HairLevel', 'HairLvl')"); }},
+        {"lost rows", [&] { Change(save, "DELETE FROM preferences WHERE key IN ('GUIDE', 'Adorn')"); }},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
@@ -53,6 +54,25 @@ TEST(SaveFiles, ALostOrDamagedSaveGivesBackWhatWasPlayed) {
             return line.text.find("last good save") != std::string::npos;
         }));
     }
+}
+
+// With no last good save to go back to, a lost tutorial step must not have the shop begin anew.
+TEST(SaveFiles, ALostTutorialStepWipesNoShopThatWasPlayed) {
+    const testing::TempFolder folder;
+    const DriverOptions options = DriverOptions::Parse({"--save", folder.Path()});
+    DriverOptions first = options;
+    first.prefs = {{"GUIDE", 18}, {"PlayerSilver", "900000"}, {"JunkFirstShow", "True"}};
+    const Holdings played = [&] {
+        Driver game(first);
+        game.Frames(1);
+        return Holdings::Now();
+    }();
+    std::filesystem::remove(folder.Path() + "/last-good.db");
+    Change(folder.Path() + "/save.db", "DELETE FROM preferences WHERE key = 'GUIDE'");
+    Driver game(options);
+    EXPECT_EQ(BeanManager::Instance->GuideStep, 18);
+    EXPECT_EQ(Holdings::Now().ChangesSince(played), "");
+    EXPECT_THAT(game.Log().Take().at(0).text, testing::HasSubstr("\"GUIDE\" is damaged: it is missing"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 using engine::Preferences;
 
-/// Raise it when a record gains a member.
+/// Raise it when a record gains a member, or a full save a key.
 constexpr int kForm = 1;
 constexpr Key kFormKey = "SaveForm";
 

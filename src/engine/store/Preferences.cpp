@@ -158,6 +158,12 @@ void Preferences::DeleteAll() {
     s.nulls.clear();
 }
 
+PreferenceKeys Preferences::Keys() {
+    PreferenceKeys keys;
+    for (const auto& [key, value] : Get().state_->values) keys.insert(key);
+    return keys;
+}
+
 void Preferences::Flush() { Get().state_->wantsSync = true; }
 
 Preferences::Outcome Preferences::Read(std::string_view key, const std::function<void(std::string_view)>& parse) {

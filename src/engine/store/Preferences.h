@@ -30,6 +30,8 @@ public:
     static void SetInt(std::string_view key, int64_t value);
     static void SetString(std::string_view key, std::string value);
     static void DeleteAll();
+    /// The keys that hold a value.
+    static PreferenceKeys Keys();
     /// Asks for a sync to disk, as every commit does; it is done at most every `syncInterval` and at quit.
     static void Flush();
 
