@@ -165,5 +165,18 @@ TEST_F(ViewTest, TheConfinerHoldsTheViewAndCentresOneThatIsTooLarge) {
     EXPECT_EQ(Camera::Main->ToFloor({360, 640}), Vec2(8, 30));
 }
 
+TEST_F(ViewTest, ALargerWindowShowsMoreFloorOnTheSideAwayFromTheAnchor) {
+    // At the design size, ten units high show x from -5.625 to 5.625.
+    const std::pair<Vec2, Box> cases[] = {{{360, 640}, {{-5.625f, -10}, {5.625f, 10}}},
+                                          {{480, 640}, {{-5.625f, -10}, {9.375f, 10}}},
+                                          {{900, 2100}, {{-5.625f, -16.25f}, {5.625f, 10}}}};
+    for (const auto& [window, shown] : cases) {
+        Device::Get().windowSize = window;
+        Load(R"(<Node name="Camera"><Camera anchor="0 1"/></Node>)");
+        EXPECT_EQ(Camera::Main->ToFloor(Screen::Canvas().min), shown.min) << window.x << "x" << window.y;
+        EXPECT_EQ(Camera::Main->ToFloor(Screen::Canvas().max), shown.max) << window.x << "x" << window.y;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,8 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
 #include "engine/gfx/Screen.h"
@@ -43,33 +41,6 @@ std::vector<std::pair<const Node*, Box>> HudPictures() {
         if (image->picture && image->Alpha() > 0) pictures.emplace_back(&image->node(), playtest::BoxOf(image->node()));
     }
     return pictures;
-}
-
-/// What the HUD's corners must cover, for want of room at the floor's edges.
-struct Allowance {
-    const char* size;
-    const char* path;
-    /// Of the seat whose coins these are, or empty.
-    const char* coins = "";
-};
-constexpr Allowance kAllowances[] = {
-    // At 3:4 the column of buttons covers the wall of the washing corner.
-    {"960x1280", "Furnishings/WashBasin/Spot"},
-    // At 9:21 the top of the view reaches the treatment room, whose side stations lie by the edges.
-    {"720x1680", "Drops/Coin", "1300"},
-    {"720x1680", "Drops/Coin", "2000"},
-    // The waiter's tips fall wherever he walks, not at a seat of the first view.
-    {"720x1280", "Drops/Coin", "fuwuyuanxiaofei"},
-    {"720x1680", "Drops/Coin", "fuwuyuanxiaofei"},
-    {"960x1280", "Drops/Coin", "fuwuyuanxiaofei"},
-};
-
-bool IsAllowed(const Node& node, std::string_view size) {
-    const auto* coin = node.Get<DropCoin>();
-    return std::ranges::any_of(kAllowances, [&](const Allowance& allowance) {
-        return allowance.size == size && node.Path() == allowance.path &&
-               (coin ? coin->group : "") == std::string_view(allowance.coins);
-    });
 }
 
 /// Its path, and whose coin it is.
@@ -128,8 +99,7 @@ TEST_P(StartingViewTest, WhatCanBeTappedIsWhollyInViewAndClearOfTheHud) {
         game.Wait(1);
         for (const Node* node : playtest::ReactingNodes()) {
             const Box box = playtest::BoxOf(*node);
-            if (!IsOnFloor(*node) || IsAllowed(*node, GetParam().size) || !box.Overlaps(engine::Screen::Canvas()))
-                continue;
+            if (!IsOnFloor(*node) || !box.Overlaps(engine::Screen::Canvas())) continue;
             EXPECT_TRUE(IsWithin(box, safe)) << Name(*node) << " at " << Describe(box) << " after " << second << " s";
             for (const auto& [picture, pictureBox] : hud) {
                 EXPECT_FALSE(box.Overlaps(pictureBox)) << Name(*node) << " at " << Describe(box) << " lies under "

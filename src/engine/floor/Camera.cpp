@@ -10,7 +10,13 @@ namespace engine {
 void Camera::Describe(Fields& fields) {
     fields("viewSize", viewSize);
     fields("confiner", confiner);
+    fields("anchor", anchor);
     fields("background", background);
+}
+
+void Camera::Awake() {
+    const Vec2 addedReach = (Screen::Canvas().max - Screen::kDesignSize / 2.0f) / PixelsPerUnit();
+    node().SetPosition(node().Position() + addedReach * (Vec2{1, 1} - 2.0f * anchor));
 }
 
 Vec2 Camera::Center() const {
