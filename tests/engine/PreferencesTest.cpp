@@ -180,6 +180,23 @@ TEST_F(PreferencesTest, AMissingSaveGivesWayToTheLastGoodOne) {
     }
 }
 
+TEST_F(PreferencesTest, ADamagedLastGoodSaveIsKeptAsideBeforeASyncWritesOverIt) {
+    PlayASession();
+    store->Abandon();
+    std::filesystem::remove(Path("save.db"));
+    std::filesystem::remove(Path("save.db-wal"));
+    std::string damaged = ReadFile(Path("last-good.db")).value();
+    damaged.resize(damaged.size() / 2);
+    folder.Write("last-good.db", damaged);
+    log.Take();
+    Reopen();
+    EXPECT_TRUE(store->Committed().empty());
+    EXPECT_THAT(log.Take().at(0).text, HasSubstr("The last good save is damaged"));
+    Preferences::MarkLoaded();
+    ASSERT_TRUE(store->Sync());
+    EXPECT_TRUE(ReadFile(Path("damaged-1.db")) == damaged);
+}
+
 TEST_F(PreferencesTest, AFirstStartIsQuiet) {
     EXPECT_TRUE(store->Committed().empty());
     EXPECT_TRUE(log.Take().empty());

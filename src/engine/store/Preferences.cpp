@@ -232,7 +232,13 @@ const PreferenceValues& Preferences::LastGood() {
     try {
         s.lastGood = SaveFile(s.folder.LastGood(), SaveFile::Mode::Read).ReadAll();
     } catch (const SaveFileError& fault) {
-        log::Warning("The last good save cannot be read: {}", fault.what());
+        // A sync will write over it, and it may be the only copy of the game left.
+        if (fault.isDamage) {
+            log::Warning("The last good save is damaged ({}) and was copied to {}", fault.what(),
+                         s.folder.CopyLastGoodAside());
+        } else {
+            log::Warning("The last good save cannot be read: {}", fault.what());
+        }
         s.lastGood.emplace();
     }
     return *s.lastGood;

@@ -31,13 +31,13 @@ SaveFolder::SaveFolder(std::string path) : path_(std::move(path)) {
 
 SaveFolder::~SaveFolder() { close(lock_); }
 
-std::string SaveFolder::CopySaveAside() const try {
+std::string SaveFolder::CopyAside(const std::string& file) const try {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside + "-wal"); ++number) {
         aside = fmt::format("{}/damaged-{}.db", path_, number);
     }
     for (const char* suffix : {"", "-wal"}) {
-        if (fs::exists(Save() + suffix)) fs::copy_file(Save() + suffix, aside + suffix);
+        if (fs::exists(file + suffix)) fs::copy_file(file + suffix, aside + suffix);
     }
     return aside;
 } catch (const fs::filesystem_error& fault) {

@@ -17,9 +17,13 @@ public:
     std::string LastGood() const { return path_ + "/last-good.db"; }
 
     /// Copies the save and its log to a name not used before, and answers that. Failing to is a `FatalError`.
-    std::string CopySaveAside() const;
+    std::string CopySaveAside() const { return CopyAside(Save()); }
+    /// Does the same for the last good save.
+    std::string CopyLastGoodAside() const { return CopyAside(LastGood()); }
 
 private:
+    std::string CopyAside(const std::string& file) const;
+
     std::string path_;
     int lock_ = -1;
 };
