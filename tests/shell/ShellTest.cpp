@@ -182,6 +182,26 @@ TEST_F(ShellTest, ABubbleBesideTheButtonsLeansClearOfThem) {
     }
 }
 
+TEST_F(ShellTest, ABubbleSpokenBesideTheRightEdgeLiesInsideTheWindow) {
+    const engine::Box screen = engine::Screen::Canvas();
+    const engine::Box column =
+        Scene().Require("Canvas/MenuPanel/LeftMenu").Require<engine::Rect>("AdvertiseIcon").CanvasBox();
+    engine::Node& speaker = Scene().AddChild("Speaker");
+    const float speakerX = screen.max.x - 10;
+    speaker.SetPosition(engine::Camera::Main->ToFloor({speakerX, column.min.y - 140}));
+    DialogManager::Instance->Create(speaker, "Is the litter queueing too?", 4);
+    game.Wait(0.5);
+
+    const std::vector<engine::Box> seen = ExpectSeenApart("@DialogBox/Body", 0);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(screen.Contains(seen[0].min) && screen.Contains(seen[0].max));
+    // Its tail stays on the body, at the end nearest the speaker.
+    const engine::Box tail = FindTargets("@DialogBox/Body/Tail").at(0)->Require<engine::Rect>().CanvasBox();
+    EXPECT_GE(tail.min.x, seen[0].min.x);
+    EXPECT_LE(tail.max.x, seen[0].max.x);
+    EXPECT_GT(tail.Center().x, seen[0].Center().x);
+}
+
 TEST_F(ShellTest, OfAFloodOfCommentsOnlyAFewAreSeen) {
     for (int i = 0; i < 30; ++i) UIManagers::Instance->BulletBubblePanel->SpawnBubble("Stop, thief!");
     game.Wait(0.45);

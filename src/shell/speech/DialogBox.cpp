@@ -1,6 +1,7 @@
 #include "shell/speech/DialogBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gfx/Screen.h"
 #include "engine/scene/Fields.h"
@@ -39,14 +40,21 @@ void DialogBox::TakePlace(std::vector<Box>& taken) {
     const Vec2 shifts[] = {
         body->LocalPosition(), {},          {-lean / 2, 0}, {lean / 2, 0}, {-lean, 0}, {lean, 0}, {0, rise},
         {-lean, rise},         {lean, rise}};
-    for (const Vec2 shift : shifts) {
-        const Box place = toCanvas * Box{upright.min + shift, upright.max + shift};
+    for (Vec2 shift : shifts) {
+        Box place = toCanvas * Box{upright.min + shift, upright.max + shift};
+        // Beside an edge of the window it slides in, however far that is.
+        const float inward = std::max(screen.min.x - place.min.x, 0.0f) - std::max(place.max.x - screen.max.x, 0.0f);
+        if (inward != 0 && place.Size().x <= screen.Size().x) {
+            shift.x += (inward + std::copysign(0.5f, inward)) * upright.Size().x / place.Size().x;
+            place = toCanvas * Box{upright.min + shift, upright.max + shift};
+        }
         if (!screen.Contains(place.min) || !screen.Contains(place.max)) continue;
         const Box words{place.min + slack, place.max - slack};
         if (std::ranges::any_of(taken, [&](const Box& other) { return other.Overlaps(words); })) continue;
 
         body->SetLocalPosition(shift);
-        tail->SetLocalPosition({-shift.x, tail->LocalPosition().y});
+        // The tail keeps to the body, as near its speaker as it can.
+        tail->SetLocalPosition({std::clamp(-shift.x, -lean, lean), tail->LocalPosition().y});
         taken.push_back(place);
         return fader.Show(node(), true);
     }
