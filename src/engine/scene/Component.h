@@ -36,6 +36,8 @@ public:
     virtual void OnDestroy() {}
 
     virtual void OnParentChanged() {}
+    /// The node, or one above it, has just been given a new parent.
+    virtual void OnAncestorsChanged() {}
     /// A child came, went, moved among its siblings or was switched on or off.
     virtual void OnChildrenChanged() {}
 

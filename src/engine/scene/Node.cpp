@@ -34,6 +34,7 @@ void Node::Adopt(std::unique_ptr<Node> child) {
     Node& adopted = *children_.emplace_back(std::move(child));
     adopted.parent_ = this;
     adopted.Notify(&Component::OnParentChanged);
+    adopted.NotifyTree(&Component::OnAncestorsChanged);
     Notify(&Component::OnChildrenChanged);
     adopted.RefreshActive();
 }
@@ -140,6 +141,11 @@ void Node::Notify(void (Component::*hook)()) {
         Component& component = *components_[i];
         if (component.isAwake_ && component.IsAlive()) Guard(&component, [&] { (component.*hook)(); });
     }
+}
+
+void Node::NotifyTree(void (Component::*hook)()) {
+    Notify(hook);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyTree(hook);  // NOLINT(modernize-loop-convert)
 }
 
 Vec2 Node::Position() const { return parent_ ? parent_->ToWorld() * toParent_.origin : toParent_.origin; }

@@ -152,6 +152,7 @@ private:
     void SpreadActive(bool parentActive, std::vector<Component*>& affected);
     void Collect(std::vector<Node*>& nodes);
     void Notify(void (Component::*hook)());
+    void NotifyTree(void (Component::*hook)());
 
     Node* parent_ = nullptr;
     Affine toParent_;

@@ -42,7 +42,7 @@ float Text::DrawnSize() const { return std::min(FittedSize(), Ceiling()); }
 
 float Text::Ceiling() const { return sizes_ ? sizes_->SizeOf(*this) : TextBlock::kNoCeiling; }
 
-void Text::OnParentChanged() {
+void Text::OnAncestorsChanged() {
     LeaveSizes();
     if (node().IsActive()) JoinSizes();
 }

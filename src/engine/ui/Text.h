@@ -34,7 +34,7 @@ public:
     void OnResized() override { FitRect(); }
     void OnEnable() override { JoinSizes(); }
     void OnDisable() override { LeaveSizes(); }
-    void OnParentChanged() override;
+    void OnAncestorsChanged() override;
 
 private:
     Box InnerBox() const;

@@ -11,9 +11,6 @@ void BagList::Refresh(BagPick pick) {
     pick_ = std::move(pick);
     engine::Node& content = *bagItemContext;
     content.DestroyChildren();
-    // A copy wakes at the top of the scene before it moves here. Made under a hidden parent, its texts join the list's
-    // size groups when it shows, as they do in a list that fills while its window is closed.
-    content.SetActive(false);
     const engine::Prefab entryTemplate("Prefabs/UI/BagItem");
     for (const Product& row : DataManager::Instance->GetAllProducts()) {
         const BagBean& bean = BeanManager::Instance->GetBagBean(row.Group, row.Level);
