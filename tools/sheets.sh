@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Draws contact sheets of the game's states: every state of tools/sheets/*.states at every shape and in every language,
+# as build/sheets/<shape>/<language>/<state>.png, and one sheet of them per shape and language,
+# build/sheets/<shape>-<language>-<page>.png. Needs build/playtest and ImageMagick.
+#
+#   tools/sheets.sh [STATE ...]       only the states whose names match these patterns, as in 'hair-*'
+#   SHAPES=720x1280 LANGUAGES=de tools/sheets.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+read -ra shapes <<<"${SHAPES:-720x1280 720x1680 960x1280}"
+read -ra languages <<<"${LANGUAGES:-en de ru zh}"
+declare -A locales=([en]=en_US [de]=de_DE [ru]=ru_RU [zh]=zh_CN [fr]=fr_FR [es]=es_ES [pt]=pt_BR [tr]=tr_TR)
+work=build/sheets setups=tests/scenarios/setup
+tile=360 columns=6 rows=3
+
+# Every state, in the order of the lists: its name, its setup and the lines that lead to it, each in a file of its own.
+# A list holds lines "= NAME SETUP", each followed by the lines that lead to the state; SETUP is a file of
+# tests/scenarios/setup/ without its ending, or - for a new game. The shot is taken 0.6 s after the last line.
+rm -rf $work/states && mkdir -p $work/states
+names=()
+while IFS= read -r line; do
+  if [[ $line =~ ^=\ +([^ ]+)\ +([^ ]+) ]]; then
+    name=${BASH_REMATCH[1]} setup=${BASH_REMATCH[2]}
+    wanted=$(($# == 0))
+    for pattern in "$@"; do [[ $name != $pattern ]] || wanted=1; done
+    ((wanted)) || { name=; continue; }
+    [[ ! -e $work/states/$name ]] || { echo "the state $name is named twice" >&2 && exit 1; }
+    names+=("$name")
+    [[ $setup == - ]] || echo "include $setups/$setup.setup" >$work/states/$name
+    touch $work/states/$name
+  elif [[ -n ${name:-} && $line != \#* && -n $line ]]; then
+    echo "$line" >>$work/states/$name
+  fi
+done < <(cat tools/sheets/*.states)
+((${#names[@]})) || { echo "no state matches $*" >&2 && exit 1; }
+
+# One scenario for each state, shape and language, so that each starts from its own clean save.
+plays=()
+for shape in "${shapes[@]}"; do
+  for language in "${languages[@]}"; do
+    folder=$work/$shape/$language
+    mkdir -p $folder
+    for name in "${names[@]}"; do
+      play=$folder/$name.play
+      {
+        echo "options --size $shape --locale ${locales[$language]}"
+        # The lists name files from the top of the repository; a scenario names them from its own folder.
+        sed "s| tests/| $(realpath --relative-to=$folder .)/tests/|g" $work/states/$name
+        printf 'wait 0.6\nshot %s\n' $folder/$name.png
+      } >$play
+      plays+=("$play")
+    done
+  done
+done
+
+# Four at a time; a state that fails is reported, and the others go on.
+printf '%s\n' "${plays[@]}" | xargs -P 4 -I{} sh -c \
+  'build/playtest --scenario {} >{}.log 2>&1 || echo "{}: $(tail -n 1 {}.log)" >&2' || true
+
+for shape in "${shapes[@]}"; do
+  for language in "${languages[@]}"; do
+    shots=()
+    for name in "${names[@]}"; do
+      [[ ! -e $work/$shape/$language/$name.png ]] || shots+=("$work/$shape/$language/$name.png")
+    done
+    rm -f $work/$shape-$language-*.png
+    ((${#shots[@]})) || continue
+    montage -label '%t' -font DejaVu-Sans -pointsize 14 -background '#E8E0D8' -geometry ${tile}x+6+6 \
+      -tile ${columns}x$rows "${shots[@]}" $work/$shape-$language-%d.png
+  done
+done
+ls $work/*.png
