@@ -34,7 +34,8 @@ while IFS= read -r line; do
 done < <(cat tools/sheets/*.states)
 ((${#names[@]})) || { echo "no state matches $*" >&2 && exit 1; }
 
-# One scenario for each state, shape and language, so that each starts from its own clean save.
+# One scenario for each state, shape and language, so that each starts from its own clean save. After the shot come
+# the checks that a look could miss: a text cut or overflowing, or a letter that the fonts lack.
 plays=()
 for shape in "${shapes[@]}"; do
   for language in "${languages[@]}"; do
@@ -42,31 +43,38 @@ for shape in "${shapes[@]}"; do
     mkdir -p $folder
     for name in "${names[@]}"; do
       play=$folder/$name.play
+      rm -f $folder/$name.png
       {
         echo "options --size $shape --locale ${locales[$language]}"
         # The lists name files from the top of the repository; a scenario names them from its own folder.
         sed "s| tests/| $(realpath --relative-to=$folder .)/tests/|g" $work/states/$name
-        printf 'wait 0.6\nshot %s\n' $folder/$name.png
+        printf 'wait 0.6\nshot %s\ntexts\nexpect texts[overflow=true].size == 0\n' $folder/$name.png
+        printf 'remember all texts.size\nexpect texts[missingGlyphs=0].size == $all\n'
       } >$play
       plays+=("$play")
     done
   done
 done
 
-# Four at a time; a state that fails is reported, and the others go on.
+# Four at a time; a state that fails or fails a check is reported, and the others go on.
 printf '%s\n' "${plays[@]}" | xargs -P 4 -I{} sh -c \
-  'build/playtest --scenario {} >{}.log 2>&1 || echo "{}: $(tail -n 1 {}.log)" >&2' || true
+  'build/playtest --scenario {} >{}.log 2>&1 || echo "$(tail -n 1 {}.log)" >&2' || true
 
+sheet() {
+  local shape=$1 language=$2 shots=() name
+  for name in "${names[@]}"; do
+    [[ ! -e $work/$shape/$language/$name.png ]] || shots+=("$work/$shape/$language/$name.png")
+  done
+  rm -f $work/$shape-$language-*.png
+  ((${#shots[@]})) || return 0
+  montage -label '%t' -font DejaVu-Sans -pointsize 14 -background '#E8E0D8' -geometry ${tile}x+6+6 \
+    -tile ${columns}x$rows -depth 8 "${shots[@]}" $work/$shape-$language-%d.png
+}
 for shape in "${shapes[@]}"; do
   for language in "${languages[@]}"; do
-    shots=()
-    for name in "${names[@]}"; do
-      [[ ! -e $work/$shape/$language/$name.png ]] || shots+=("$work/$shape/$language/$name.png")
-    done
-    rm -f $work/$shape-$language-*.png
-    ((${#shots[@]})) || continue
-    montage -label '%t' -font DejaVu-Sans -pointsize 14 -background '#E8E0D8' -geometry ${tile}x+6+6 \
-      -tile ${columns}x$rows "${shots[@]}" $work/$shape-$language-%d.png
+    sheet $shape $language &
+    while (($(jobs -r | wc -l) >= 4)); do wait -n; done
   done
 done
+wait
 ls $work/*.png
