@@ -86,4 +86,23 @@ TEST_F(MovementTest, AQueueClosesItsGapsOnlyWhenItsHeadLeaves) {
     EXPECT_FALSE(queue.IsQueueFull());
 }
 
+TEST_F(MovementTest, TheBarberQueueTurnsBackInASecondRowHalfAPlaceAlong) {
+    auto& queue = Scene().Require("Haircuts").Require<GuestQueue>("Queue");
+    while (queue.Dequeue()) {
+    }
+    const Vec2 head = queue.node().Position();
+    const std::vector<std::pair<size_t, Vec2>> places = {
+        {0, {0, 0}}, {1, {1.6f, 0}}, {4, {6.4f, 0}}, {5, {7.2f, -1.4f}}, {6, {5.6f, -1.4f}}, {9, {0.8f, -1.4f}},
+    };
+    std::vector<Tourist*> guests;
+    for (int i = 0; i < queue.Capacity; ++i) queue.Enqueue(*guests.emplace_back(&Walker({})));
+    const auto goalOf = [&](size_t guest) { return guests[guest]->character->navAgent->destination; };
+    for (const auto& [index, place] : places) {
+        EXPECT_LT(engine::Distance(goalOf(index), head + place), 0.001f) << index;
+    }
+    // The first of the second row steps up to the end of the first.
+    queue.Dequeue();
+    EXPECT_LT(engine::Distance(goalOf(5), head + Vec2{6.4f, 0}), 0.001f);
+}
+
 }  // namespace

@@ -6,6 +6,15 @@ void GuestQueue::Describe(engine::Fields& fields) {
     fields("QueueDirection", QueueDirection);
     fields.Require("Capacity", Capacity);
     fields("Space", Space);
+    fields("RowLength", RowLength);
+    fields("RowStep", RowStep);
+}
+
+engine::Vec2 GuestQueue::Place(size_t index) const {
+    if (RowLength <= 0) return HeadPosition + QueueDirection * (Space * static_cast<float>(index));
+    const size_t length = static_cast<size_t>(RowLength), row = index / length;
+    const size_t along = row % 2 == 0 ? index % length : length - 1 - index % length;
+    return HeadPosition + QueueDirection * (Space * static_cast<float>(along)) + RowStep * static_cast<float>(row);
 }
 
 void GuestQueue::Enqueue(IQueueUp& item) {

@@ -5,7 +5,9 @@
 #include "engine/scene/Component.h"
 #include "shop/people/IQueueUp.h"
 
-/// A station's waiting line. Its head stands on its node.
+/// A station's waiting line. Its head stands on its node, and each place lies `Space` further along
+/// `QueueDirection`. With a `RowLength`, the line turns back after that many places, one `RowStep` further on,
+/// so that the last of a row and the first of the next stand close together.
 class GuestQueue : public engine::Component {
 public:
     /// Also when the line is full.
@@ -25,13 +27,14 @@ public:
 private:
     void Describe(engine::Fields& fields) override;
     void Awake() override { HeadPosition = node().Position(); }
-    engine::Vec2 Place(size_t index) const {
-        return HeadPosition + QueueDirection * (Space * static_cast<float>(index));
-    }
+    engine::Vec2 Place(size_t index) const;
     void RefreshPositions();
 
     engine::Vec2 QueueDirection{1, 0};
     float Space = 1;
+    /// Places a row; 0 keeps the line straight.
+    int RowLength = 0;
+    engine::Vec2 RowStep{};
     engine::Vec2 HeadPosition{};
     std::vector<engine::Ref<IQueueUp>> queue;
 };
