@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/floor/Camera.h"
 #include "engine/gfx/Screen.h"
+#include "engine/rig/Rig.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetGroup.h"
@@ -20,6 +22,7 @@
 #include "shell/windows/UIManagers.h"
 #include "shell/windows/Windows.h"
 #include "shop/ShopTest.h"
+#include "shop/guests/Tourist.h"
 
 using namespace Varnik;
 using playtest::BoxOf;
@@ -182,24 +185,47 @@ TEST_F(ShellTest, ABubbleBesideTheButtonsLeansClearOfThem) {
     }
 }
 
-TEST_F(ShellTest, ABubbleSpokenBesideTheRightEdgeLiesInsideTheWindow) {
+TEST_F(ShellTest, ABubbleSpokenBesideASideEdgeLiesInsideTheWindow) {
     const engine::Box screen = engine::Screen::Canvas();
     const engine::Box column =
         Scene().Require("Canvas/MenuPanel/LeftMenu").Require<engine::Rect>("AdvertiseIcon").CanvasBox();
     engine::Node& speaker = Scene().AddChild("Speaker");
-    const float speakerX = screen.max.x - 10;
-    speaker.SetPosition(engine::Camera::Main->ToFloor({speakerX, column.min.y - 140}));
-    DialogManager::Instance->Create(speaker, "Is the litter queueing too?", 4);
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        // Low enough that the bubble clears the buttons down the left side.
+        const float speakerX = side < 0 ? screen.min.x + 10 : screen.max.x - 10;
+        speaker.SetPosition(engine::Camera::Main->ToFloor({speakerX, column.min.y - 400}));
+        DialogManager::Instance->Create(speaker, "Is the litter queueing too?", 4);
+        game.Wait(0.5);
+
+        const std::vector<engine::Box> seen = ExpectSeenApart("@DialogBox/Body", 0);
+        ASSERT_EQ(seen.size(), 1);
+        EXPECT_TRUE(screen.Contains(seen[0].min) && screen.Contains(seen[0].max));
+        // Its tail stays on the body, at the end nearest the speaker.
+        const engine::Box tail = FindTargets("@DialogBox/Body/Tail").at(0)->Require<engine::Rect>().CanvasBox();
+        EXPECT_GE(tail.min.x, seen[0].min.x);
+        EXPECT_LE(tail.max.x, seen[0].max.x);
+        EXPECT_GT((tail.Center().x - seen[0].Center().x) * side, 0);
+    }
+}
+
+TEST_F(ShellTest, ABubbleLeavesTheFacesBehindItsSpeakerClear) {
+    auto& listener = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
+    listener.node().SetPosition(engine::Camera::Main->ToFloor(engine::Screen::Canvas().Center()));
+    // Just in front, so that a bubble over the speaker's head would lie on the listener's face.
+    engine::Node& speaker = Scene().AddChild("Speaker");
+    speaker.SetPosition(listener.node().Position() - engine::Vec2{0, 1.3f});
+    DialogManager::Instance->Create(speaker, "Is it my turn yet?", 4);
     game.Wait(0.5);
 
     const std::vector<engine::Box> seen = ExpectSeenApart("@DialogBox/Body", 0);
     ASSERT_EQ(seen.size(), 1);
-    EXPECT_TRUE(screen.Contains(seen[0].min) && screen.Contains(seen[0].max));
-    // Its tail stays on the body, at the end nearest the speaker.
-    const engine::Box tail = FindTargets("@DialogBox/Body/Tail").at(0)->Require<engine::Rect>().CanvasBox();
-    EXPECT_GE(tail.min.x, seen[0].min.x);
-    EXPECT_LE(tail.max.x, seen[0].max.x);
-    EXPECT_GT(tail.Center().x, seen[0].Center().x);
+    const engine::Rig& rig = *listener.character->avatar->skAnim;
+    const auto face = rig.SlotBox("tou", rig.ToCanvas(engine::Camera::Main->FloorToCanvas()));
+    ASSERT_TRUE(face);
+    // Its rim may tuck under by as much as the bubbles allow each other.
+    constexpr float kRim = 10;
+    EXPECT_FALSE(face->Overlaps({seen[0].min + kRim, seen[0].max - kRim}));
 }
 
 TEST_F(ShellTest, OfAFloodOfCommentsOnlyAFewAreSeen) {

@@ -39,9 +39,7 @@ void Floor::Draw(DrawList& list) {
     graphics.ForEach([&](const FloorGraphic& graphic) {
         if (!graphic.visible || graphic.color.a <= 0) return;
         const Affine toFloor = graphic.node().ToWorld();
-        Affine toCanvas = floorToCanvas * toFloor;
-        toCanvas.x /= kPixelsPerUnit;
-        toCanvas.y /= kPixelsPerUnit;
+        const Affine toCanvas = graphic.ToCanvas(floorToCanvas);
         if (!list.CanShow(toCanvas * graphic.Bounds())) return;
 
         const SortingGroup* group = GroupOf(graphic.node());

@@ -12,6 +12,13 @@ void FloorGraphic::Describe(Fields& fields) {
     fields("visible", visible);
 }
 
+Affine FloorGraphic::ToCanvas(const Affine& floorToCanvas) const {
+    Affine toCanvas = floorToCanvas * node().ToWorld();
+    toCanvas.x /= kPixelsPerUnit;
+    toCanvas.y /= kPixelsPerUnit;
+    return toCanvas;
+}
+
 void FloorGraphic::OnEnable() { Floor::Get().graphics.Add(*this); }
 
 void FloorGraphic::OnDisable() { Floor::Get().graphics.Remove(*this); }

@@ -25,6 +25,9 @@ public:
     /// `toCanvas` leads from pixels around its node to the canvas.
     virtual void Draw(DrawList& list, const Affine& toCanvas) const = 0;
 
+    /// From pixels around its node to the canvas, seen through a camera's `floorToCanvas`.
+    Affine ToCanvas(const Affine& floorToCanvas) const;
+
     Color color;
     int order = 1;
     bool visible = true;

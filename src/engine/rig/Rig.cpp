@@ -25,8 +25,18 @@ void Rig::OnDisable() {
 
 void Rig::Draw(DrawList& list, const Affine& toCanvas) const { DrawSlots(list, toCanvas, 0, splitAt); }
 
+std::optional<Box> Rig::SlotBox(std::string_view slot, const Affine& toCanvas) const {
+    const std::optional<size_t> index = data_ ? data_->FindSlot(slot) : std::nullopt;
+    if (!index) return std::nullopt;
+    for (const Piece& piece : Pose()) {
+        if (piece.slot != *index || !piece.picture || piece.color.a <= 0) continue;
+        return Facing(toCanvas) * piece.transform * piece.picture->box;
+    }
+    return std::nullopt;
+}
+
 void Rig::DrawSlots(DrawList& list, const Affine& toCanvas, size_t first, size_t end) const {
-    const Affine facing = flipX ? toCanvas * Affine{{-1, 0}} : toCanvas;
+    const Affine facing = Facing(toCanvas);
     const std::span<const Piece> pieces = Pose();
     for (size_t i = first; i < std::min(end, pieces.size()); ++i) {
         const Piece& piece = pieces[i];
@@ -38,6 +48,8 @@ void Rig::DrawSlots(DrawList& list, const Affine& toCanvas, size_t first, size_t
         }
     }
 }
+
+Affine Rig::Facing(const Affine& toCanvas) const { return flipX ? toCanvas * Affine{{-1, 0}} : toCanvas; }
 
 void Rig::DrawRiders(DrawList& list, const Affine& toCanvas, const Piece& piece) const {
     for (size_t i = 0; i < node().ChildCount(); ++i) {

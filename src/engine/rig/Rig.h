@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/floor/FloorGraphic.h"
 #include "engine/rig/Puppet.h"
 
@@ -19,6 +22,9 @@ public:
     Box Bounds() const override { return data_ ? data_->reach : Box{}; }
     void Draw(DrawList& list, const Affine& toCanvas) const override;
 
+    /// Where a slot shows at this moment, seen through `toCanvas` as `Draw` is given it; nothing when it is hidden.
+    std::optional<Box> SlotBox(std::string_view slot, const Affine& toCanvas) const;
+
     /// Draws only the slots from position `first` in the drawing order up to, but not including, `end`.
     void DrawSlots(DrawList& list, const Affine& toCanvas, size_t first, size_t end) const;
 
@@ -27,6 +33,7 @@ public:
     size_t splitAt = SIZE_MAX;
 
 private:
+    Affine Facing(const Affine& toCanvas) const;
     void DrawRiders(DrawList& list, const Affine& toCanvas, const Piece& piece) const;
 };
 

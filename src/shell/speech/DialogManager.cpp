@@ -4,6 +4,8 @@
 
 #include "data/CollectionExtensions.h"
 #include "data/DataManager.h"
+#include "engine/floor/Camera.h"
+#include "engine/rig/Rigs.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "shell/speech/DialogBox.h"
@@ -25,6 +27,8 @@ constexpr float kShortLine = 1.5f;
 constexpr float kStaffLine = 2;
 constexpr float kLongLine = 4;
 constexpr double kArrangeInterval = 0.1;
+/// The slot of a person's rig that a bubble must leave clear.
+constexpr std::string_view kFace = "tou";
 
 template <class Row, class Condition>
 const Row* PickLine(const std::vector<Row>& table, int group, Condition condition) {
@@ -68,7 +72,22 @@ void DialogManager::ArrangeBubbles() {
             if (part->picture) taken.push_back(part->rect().CanvasBox());
         }
     }
+    // Nobody's face hides behind what another says.
+    const engine::Affine floorToCanvas = engine::Camera::Main->FloorToCanvas();
+    engine::Rigs::Get().playing.ForEach([&](const engine::Puppet& puppet) {
+        const auto* rig = dynamic_cast<const engine::Rig*>(&puppet.Host());
+        if (!rig || !rig->visible || rig->Alpha() <= 0 || IsSpeaking(rig->node())) return;
+        if (const auto face = rig->SlotBox(kFace, rig->ToCanvas(floorToCanvas))) taken.push_back(*face);
+    });
     for (const auto& box : aliveDialogBox) box->TakePlace(taken);
+}
+
+bool DialogManager::IsSpeaking(const engine::Node& node) const {
+    for (const engine::Node* part = &node; part; part = part->Parent()) {
+        if (std::ranges::any_of(aliveDialogBox, [&](const auto& box) { return box->follow.Get() == part; }))
+            return true;
+    }
+    return false;
 }
 
 void DialogManager::Create(engine::Node& speaker, const std::string& content, float duration) {

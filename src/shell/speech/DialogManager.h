@@ -42,9 +42,11 @@ private:
     void Describe(engine::Fields& fields) override;
     void Awake() override { Instance = this; }
     void Start() override;
-    /// Keeps the bubbles off each other, the bars and style bubbles on the floor, and the pictures of the HUD. Whoever
-    /// spoke first has first choice.
+    /// Keeps the bubbles off each other, the bars and style bubbles on the floor, the faces of those who listen and the
+    /// pictures of the HUD. Whoever spoke first has first choice.
     void ArrangeBubbles();
+    /// Whether the node is, or is part of, someone with a bubble.
+    bool IsSpeaking(const engine::Node& node) const;
     engine::Routine QueueChatter();
     engine::Routine ServiceChatter();
 
