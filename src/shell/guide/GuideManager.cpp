@@ -111,7 +111,10 @@ void GuideManager::HideFigner() {
 
 void GuideManager::SetFignerPos() {
     if (!GuidePanel) return;
-    const bool mayShow = isFingerWanted_ && fingerTarget && !GuidePanel->IsPointing() && !FloorHand();
+    // A window covers what the hint points at, unless that lies in the window itself.
+    const Windows* window = UIManagers::Instance ? UIManagers::Instance->GetShowedWindow() : nullptr;
+    const bool isCovered = window && fingerTarget && fingerTarget->GetInParents<Windows>() != window;
+    const bool mayShow = isFingerWanted_ && fingerTarget && !isCovered && !GuidePanel->IsPointing() && !FloorHand();
     Finger->SetActive(mayShow);
     if (mayShow) Finger->SetPosition(engine::Canvas::PlaceOf(*fingerTarget));
 }
