@@ -25,6 +25,8 @@ constexpr float kSideways = 0.6f, kDeep = 0.25f;
 /// Whoever moves less than this in a tenth of a second stands still.
 constexpr float kStill = 1e-4f;
 constexpr double kStillFor = 0.1;
+/// Whoever stands this close to a place stands on it.
+constexpr float kOnPlace = 0.05f;
 constexpr int kSamples = 40;
 constexpr double kSecondsApart = 5;
 /// Two who are still together this much later walk as one, rather than cross.
@@ -112,24 +114,34 @@ int WalkingTogether(const Floor& first, const Floor& second, bool show) {
     return count;
 }
 
-/// The customers whom a seat holds: they sit or lie inside its footprint.
-std::vector<const engine::Node*> Seated() {
-    std::vector<const engine::Node*> seated;
-    for (const Service* seat : engine::World::Get().Root().GetAll<Service>()) {
-        if (seat->currentGuest) seated.push_back(&seat->currentGuest->node());
-    }
-    return seated;
-}
+/// Whom the seats place inside their footprints: the customers they hold, sitting or lying, wherever they are, and
+/// whoever stands on a seat's worker's place.
+struct Placed {
+    std::vector<const engine::Node*> guests;
+    std::vector<engine::Vec2> workerPlaces;
 
-/// The people standing in a footprint of furniture, other than a seat's own customer.
+    Placed() {
+        for (const Service* seat : engine::World::Get().Root().GetAll<Service>()) {
+            if (seat->currentGuest) guests.push_back(&seat->currentGuest->node());
+            if (seat->workerPosition) workerPlaces.push_back(seat->workerPosition->Position());
+        }
+    }
+
+    bool Holds(const Sighting& person) const {
+        return std::ranges::count(guests, person.who.Get()) > 0 ||
+               std::ranges::any_of(workerPlaces,
+                                   [&](engine::Vec2 at) { return engine::Distance(at, person.feet) < kOnPlace; });
+    }
+};
+
+/// The people standing in a footprint of furniture, other than where a seat places them.
 int InFurniture(const Floor& floor, bool show) {
-    const std::vector<const engine::Node*> seated = Seated();
+    const Placed placed;
     int count = 0;
     for (const engine::Obstacle* furniture : engine::World::Get().Root().GetAll<engine::Obstacle>()) {
         const engine::Box box = furniture->Bounds();
         for (const Sighting& person : floor) {
-            if (!person.standing || !box.Contains(person.feet) || std::ranges::count(seated, person.who.Get()))
-                continue;
+            if (!person.standing || !box.Contains(person.feet) || placed.Holds(person)) continue;
             ++count;
             if (show) {
                 std::printf("  in furniture: %s (%.2f %.2f) in %s (%.2f %.2f to %.2f %.2f)\n", person.Name().c_str(),
