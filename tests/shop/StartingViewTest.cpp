@@ -1,17 +1,26 @@
-// What the player can tap on the floor at the first look is wholly on screen and clear of the HUD, at every shape of
-// window.
+// What the player can tap on the floor at the first look, and what speaks there, is wholly on screen and clear of the
+// HUD, at every shape of window: in a young shop, in one that has money to spend, and in a finished one; while it
+// waits, and in the first view again after the bot has played for a while.
 
 #include <gmock/gmock.h>
 
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
+#include "engine/floor/Camera.h"
 #include "engine/gfx/Screen.h"
+#include "engine/rig/Rig.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/WidgetGroup.h"
 #include "playtest/Driver.h"
 #include "playtest/Targets.h"
-#include "shop/drops/CoinThrower.h"
+#include "playtest/bot/Bot.h"
+#include "shell/IconFlyControl.h"
+#include "shell/speech/DialogBox.h"
 #include "shop/drops/DropCoin.h"
+#include "shop/people/AbstractCharacter.h"
 
 namespace {
 
@@ -19,7 +28,7 @@ using engine::Box;
 using engine::Node;
 using Varnik::BeanManager;
 
-enum class Shop { New, Full };
+enum class Shop { Young, Rich, Finished };
 
 struct View {
     const char* size;
@@ -33,22 +42,6 @@ std::string Describe(const Box& box) {
 bool IsWithin(const Box& inner, const Box& outer) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
            inner.max.y <= outer.max.y;
-}
-
-/// The pictures of the HUD: its buttons, counters and buff rows.
-std::vector<std::pair<const Node*, Box>> HudPictures() {
-    std::vector<std::pair<const Node*, Box>> pictures;
-    for (const auto* image : engine::World::Get().Scene().Require("Canvas/MenuPanel").GetAll<engine::Image>()) {
-        if (image->picture && image->Alpha() > 0) pictures.emplace_back(&image->node(), playtest::BoxOf(image->node()));
-    }
-    return pictures;
-}
-
-/// The waiter drops a tip every minute wherever he is, and on his way to and from his bench he passes through the
-/// side arches of the salon, which lie under the left column and by the narrow view's right edge.
-bool IsWaitersTip(const Node& node) {
-    const auto* coin = node.Get<DropCoin>();
-    return coin && coin->group == CoinThrower::kWaiterGroup;
 }
 
 /// Its path, and whose coin it is.
@@ -65,6 +58,31 @@ bool IsOnFloor(const Node& node) {
     return true;
 }
 
+/// A visitor on his way in or out may pass under the HUD; where he stops is what counts.
+bool IsOnHisWay(const Node& node) {
+    const auto* character = node.Get<AbstractCharacter>();
+    return character && (character->IsLeaving || !character->IsReachedEndofCurrentPath());
+}
+
+/// What a person standing at `spot` shows in the pose that it has now, whichever way it faces.
+Box PoseAt(const Node& person, const Node& spot) {
+    const Box pose = person.Require<engine::Rig>().PosedBounds();
+    const Box mirrored{{-pose.max.x, pose.min.y}, {-pose.min.x, pose.max.y}};
+    engine::Affine toCanvas = engine::Canvas::ToCanvas(spot);
+    toCanvas.x /= engine::kPixelsPerUnit;
+    toCanvas.y /= engine::kPixelsPerUnit;
+    const Box a = toCanvas * pose, b = toCanvas * mirrored;
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// The words of a speech bubble that is wholly shown; the rim that it lets the HUD cover is left out.
+std::optional<Box> WordsOf(const Node& bubble) {
+    if (!bubble.Get<DialogBox>() || engine::WidgetGroup::Of(const_cast<Node&>(bubble)).Alpha() < 1) return {};
+    constexpr float kRim = 10;
+    const Box body = bubble.Require<engine::Rect>("Body").CanvasBox();
+    return Box{body.min + kRim, body.max - kRim};
+}
+
 class StartingViewTest : public testing::TestWithParam<View> {
 protected:
     static playtest::DriverOptions Options() {
@@ -73,7 +91,14 @@ protected:
         for (int group = 200; group <= 1200; group += 100) {
             customers += fmt::format(R"(,"{0}":{{"Group":{0},"attended":true}})", group);
         }
-        options.prefs = {{"GUIDE", BeanManager::kFinishedGuideStep}, {"Customer", customers + "}"}};
+        // Litter is known too, or its introduction would take the view away.
+        options.prefs = {
+            {"GUIDE", BeanManager::kFinishedGuideStep}, {"Customer", customers + "}"}, {"JunkFirstShow", "True"}};
+        if (GetParam().shop == Shop::Rich) {
+            options.prefs.emplace("PlayerSilver", "20000000000");
+            options.prefs.emplace("PlayerGold", "2000");
+            options.prefs.emplace("PlayerPrestige", "100000");
+        }
         return options;
     }
 
@@ -92,40 +117,93 @@ protected:
         game.Restart(0);
     }
 
+    /// The pictures of the HUD as they are now: its buttons, counters, buff rows and timers.
+    static std::vector<std::pair<const Node*, Box>> HudPictures() {
+        std::vector<std::pair<const Node*, Box>> pictures;
+        for (const auto* image : engine::World::Get().Scene().Require("Canvas/MenuPanel").GetAll<engine::Image>()) {
+            // A coin that flies to its counter is not part of the HUD.
+            if (image->picture && image->Alpha() > 0 && !image->node().Get<Varnik::IconFlyControl>()) {
+                pictures.emplace_back(&image->node(), playtest::BoxOf(image->node()));
+            }
+        }
+        return pictures;
+    }
+
+    /// A box is wholly off the screen, or wholly inside the safe view and off every picture of the HUD.
+    static void ExpectClear(const std::string& what, const Box& box, const std::string& when) {
+        if (!box.Overlaps(engine::Screen::Canvas())) return;
+        EXPECT_TRUE(IsWithin(box, engine::Screen::SafeArea())) << what << " at " << Describe(box) << " " << when;
+        for (const auto& [picture, pictureBox] : HudPictures()) {
+            EXPECT_FALSE(box.Overlaps(pictureBox))
+                << what << " at " << Describe(box) << " lies under " << picture->Path() << " " << when;
+        }
+    }
+
+    /// What can be tapped, and what is said; the receptionist, who strolls about the reception; and the publicist
+    /// wherever she dozes.
+    void ExpectAllClear(const std::string& when) {
+        for (const Node* node : playtest::ReactingNodes()) {
+            if (IsOnFloor(*node) && !IsOnHisWay(*node)) ExpectClear(Name(*node), playtest::BoxOf(*node), when);
+        }
+        for (const Node* marker : engine::World::Get().Scene().Require("SceneUI").Children()) {
+            if (const auto words = WordsOf(*marker)) ExpectClear("A speech bubble", *words, when);
+        }
+        const Node& scene = engine::World::Get().Scene();
+        const Node& receptionist = scene.Require("Reception/Receptionist");
+        ExpectClear("The receptionist", PoseAt(receptionist, receptionist), when);
+        ExpectClear("The publicist's rest",
+                    PoseAt(scene.Require("Staff/Publicist"), scene.Require("Staff/PublicistRest")), when);
+    }
+
     playtest::Driver game{Options()};
 };
 
-TEST_P(StartingViewTest, WhatCanBeTappedIsWhollyInViewAndClearOfTheHud) {
-    // A minute in, the tips are ready to collect and the first coins lie about.
-    constexpr double kSeconds = 65;
-    if (GetParam().shop == Shop::Full) FillShop();
-    const Box safe = engine::Screen::SafeArea();
-    const auto hud = HudPictures();
-    ASSERT_FALSE(hud.empty());
+TEST_P(StartingViewTest, WhatCanBeTappedOrReadIsWhollyInViewAndClearOfTheHud) {
+    if (GetParam().shop == Shop::Finished) FillShop();
+    engine::Camera& camera = *engine::Camera::Main;
+    const engine::Vec2 firstView = camera.node().Position();
+    const float firstSize = camera.viewSize;
+    const auto lookAgain = [&] {
+        camera.node().SetPosition(firstView);
+        camera.viewSize = firstSize;
+    };
+    ASSERT_FALSE(HudPictures().empty());
 
-    for (double second = 0; second < kSeconds; ++second) {
+    // A minute in, the tips are ready to collect and the first coins lie about.
+    for (int second = 1; second <= 65; ++second) {
         game.Wait(1);
-        for (const Node* node : playtest::ReactingNodes()) {
-            const Box box = playtest::BoxOf(*node);
-            if (!IsOnFloor(*node) || IsWaitersTip(*node) || !box.Overlaps(engine::Screen::Canvas())) continue;
-            EXPECT_TRUE(IsWithin(box, safe)) << Name(*node) << " at " << Describe(box) << " after " << second << " s";
-            for (const auto& [picture, pictureBox] : hud) {
-                EXPECT_FALSE(box.Overlaps(pictureBox)) << Name(*node) << " at " << Describe(box) << " lies under "
-                                                       << picture->Path() << " after " << second << " s";
-            }
+        ASSERT_EQ(camera.node().Position(), firstView);
+        ExpectAllClear(fmt::format("after {} s", second));
+    }
+
+    // The player has been about the shop, bought what he could, and comes back to the first view.
+    playtest::Bot bot(game, playtest::Videos::OnOffer);
+    for (int minute = 1; minute <= 2; ++minute) {
+        bot.Play(60);
+        for (int second = 1; second <= 5; ++second) {
+            lookAgain();
+            game.Wait(1);
+            lookAgain();
+            ExpectAllClear(fmt::format("{} s after {} min of play", second, minute));
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, StartingViewTest,
-                         testing::Values(View{"720x1280", Shop::New}, View{"720x1680", Shop::New},
-                                         View{"960x1280", Shop::New}, View{"720x1280", Shop::Full},
-                                         View{"720x1680", Shop::Full}, View{"960x1280", Shop::Full}),
-                         [](const testing::TestParamInfo<View>& info) {
-                             std::string name = fmt::format("{}Shop{}", info.param.shop == Shop::New ? "New" : "Full",
-                                                            info.param.size);
-                             name.replace(name.find('x'), 1, "By");
-                             return name;
-                         });
+std::vector<View> AllViews() {
+    std::vector<View> views;
+    for (const char* size : {"720x1280", "720x1680", "960x1280"}) {
+        for (const Shop shop : {Shop::Young, Shop::Rich, Shop::Finished}) views.push_back({size, shop});
+    }
+    return views;
+}
+
+std::string NameOf(const testing::TestParamInfo<View>& info) {
+    constexpr std::array kShops{"Young", "Rich", "Finished"};
+    std::string name = fmt::format("{}Shop{}", kShops.at(static_cast<size_t>(info.param.shop)), info.param.size);
+    name.replace(name.find('x'), 1, "By");
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StartingViewTest, testing::ValuesIn(AllViews()), NameOf);
 
 }  // namespace
