@@ -75,12 +75,13 @@ Box PoseAt(const Node& person, const Node& spot) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-/// The words of a speech bubble that is wholly shown; the rim that it lets the HUD cover is left out.
+/// The words of a speech bubble that is wholly shown. Left out are the rim that it lets the HUD cover, and how far a
+/// hurried speaker takes it in the tenth of a second before its place is found again.
 std::optional<Box> WordsOf(const Node& bubble) {
     if (!bubble.Get<DialogBox>() || engine::WidgetGroup::Of(const_cast<Node&>(bubble)).Alpha() < 1) return {};
-    constexpr float kRim = 10;
+    constexpr float kRim = 10, kDrift = 12;
     const Box body = bubble.Require<engine::Rect>("Body").CanvasBox();
-    return Box{body.min + kRim, body.max - kRim};
+    return Box{body.min + kRim + kDrift, body.max - kRim - kDrift};
 }
 
 class StartingViewTest : public testing::TestWithParam<View> {
