@@ -93,9 +93,18 @@ std::map<int, int> Holdings::UnitsSince(const Holdings& before) const {
     return units;
 }
 
+bool Holdings::HasBroughtBackLoad(const Holdings& before) const {
+    if (before.load.empty() || pocket != BeanManager::kEmptyPocket) return false;
+    std::map<int, int> load;
+    for (const int group : before.load) ++load[group];
+    return UnitsSince(before) == load;
+}
+
 std::string Holdings::ChangesSince(const Holdings& before) const {
     // The save keeps whole seconds.
     const auto isSameTime = [](engine::DateTime a, engine::DateTime b) { return abs(a - b) < std::chrono::seconds(1); };
+    // Whatever the postman could find no letter for is the player's still, in the bag again.
+    const bool broughtBack = HasBroughtBackLoad(before);
     const std::pair<const char*, bool> parts[] = {
         {"silver", purse.silver == before.purse.silver},
         {"gold", purse.gold == before.purse.gold},
@@ -105,9 +114,9 @@ std::string Holdings::ChangesSince(const Holdings& before) const {
         {"staff", staff == before.staff},
         {"yard", hasYard == before.hasYard},
         {"productions", std::equal(productions.begin(), productions.end(), before.productions.begin(), isSameTime)},
-        {"bag", UnitsSince(before).empty()},
+        {"bag", broughtBack || UnitsSince(before).empty()},
         {"shelf", shelf == before.shelf},
-        {"pocket", pocket == before.pocket},
+        {"pocket", broughtBack || pocket == before.pocket},
         {"trip", isSameTime(postmanReturn, before.postmanReturn)},
         {"letters", letters == before.letters},
         {"mainTask", mainTask == before.mainTask}};

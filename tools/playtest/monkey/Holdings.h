@@ -23,6 +23,8 @@ struct Holdings {
     Purse PriceSince(const Holdings& before) const;
     /// By product group, the units that have come into the bag (or, below zero, left it); no entry for none.
     std::map<int, int> UnitsSince(const Holdings& before) const;
+    /// The postman has come back with all that he carried, and it is in the bag again.
+    bool HasBroughtBackLoad(const Holdings& before) const;
     /// The names of what differs, each after a blank; empty when nothing does.
     std::string ChangesSince(const Holdings& before) const;
 
