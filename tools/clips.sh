@@ -17,6 +17,8 @@ strip() {
     echo "include ../../tests/scenarios/setup/AfterTutorial.setup"
     echo "options --size 960x1280"
     cat
+    # One frame on the point first, so that what follows the floor on the screen has caught up with the view.
+    printf 'look $x,$y 3.2\nwait 0.02\n'
     for ((frame = 0; frame < frames; frame++)); do
       printf 'look $x,$y 3.2\nshot %s/%s/%02d.png\nwait %s\n' $work $name $frame $step
     done
