@@ -54,7 +54,10 @@ void KeepMarkInSight(const GuidePanel& overlay) {
 
 }  // namespace
 
-void CanvasM::Describe(engine::Fields& fields) { fields("Currency", Currency); }
+void CanvasM::Describe(engine::Fields& fields) {
+    fields("Currency", Currency);
+    fields("hud", hud);
+}
 
 void CanvasM::Start() {
     GuideManager::Instance->InitGuide(node().Require<GuidePanel>("GuidePanel"), node().Require("Finger"));
@@ -94,6 +97,17 @@ void CanvasM::ShowPostManBag() { PostManBagPanel->ShowPostManBag(); }
 
 engine::Graphic* CanvasM::HudTarget(std::string_view path) const {
     return &node().Require("MenuPanel").Require<engine::Graphic>(path);
+}
+
+std::vector<engine::Box> CanvasM::HudBoxes() const {
+    std::vector<engine::Box> boxes;
+    for (const auto& bar : hud) {
+        if (!bar->IsActive()) continue;
+        for (const auto* part : bar->GetAll<engine::Image>()) {
+            if (part->picture && part->node().IsActive()) boxes.push_back(part->rect().CanvasBox());
+        }
+    }
+    return boxes;
 }
 
 void CanvasM::OpenTutorial() {

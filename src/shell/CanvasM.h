@@ -41,9 +41,14 @@ public:
 
     /// A button of the HUD for the guide to point at, such as "BottomMenu/HairIcon".
     engine::Graphic* HudTarget(std::string_view path) const;
+    /// Where the pictures of the HUD's bars lie now, in canvas pixels: what nothing to be read or tapped should lie
+    /// under.
+    std::vector<engine::Box> HudBoxes() const;
 
     /// The HUD's icons of silver, gold and prestige.
     std::vector<engine::Ref<engine::Node>> Currency;
+    /// The HUD's bars.
+    std::vector<engine::Ref<engine::Node>> hud;
     engine::Ref<::BagMiniPanel> BagMiniPanel;
     engine::Ref<::PostManBagPanel> PostManBagPanel;
 

@@ -19,6 +19,7 @@
 #include "playtest/bot/Bot.h"
 #include "shell/IconFlyControl.h"
 #include "shell/speech/DialogBox.h"
+#include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
 #include "shop/people/AbstractCharacter.h"
 
@@ -84,6 +85,28 @@ std::optional<Box> WordsOf(const Node& bubble) {
     return Box{body.min + kRim + kDrift, body.max - kRim - kDrift};
 }
 
+/// The pictures of the HUD as they are now: its buttons, counters, buff rows and timers.
+std::vector<std::pair<const Node*, Box>> HudPictures() {
+    std::vector<std::pair<const Node*, Box>> pictures;
+    for (const auto* image : engine::World::Get().Scene().Require("Canvas/MenuPanel").GetAll<engine::Image>()) {
+        // A coin that flies to its counter is not part of the HUD.
+        if (image->picture && image->Alpha() > 0 && !image->node().Get<Varnik::IconFlyControl>()) {
+            pictures.emplace_back(&image->node(), playtest::BoxOf(image->node()));
+        }
+    }
+    return pictures;
+}
+
+/// A box is wholly off the screen, or wholly inside the safe view and off every picture of the HUD.
+void ExpectClear(const std::string& what, const Box& box, const std::string& when) {
+    if (!box.Overlaps(engine::Screen::Canvas())) return;
+    EXPECT_TRUE(IsWithin(box, engine::Screen::SafeArea())) << what << " at " << Describe(box) << " " << when;
+    for (const auto& [picture, pictureBox] : HudPictures()) {
+        EXPECT_FALSE(box.Overlaps(pictureBox))
+            << what << " at " << Describe(box) << " lies under " << picture->Path() << " " << when;
+    }
+}
+
 class StartingViewTest : public testing::TestWithParam<View> {
 protected:
     static playtest::DriverOptions Options() {
@@ -116,28 +139,6 @@ protected:
         }
         for (int group = 200; group <= 1200; group += 100) beans.SetCustomerUnlock(group, true);
         game.Restart(0);
-    }
-
-    /// The pictures of the HUD as they are now: its buttons, counters, buff rows and timers.
-    static std::vector<std::pair<const Node*, Box>> HudPictures() {
-        std::vector<std::pair<const Node*, Box>> pictures;
-        for (const auto* image : engine::World::Get().Scene().Require("Canvas/MenuPanel").GetAll<engine::Image>()) {
-            // A coin that flies to its counter is not part of the HUD.
-            if (image->picture && image->Alpha() > 0 && !image->node().Get<Varnik::IconFlyControl>()) {
-                pictures.emplace_back(&image->node(), playtest::BoxOf(image->node()));
-            }
-        }
-        return pictures;
-    }
-
-    /// A box is wholly off the screen, or wholly inside the safe view and off every picture of the HUD.
-    static void ExpectClear(const std::string& what, const Box& box, const std::string& when) {
-        if (!box.Overlaps(engine::Screen::Canvas())) return;
-        EXPECT_TRUE(IsWithin(box, engine::Screen::SafeArea())) << what << " at " << Describe(box) << " " << when;
-        for (const auto& [picture, pictureBox] : HudPictures()) {
-            EXPECT_FALSE(box.Overlaps(pictureBox))
-                << what << " at " << Describe(box) << " lies under " << picture->Path() << " " << when;
-        }
     }
 
     /// What can be tapped, and what is said; the receptionist, who strolls about the reception; and the publicist
@@ -189,6 +190,63 @@ TEST_P(StartingViewTest, WhatCanBeTappedOrReadIsWhollyInViewAndClearOfTheHud) {
         }
     }
 }
+
+/// Where a coin lands at the first view, when the floor under it is covered by the HUD or cut by the window's edge.
+class LandingTest : public testing::TestWithParam<const char*> {
+protected:
+    static playtest::DriverOptions Options() {
+        auto options = playtest::DriverOptions::Parse({"--size", GetParam()});
+        options.prefs = {{"GUIDE", BeanManager::kFinishedGuideStep}, {"JunkFirstShow", "True"}};
+        return options;
+    }
+
+    /// The floor under a canvas point.
+    static engine::Vec2 FloorAt(engine::Vec2 canvasPoint) { return engine::Camera::Main->ToFloor(canvasPoint); }
+    static engine::Vec2 Middle(const char* hudPicture) {
+        return playtest::BoxOf(engine::World::Get().Scene().Require(hudPicture)).Center();
+    }
+
+    /// The coin that lands when one is thrown from `from`, to the right.
+    DropCoin& Throw(engine::Vec2 from) {
+        CoinThrower::Instance->ThrowCoin(1, "200", from, true);
+        game.Wait(1);
+        return *engine::World::Get().Scene().GetAll<DropCoin>().back();
+    }
+
+    playtest::Driver game{Options()};
+};
+
+TEST_P(LandingTest, ACoinBoundForTheHudOrTheEdgeLandsInSightNearBy) {
+    // Thrown from so far to the left of each that it would land on it.
+    constexpr float kJump = 1.35f;
+    const Box canvas = engine::Screen::Canvas();
+    const std::pair<const char*, engine::Vec2> covered[] = {
+        {"the tasks' button", FloorAt(Middle("Canvas/MenuPanel/LeftMenu/TaskIcon"))},
+        {"the silver counter", FloorAt(Middle("Canvas/MenuPanel/TopMenu/Silver"))},
+        {"the styles' button", FloorAt(Middle("Canvas/MenuPanel/BottomMenu/HairIcon"))},
+        {"the left edge", FloorAt({canvas.min.x, 0})},
+        {"the right edge", FloorAt({canvas.max.x, canvas.min.y / 2})}};
+    for (const auto& [what, at] : covered) {
+        const DropCoin& coin = Throw(at - engine::Vec2{kJump, 0});
+        ExpectClear(fmt::format("A coin bound for {}", what), playtest::BoxOf(coin.node()), "");
+        EXPECT_LT(engine::Length(coin.node().Position() - at), 3.3f) << what;
+    }
+}
+
+TEST_P(LandingTest, ACoinBoundForWhereItIsSeenWholeOrNotAtAllLandsThere) {
+    for (const engine::Vec2 from : {FloorAt({0, 0}), FloorAt({engine::Screen::Canvas().max.x + 300, 0})}) {
+        const engine::Vec2 landed = Throw(from).node().Position();
+        EXPECT_NEAR(landed.y, from.y, 1e-4f);
+        EXPECT_THAT(landed.x - from.x, testing::AllOf(testing::Ge(1.2f - 1e-4f), testing::Le(1.5f + 1e-4f)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LandingTest, testing::Values("720x1280", "720x1680", "960x1280"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             name.replace(name.find('x'), 1, "By");
+                             return name;
+                         });
 
 std::vector<View> AllViews() {
     std::vector<View> views;

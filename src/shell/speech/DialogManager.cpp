@@ -1,6 +1,7 @@
 #include "shell/speech/DialogManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/CollectionExtensions.h"
 #include "data/DataManager.h"
@@ -8,6 +9,7 @@
 #include "engine/rig/Rigs.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
+#include "shell/CanvasM.h"
 #include "shell/speech/DialogBox.h"
 #include "shop/GameContext.h"
 #include "shop/guests/Tourist.h"
@@ -49,7 +51,6 @@ std::optional<std::string> ByChance(const Row* line) {
 
 void DialogManager::Describe(engine::Fields& fields) {
     fields.Require("dialogPrfab", dialogPrfab);
-    fields("hud", hud);
     fields("barberQueueDialogMinInterval", barberQueueDialogMinInterval);
     fields("barberQueueDialogMaxInterval", barberQueueDialogMaxInterval);
 }
@@ -67,11 +68,7 @@ void DialogManager::ArrangeBubbles() {
         if (marker->Get<DialogBox>()) continue;
         for (const auto* part : marker->GetAll<engine::Image>()) taken.push_back(part->rect().CanvasBox());
     }
-    for (const auto& bar : hud) {
-        for (const auto* part : bar->GetAll<engine::Image>()) {
-            if (part->picture) taken.push_back(part->rect().CanvasBox());
-        }
-    }
+    std::ranges::copy(Varnik::CanvasM::Instance->HudBoxes(), std::back_inserter(taken));
     // Nobody's face hides behind what another says.
     const engine::Affine floorToCanvas = engine::Camera::Main->FloorToCanvas();
     engine::Rigs::Get().playing.ForEach([&](const engine::Puppet& puppet) {

@@ -51,8 +51,6 @@ private:
     engine::Routine ServiceChatter();
 
     engine::Prefab dialogPrfab;
-    /// The HUD's bars, which no bubble is drawn under.
-    std::vector<engine::Ref<engine::Node>> hud;
     float barberQueueDialogMinInterval = 1;
     float barberQueueDialogMaxInterval = 5;
     std::vector<engine::Ref<DialogBox>> aliveDialogBox;

@@ -1,8 +1,13 @@
 #include "shop/drops/Drop.h"
 
+#include <algorithm>
+
 #include "data/Tools.h"
 #include "engine/core/Random.h"
+#include "engine/floor/Camera.h"
 #include "engine/floor/Collider.h"
+#include "engine/gfx/Screen.h"
+#include "shell/CanvasM.h"
 
 using engine::Vec2;
 
@@ -12,6 +17,18 @@ constexpr float kJumpHeight = 0.5f, kJumpDuration = 0.7f;
 constexpr int kJumps = 2;
 /// In front of the furniture when it comes to taps.
 constexpr float kLyingZ = -2;
+/// How far a drop may land from where it was bound, in floor units, to be seen whole and clear of the HUD; and the
+/// steps in which the places around are tried.
+constexpr float kFurthestShift = 3, kShiftStep = 0.25f;
+
+bool IsWhollyOff(const engine::Box& box) { return !box.Overlaps(engine::Screen::Canvas()); }
+
+/// Wholly on the screen, and clear of the HUD.
+bool IsInSight(const engine::Box& box, const std::vector<engine::Box>& hud) {
+    const engine::Box safe = engine::Screen::SafeArea();
+    return safe.Contains(box.min) && safe.Contains(box.max) &&
+           std::ranges::none_of(hud, [&](const engine::Box& bar) { return bar.Overlaps(box); });
+}
 
 }  // namespace
 
@@ -25,7 +42,26 @@ void Drop::Init(int64_t price, Vec2 spawnPosition, Vec2 direction) {
 void Drop::Start() {
     if (isCollected) return;
     const float distance = engine::Random::Float(nearestLanding, furthestLanding);
-    JumpBy(engine::Normalized(jumpDirection) * distance).OnComplete({this, &Drop::Land});
+    const Vec2 landing = node().Position() + engine::Normalized(jumpDirection) * distance;
+    JumpBy(InSight(landing) - node().Position()).OnComplete({this, &Drop::Land});
+}
+
+Vec2 Drop::InSight(Vec2 landing) const {
+    if (!engine::Camera::Main || !Varnik::CanvasM::Instance) return landing;
+    const auto& tapArea = node().Require<engine::Collider>();
+    const engine::Affine toCanvas = engine::Camera::Main->FloorToCanvas();
+    const auto boxAt = [&](Vec2 at) { return toCanvas * engine::Box::Around(at + tapArea.offset, tapArea.size); };
+    const std::vector<engine::Box> hud = Varnik::CanvasM::Instance->HudBoxes();
+    if (IsWhollyOff(boxAt(landing)) || IsInSight(boxAt(landing), hud)) return landing;
+
+    // The nearest place that shows it whole: further along its way or back, else to either side.
+    const Vec2 along = engine::Normalized(jumpDirection), across{-along.y, along.x};
+    for (float shift = kShiftStep; shift <= kFurthestShift; shift += kShiftStep) {
+        for (const Vec2 way : {along, -along, across, -across}) {
+            if (IsInSight(boxAt(landing + way * shift), hud)) return landing + way * shift;
+        }
+    }
+    return landing;
 }
 
 engine::Tween Drop::JumpBy(Vec2 distance) {
