@@ -1,6 +1,7 @@
 #include "shop/drops/Drop.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/Tools.h"
 #include "engine/core/Random.h"
@@ -54,14 +55,19 @@ Vec2 Drop::InSight(Vec2 landing) const {
     const std::vector<engine::Box> hud = Varnik::CanvasM::Instance->HudBoxes();
     if (IsWhollyOff(boxAt(landing)) || IsInSight(boxAt(landing), hud)) return landing;
 
-    // The nearest place that shows it whole: further along its way or back, else to either side.
-    const Vec2 along = engine::Normalized(jumpDirection), across{-along.y, along.x};
-    for (float shift = kShiftStep; shift <= kFurthestShift; shift += kShiftStep) {
-        for (const Vec2 way : {along, -along, across, -across}) {
-            if (IsInSight(boxAt(landing + way * shift), hud)) return landing + way * shift;
+    // The nearest place that shows it whole, of a grid of places around.
+    std::optional<Vec2> nearest;
+    constexpr int kSteps = static_cast<int>(kFurthestShift / kShiftStep);
+    for (int x = -kSteps; x <= kSteps; ++x) {
+        for (int y = -kSteps; y <= kSteps; ++y) {
+            const Vec2 shift = Vec2(x, y) * kShiftStep;
+            if (engine::Length(shift) > kFurthestShift ||
+                (nearest && engine::Length(shift) >= engine::Length(*nearest)))
+                continue;
+            if (IsInSight(boxAt(landing + shift), hud)) nearest = shift;
         }
     }
-    return landing;
+    return landing + nearest.value_or(Vec2{});
 }
 
 engine::Tween Drop::JumpBy(Vec2 distance) {
@@ -70,6 +76,7 @@ engine::Tween Drop::JumpBy(Vec2 distance) {
 }
 
 void Drop::Land() {
+    isLying_ = true;
     node().SetZ(kLyingZ);
     OnLanded();
 }
@@ -80,6 +87,7 @@ void Drop::OnPointerUp() {
 
 void Drop::PickUp(engine::Action onLanded) {
     isCollected = true;
+    isLying_ = false;
     // It must not take the taps that are meant for what lies under it.
     node().Require<engine::Collider>().SetEnabled(false);
     const auto vanish = [this, onLanded = std::move(onLanded)] {

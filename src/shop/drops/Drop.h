@@ -9,6 +9,8 @@ public:
     void Init(int64_t price, engine::Vec2 spawnPosition, engine::Vec2 direction);
     /// Marks it collected and makes it hop once more; then calls `onLanded` and destroys it.
     void PickUp(engine::Action onLanded);
+    /// It lies on the floor, and is not on its way there or away.
+    bool IsLying() const { return isLying_; }
 
     int64_t Price = 0;
     bool isCollected = false;
@@ -31,4 +33,5 @@ private:
     float nearestLanding, furthestLanding;
     engine::Vec2 jumpDirection{};
     engine::Tween jump_;
+    bool isLying_ = false;
 };
