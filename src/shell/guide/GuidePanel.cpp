@@ -19,6 +19,16 @@ namespace {
 constexpr float kDialogGap = 12;
 constexpr float kDialogPopSeconds = 0.2f;
 
+/// What can be tapped of something on the floor, around it in floor units.
+engine::Box ReachOf(const engine::Node& subject) {
+    const auto& reach = subject.Require<engine::Collider>();
+    return engine::Box::Around(reach.offset, reach.size);
+}
+
+engine::Box OnCanvas(const engine::Node& subject, const engine::Box& around) {
+    return engine::Camera::Main->FloorToCanvas() * engine::Affine::From(subject.Position()) * around;
+}
+
 }  // namespace
 
 void GuidePanel::Initialize() {
@@ -40,6 +50,8 @@ void GuidePanel::Initialize() {
 void GuidePanel::ShowDialog(const GuidePrompt& prompt) {
     markPanel->target = prompt.target;
     hasTarget_ = prompt.target != nullptr;
+    about_ = hasTarget_ ? nullptr : prompt.about;
+    if (about_) aboutBox_ = ReachOf(*about_);
     hasDialog_ = prompt.showDialog;
     fingerStyle_ = prompt.finger;
     node().SetAsLastSibling();
@@ -70,8 +82,8 @@ void GuidePanel::PlaceDialog(DialogPos position) {
 }
 
 engine::Graphic* GuidePanel::MarkOn(engine::Node& subject) {
-    const auto& reach = subject.Require<engine::Collider>();
-    return MarkOn(subject, reach.size * engine::kPixelsPerUnit, reach.offset);
+    const engine::Box reach = ReachOf(subject);
+    return MarkOn(subject, reach.Size() * engine::kPixelsPerUnit, reach.Center());
 }
 
 engine::Graphic* GuidePanel::MarkOn(engine::Node& subject, Vec2 size, Vec2 offset) {
@@ -116,24 +128,24 @@ void GuidePanel::FollowTarget() {
     // Between a target's going and the next prompt the overlay still blocks, but has nothing to say.
     dim_->SetActive(!hasTarget_);
     dialogGo->SetActive(hasDialog_ && (isPointing || !hasTarget_));
+    if (about_) KeepDialogOff(*about_, aboutBox_);
     if (!isPointing) return;
 
-    const engine::Box spot =
-        MarksTheFloor() ? engine::Camera::Main->FloorToCanvas() * engine::Affine::From(subject->Position()) * floorBox_
-                        : markPanel->target->rect().CanvasBox();
+    const engine::Box spot = MarksTheFloor() ? OnCanvas(*subject, floorBox_) : markPanel->target->rect().CanvasBox();
     mark->rect().SetSize(spot.Size());
     mark->node().SetPosition(spot.Center());
     finger->SetPosition(spot.Center());
     finger2->SetPosition({spot.Center().x, spot.max.y});
     if (MarksTheFloor()) {
-        KeepDialogOff(spot);
+        KeepDialogOff(*subject, floorBox_);
     } else if (subject->GetInParents<Varnik::Windows>()) {
         KeepDialogUnder(spot);
     }
 }
 
 // At the edge of the floor the view cannot centre on its subject, which may then end up under the dialog.
-void GuidePanel::KeepDialogOff(const engine::Box& spot) {
+void GuidePanel::KeepDialogOff(const engine::Node& subject, const engine::Box& around) {
+    const engine::Box spot = OnCanvas(subject, around);
     const float reach = (spot.Size().y + dialogGo->Require<engine::Rect>().Size().y) / 2 + kDialogGap;
     const Vec2 at = dialogGo->Position();
     if (std::abs(at.y - spot.Center().y) >= reach) return;

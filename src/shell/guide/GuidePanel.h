@@ -31,6 +31,8 @@ struct GuidePrompt {
     bool showDialog = true;
     /// Runs when the dialog is tapped.
     engine::Action action;
+    /// Without a target: what on the floor the words are about, whose collider the dialog keeps clear of.
+    engine::Node* about = nullptr;
 };
 
 /// The guide's overlay: a dimmed screen with one clear spot, a finger, and a dialog with the speaker's head.
@@ -61,7 +63,8 @@ private:
     void OnDestroy() override;
     void FollowTarget();
     void PlaceDialog(DialogPos position);
-    void KeepDialogOff(const engine::Box& spot);
+    /// Keeps the dialog off a box around something on the floor.
+    void KeepDialogOff(const engine::Node& subject, const engine::Box& around);
     void KeepDialogUnder(const engine::Box& spot);
     bool MarksTheFloor() const;
 
@@ -74,6 +77,6 @@ private:
     bool hasTarget_ = false;
     bool hasDialog_ = false;
     GuideFinger fingerStyle_ = GuideFinger::Tap;
-    engine::Ref<engine::Node> floorSubject_;
-    engine::Box floorBox_;  // Around the subject, in floor units.
+    engine::Ref<engine::Node> floorSubject_, about_;
+    engine::Box floorBox_, aboutBox_;  // Around the subject and around what the words are about, in floor units.
 };

@@ -38,6 +38,7 @@ void Present(std::string_view nodeName, GuidePrompt news, const Phrase& request)
         guide.ShowDialog({.target = guide.GuidePanel->MarkOn(seat), .text = request, .position = position});
     };
     news.action = {&seat, pointAtSeat};
+    news.about = &seat;
     GuideManager::Instance->ShowDialog(news);
 }
 
