@@ -15,19 +15,24 @@ tile=360 columns=6 rows=3
 
 # Every state, in the order of the lists: its name, its setup and the lines that lead to it, each in a file of its own.
 # A list holds lines "= NAME SETUP", each followed by the lines that lead to the state; SETUP is a file of
-# tests/scenarios/setup/ without its ending, or - for a new game. The shot is taken 0.6 s after the last line.
+# tests/scenarios/setup/ without its ending, - for a new game, or an earlier state, whose lines then come first. The
+# shot is taken 0.6 s after the last line.
 rm -rf $work/states && mkdir -p $work/states
 names=()
 while IFS= read -r line; do
   if [[ $line =~ ^=\ +([^ ]+)\ +([^ ]+) ]]; then
     name=${BASH_REMATCH[1]} setup=${BASH_REMATCH[2]}
+    [[ ! -e $work/states/$name ]] || { echo "the state $name is named twice" >&2 && exit 1; }
+    if [[ -e $work/states/$setup ]]; then
+      cp $work/states/$setup $work/states/$name
+    elif [[ $setup == - ]]; then
+      touch $work/states/$name
+    else
+      echo "include $setups/$setup.setup" >$work/states/$name
+    fi
     wanted=$(($# == 0))
     for pattern in "$@"; do [[ $name != $pattern ]] || wanted=1; done
-    ((wanted)) || { name=; continue; }
-    [[ ! -e $work/states/$name ]] || { echo "the state $name is named twice" >&2 && exit 1; }
-    names+=("$name")
-    [[ $setup == - ]] || echo "include $setups/$setup.setup" >$work/states/$name
-    touch $work/states/$name
+    ((!wanted)) || names+=("$name")
   elif [[ -n ${name:-} && $line != \#* && -n $line ]]; then
     echo "$line" >>$work/states/$name
   fi
