@@ -49,6 +49,7 @@ void EmployeeInfoPanel::Init() {
     UnlockCost = node().Require<ImageText>("Button/ImgTxt");
     BtnTxt = node().Require<Multilingual>("Button/MultilingualTxt");
     upgradeGo = node().Require("Button");
+    topLevel = node().Require("TopLevel");
 
     UnLockEnable->onClick += {this, &EmployeeInfoPanel::OnClickUnLock};
     ViewAD->onClick += {this, &EmployeeInfoPanel::OnClickAD};
@@ -114,6 +115,8 @@ void EmployeeInfoPanel::ShowButtons() {
     const bool canBuy = !ShowTime && BeanManager::Instance->GetPlayerSilver() >= CurrEmployee->UpdateCost;
     UnLockEnable->node().SetActive(canBuy);
     UnLockDisable->node().SetActive(!canBuy);
+    // As on the list's card, the sign takes the place of the button once the wait for the last step is over.
+    topLevel->SetActive(!ShowTime && !upgradeGo->IsActiveSelf());
 }
 
 void EmployeeInfoPanel::OnClickUnLock() {

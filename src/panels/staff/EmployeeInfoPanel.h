@@ -37,7 +37,7 @@ private:
     engine::Ref<engine::Text> ProgressTime;
     engine::Ref<Varnik::Multilingual> Name, level, SkillDescCurr, SkillDescNext, BtnTxt;
     engine::Ref<Varnik::ImageText> PrestigeAddCurr, PrestigeAddNext, UnlockCost;
-    engine::Ref<engine::Node> WorkIcon, RestIcon, CurrGo, NextGo, upgradeGo;
+    engine::Ref<engine::Node> WorkIcon, RestIcon, CurrGo, NextGo, upgradeGo, topLevel;
     engine::Ref<engine::Button> ViewAD, UnLockEnable, UnLockDisable;
 
     const Employee* CurrEmployee = nullptr;
