@@ -173,7 +173,7 @@ void Crowding(benchmark::State& state) {
             const Floor first = LookAtFloor(shop.game);
             pairs += StandingPairs(first, show);
             inFurniture += InFurniture(first, show);
-            shop.PlaySeconds(kTogetherFor);
+            shop.game.Wait(kTogetherFor - kStillFor);  // Exactly, without the bot, whose taps may overrun.
             together += WalkingTogether(first, LookAtFloor(shop.game), show);
         }
         state.counters["pairsPerSample"] = static_cast<double>(pairs) / samples;
