@@ -92,7 +92,7 @@ private:
     engine::Routine ScheduleFirstVisits();
     template <class Kind>
     Kind& SpawnVisitor(const engine::Prefab& prefab);
-    HpBar& CreateHpBar(engine::Node& visitor, std::optional<engine::Vec2> offset = {});
+    HpBar& CreateHpBar(engine::Node& visitor, std::optional<engine::Vec2> offset);
 
     engine::Ref<WatchArea> tutorialSpawnArea;
     std::vector<engine::Prefab> guestPrefabs;
@@ -103,6 +103,8 @@ private:
     std::vector<engine::Ref<engine::Node>> billionaireWayPoints, gangsterWayPoints;
     engine::Ref<engine::Node> hairMasterPositionTran, zorbelPositionTran;
     engine::Prefab thiefPrefab, billionairePrefab, gangsterPrefab, hairMasterPrefab, entrepreneurPrefab;
+    /// Where each bar hangs over its visitor's feet, when not where the bar's template puts it.
+    std::optional<engine::Vec2> thiefBarOffset, gangsterBarOffset, hairMasterBarOffset;
     // The visitors who are here and not yet on their way out.
     engine::Ref<CharacterThief> thief;
     engine::Ref<CharacterBillionaire> chaoGe;

@@ -33,7 +33,6 @@ constexpr float kPrestigeCheckInterval = 5;
 constexpr float kBadGuyStay = 60, kBillionaireStay = 15;
 constexpr int kBillionaireCoins = 20;
 constexpr float kVisitorDepth = -2;
-constexpr engine::Vec2 kGangsterBarOffset{0, 1.6f}, kMasterBarOffset{0, 1.8f};
 
 int DrawDigit() { return engine::Random::Int(0, 9); }
 
@@ -56,6 +55,9 @@ void TouristsManager::DescribeVisitors(engine::Fields& fields) {
     fields.Require("gangsterPrefab", gangsterPrefab);
     fields.Require("hairMasterPrefab", hairMasterPrefab);
     fields.Require("entrepreneurPrefab", entrepreneurPrefab);
+    fields("thiefBarOffset", thiefBarOffset);
+    fields("gangsterBarOffset", gangsterBarOffset);
+    fields("hairMasterBarOffset", hairMasterBarOffset);
 }
 
 engine::Routine TouristsManager::ScheduleFirstVisits() {
@@ -111,12 +113,12 @@ HpBar& TouristsManager::CreateHpBar(engine::Node& visitor, std::optional<engine:
 
 void TouristsManager::CreatThief() {
     thief = SpawnVisitor<CharacterThief>(thiefPrefab);
-    thief->Init(kBadGuyStay, CreateHpBar(thief->node()), *zorbelPositionTran);
+    thief->Init(kBadGuyStay, CreateHpBar(thief->node(), thiefBarOffset), *zorbelPositionTran);
 }
 
 void TouristsManager::CreateGangster() {
     gangster = SpawnVisitor<CharacterGangster>(gangsterPrefab);
-    gangster->Init(gangsterWayPoints, CreateHpBar(gangster->node(), kGangsterBarOffset), kBadGuyStay);
+    gangster->Init(gangsterWayPoints, CreateHpBar(gangster->node(), gangsterBarOffset), kBadGuyStay);
 }
 
 void TouristsManager::CreateBillionaire() {
@@ -128,7 +130,7 @@ void TouristsManager::CreateBillionaire() {
 void TouristsManager::CreateHairMaster() {
     if (jianDaoshou) return Schedule_JianDaoShou();
     jianDaoshou = SpawnVisitor<CharacterHairstylistMaster>(hairMasterPrefab);
-    jianDaoshou->Init(CreateHpBar(jianDaoshou->node(), kMasterBarOffset), *hairMasterPositionTran);
+    jianDaoshou->Init(CreateHpBar(jianDaoshou->node(), hairMasterBarOffset), *hairMasterPositionTran);
 }
 
 void TouristsManager::CreateZorbel() {
