@@ -5,10 +5,12 @@
 #
 #   tools/sheets.sh [STATE ...]       only the states whose names match these patterns, as in 'hair-*'
 #   SHAPES=720x1280 LANGUAGES=de tools/sheets.sh
+#   FRAMES=12 tools/sheets.sh 'thief-*'      the moving picture: 12 shots of each state, 0.5 s apart, as <state>-NN
 set -euo pipefail
 cd "$(dirname "$0")/.."
 read -ra shapes <<<"${SHAPES:-720x1280 720x1680 960x1280}"
 read -ra languages <<<"${LANGUAGES:-en de ru zh}"
+frames=${FRAMES:-1}
 declare -A locales=([en]=en_US [de]=de_DE [ru]=ru_RU [zh]=zh_CN [fr]=fr_FR [es]=es_ES [pt]=pt_BR [tr]=tr_TR)
 work=build/sheets setups=tests/scenarios/setup
 tile=360 columns=6 rows=3
@@ -48,12 +50,18 @@ for shape in "${shapes[@]}"; do
     mkdir -p $folder
     for name in "${names[@]}"; do
       play=$folder/$name.play
-      rm -f $folder/$name.png
+      rm -f $folder/$name.png $folder/$name-[0-9][0-9].png
       {
         echo "options --size $shape --locale ${locales[$language]}"
         # The lists name files from the top of the repository; a scenario names them from its own folder.
         sed "s| tests/| $(realpath --relative-to=$folder .)/tests/|g" $work/states/$name
-        printf 'wait 0.6\nshot %s\ntexts\nexpect texts[overflow=true].size == 0\n' $folder/$name.png
+        echo "wait 0.6"
+        if ((frames == 1)); then
+          echo "shot $folder/$name.png"
+        else
+          for ((frame = 0; frame < frames; frame++)); do printf 'shot %s/%s-%02d.png\nwait 0.5\n' $folder $name $frame; done
+        fi
+        printf 'texts\nexpect texts[overflow=true].size == 0\n'
         printf 'remember all texts.size\nexpect texts[missingGlyphs=0].size == $all\n'
       } >$play
       plays+=("$play")
@@ -66,9 +74,9 @@ printf '%s\n' "${plays[@]}" | xargs -P 4 -I{} sh -c \
   'build/playtest --scenario {} >{}.log 2>&1 || echo "$(tail -n 1 {}.log)" >&2' || true
 
 sheet() {
-  local shape=$1 language=$2 shots=() name
+  local shape=$1 language=$2 shots=() name shot
   for name in "${names[@]}"; do
-    [[ ! -e $work/$shape/$language/$name.png ]] || shots+=("$work/$shape/$language/$name.png")
+    for shot in $work/$shape/$language/{$name,$name-[0-9][0-9]}.png; do [[ ! -e $shot ]] || shots+=("$shot"); done
   done
   rm -f $work/$shape-$language-*.png
   ((${#shots[@]})) || return 0
