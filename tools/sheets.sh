@@ -74,14 +74,17 @@ printf '%s\n' "${plays[@]}" | xargs -P 4 -I{} sh -c \
   'build/playtest --scenario {} >{}.log 2>&1 || echo "$(tail -n 1 {}.log)" >&2' || true
 
 sheet() {
-  local shape=$1 language=$2 shots=() name shot
+  local shape=$1 language=$2 shots=() name shot first
   for name in "${names[@]}"; do
     for shot in $work/$shape/$language/{$name,$name-[0-9][0-9]}.png; do [[ ! -e $shot ]] || shots+=("$shot"); done
   done
   rm -f $work/$shape-$language-*.png
-  ((${#shots[@]})) || return 0
-  montage -label '%t' -font DejaVu-Sans -pointsize 14 -background '#E8E0D8' -geometry ${tile}x+6+6 \
-    -tile ${columns}x$rows -depth 8 "${shots[@]}" $work/$shape-$language-%d.png
+  # A page at a time, which keeps ImageMagick within its memory however many shots there are.
+  local page=0 perPage=$((columns * rows))
+  for ((first = 0; first < ${#shots[@]}; first += perPage, page++)); do
+    montage -label '%t' -font DejaVu-Sans -pointsize 14 -background '#E8E0D8' -geometry ${tile}x+6+6 \
+      -tile ${columns}x$rows -depth 8 "${shots[@]:first:perPage}" $work/$shape-$language-$page.png
+  done
 }
 for shape in "${shapes[@]}"; do
   for language in "${languages[@]}"; do
