@@ -104,8 +104,8 @@ void ExpectClear(const std::string& what, const Box& box, const std::string& whe
     if (!box.Overlaps(engine::Screen::Canvas())) return;
     EXPECT_TRUE(IsWithin(box, engine::Screen::SafeArea())) << what << " at " << Describe(box) << " " << when;
     for (const auto& [picture, pictureBox] : HudPictures()) {
-        EXPECT_FALSE(box.Overlaps(pictureBox))
-            << what << " at " << Describe(box) << " lies under " << picture->Path() << " " << when;
+        EXPECT_FALSE(box.Overlaps(pictureBox)) << what << " at " << Describe(box) << " lies under " << picture->Path()
+                                               << " at " << Describe(pictureBox) << " " << when;
     }
 }
 
@@ -157,8 +157,24 @@ protected:
         const Node& scene = engine::World::Get().Scene();
         const Node& receptionist = scene.Require("Reception/Receptionist");
         ExpectClear("The receptionist", PoseAt(receptionist, receptionist), when);
-        ExpectClear("The publicist's rest",
-                    PoseAt(scene.Require("Staff/Publicist"), scene.Require("Staff/PublicistRest")), when);
+        ExpectRestsClear(when);
+        // Those who work in one place without walking, as at the treatments.
+        for (const auto* rig : scene.GetAll<engine::Rig>()) {
+            const Node& worker = rig->node();
+            if (rig->Data().path.starts_with("Rigs/People/") && !worker.Get<AbstractCharacter>())
+                ExpectClear(worker.Path(), PoseAt(worker, worker), when);
+        }
+    }
+
+    /// Where each of the staff rests, with the pose that one has now.
+    static void ExpectRestsClear(const std::string& when) {
+        constexpr std::string_view kRest = "Rest";
+        const Node& staff = engine::World::Get().Scene().Require("Staff");
+        for (const Node* rest : staff.Children()) {
+            const std::string_view name = rest->Name();
+            if (!name.ends_with(kRest)) continue;
+            ExpectClear(rest->Path(), PoseAt(staff.Require(name.substr(0, name.size() - kRest.size())), *rest), when);
+        }
     }
 
     playtest::Driver game{Options()};
