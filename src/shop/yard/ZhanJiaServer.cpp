@@ -7,8 +7,11 @@
 #include "data/Res.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/floor/Camera.h"
 #include "engine/floor/Sprite.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Rect.h"
+#include "shell/CanvasM.h"
 #include "shell/bridge/SDK.h"
 #include "shell/windows/BagItemContext.h"
 #include "shell/windows/DialogPanel.h"
@@ -25,6 +28,8 @@ namespace {
 
 constexpr float kBrowseSeconds = 2;
 constexpr engine::Vec2 kHintOffset{0, 0.5f};
+/// Canvas pixels between the hint and a button that it slides out from under.
+constexpr float kHudGap = 6;
 
 }  // namespace
 
@@ -44,12 +49,26 @@ void ZhanJiaServer::Start() {
 void ZhanJiaServer::Update() {
     const bool isBare = IsBought() && BeanManager::Instance->GetAllProductBeans().empty();
     zhanjiaEmptyTips->SetActive(isBare);
-    if (isBare) zhanjiaEmptyTips->SetPosition(productPositions[1]->Position() + kHintOffset);
+    if (isBare) PlaceEmptyHint();
 
     if (auto* guest = queue ? dynamic_cast<Tourist*>(queue->Dequeue()) : nullptr) {
         const auto browse = [this, guest] { StartRoutine(Browse(*guest)); };
         guest->character->SetDestination(WatchArea::RandomPosIn(guestAreas), {this, browse});
     }
+}
+
+void ZhanJiaServer::PlaceEmptyHint() {
+    engine::Node& hint = *zhanjiaEmptyTips;
+    hint.SetPosition(productPositions[1]->Position() + kHintOffset);
+    if (!engine::Camera::Main || !CanvasM::Instance) return;
+    // Along the shelf, out from under the buttons down the left of the window; the shelf is wider than the slide.
+    const engine::Box box = hint.Require<engine::Rect>().CanvasBox();
+    float slide = 0;
+    for (const engine::Box& button : CanvasM::Instance->HudBoxes()) {
+        if (button.Overlaps(box) && button.Center().x < box.Center().x)
+            slide = std::max(slide, button.max.x + kHudGap - box.min.x);
+    }
+    hint.SetPosition(hint.Position() + engine::Vec2{slide / engine::Camera::Main->PixelsPerUnit(), 0});
 }
 
 engine::Routine ZhanJiaServer::Browse(engine::Ref<Tourist> guest) {

@@ -27,6 +27,8 @@ private:
     void OnMessage(std::string_view name, std::string_view text) override;
 
     bool IsBought() const { return services.at(0)->currentLevel > 0; }
+    /// Over the middle of the bare shelf, clear of the buttons at the window's side.
+    void PlaceEmptyHint();
     engine::Routine Browse(engine::Ref<Tourist> guest);
     void Consume(const Tourist& guest);
 
