@@ -221,7 +221,8 @@ TEST_F(ShellTest, ABubbleLeavesTheFacesBehindItsSpeakerClear) {
     const std::vector<engine::Box> seen = ExpectSeenApart("@DialogBox/Body", 0);
     ASSERT_EQ(seen.size(), 1);
     const engine::Rig& rig = *listener.character->avatar->skAnim;
-    const auto face = rig.SlotBox("tou", rig.ToCanvas(engine::Camera::Main->FloorToCanvas()));
+    const auto face =
+        rig.SlotBox(DialogManager::Instance->FaceSlot(), rig.ToCanvas(engine::Camera::Main->FloorToCanvas()));
     ASSERT_TRUE(face);
     // Its rim may tuck under by as much as the bubbles allow each other.
     constexpr float kRim = 10;

@@ -112,8 +112,10 @@ void GuideManager::HideFigner() {
 void GuideManager::SetFignerPos() {
     if (!GuidePanel) return;
     // A window covers what the hint points at, unless that lies in the window itself.
-    const Windows* window = UIManagers::Instance ? UIManagers::Instance->GetShowedWindow() : nullptr;
-    const bool isCovered = window && fingerTarget && fingerTarget->GetInParents<Windows>() != window;
+    const Windows* own = fingerTarget ? fingerTarget->GetInParents<Windows>() : nullptr;
+    const bool isCovered = fingerTarget && UIManagers::Instance &&
+                           std::ranges::any_of(UIManagers::Instance->GetShowedWindows(),
+                                               [own](const Windows* window) { return window != own; });
     const bool mayShow = isFingerWanted_ && fingerTarget && !isCovered && !GuidePanel->IsPointing() && !FloorHand();
     Finger->SetActive(mayShow);
     if (mayShow) Finger->SetPosition(engine::Canvas::PlaceOf(*fingerTarget));

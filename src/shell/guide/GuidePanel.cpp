@@ -146,11 +146,13 @@ void GuidePanel::FollowTarget() {
 // At the edge of the floor the view cannot centre on its subject, which may then end up under the dialog.
 void GuidePanel::KeepDialogOff(const engine::Node& subject, const engine::Box& around) {
     const engine::Box spot = OnCanvas(subject, around);
-    const float reach = (spot.Size().y + dialogGo->Require<engine::Rect>().Size().y) / 2 + kDialogGap;
-    const Vec2 at = dialogGo->Position();
-    if (std::abs(at.y - spot.Center().y) >= reach) return;
+    // Its box about its pivot, which an upper dialog has at its bottom edge; at full size, though it may still pop up.
+    const engine::Box upright = engine::Rect::Of(*dialogGo).LocalBox();
+    const engine::Box box{upright.min + dialogGo->Position(), upright.max + dialogGo->Position()};
+    if (box.min.y >= spot.max.y + kDialogGap || box.max.y <= spot.min.y - kDialogGap) return;
     const bool isSpotHigh = spot.Center().y > engine::Screen::Canvas().Center().y;
-    dialogGo->SetPosition({at.x, spot.Center().y + (isSpotHigh ? -reach : reach)});
+    const float shift = isSpotHigh ? spot.min.y - kDialogGap - box.max.y : spot.max.y + kDialogGap - box.min.y;
+    dialogGo->SetPosition(dialogGo->Position() + Vec2{0, shift});
 }
 
 // What a window tells about the control that the guide points at lies above it: a name, a level, a picture.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/gfx/Screen.h"
 #include "engine/scene/Fields.h"
@@ -31,7 +33,7 @@ void DialogBox::InitDialog(engine::Node& speaker, const std::string& content, fl
     Invoke("close", duration, {this, &DialogBox::close});
 }
 
-void DialogBox::TakePlace(std::vector<Box>& taken) {
+void DialogBox::TakePlace(std::vector<Box>& taken, std::span<const Box> faces) {
     const Box upright = body->Require<engine::Rect>().LocalBox(), screen = engine::Screen::Canvas();
     const engine::Affine toCanvas = engine::Canvas::ToCanvas(node());
     const float lean = std::max(upright.max.x - tailMargin, 0.0f);
@@ -40,6 +42,8 @@ void DialogBox::TakePlace(std::vector<Box>& taken) {
     const Vec2 shifts[] = {
         body->LocalPosition(), {},          {-lean / 2, 0}, {lean / 2, 0}, {-lean, 0}, {lean, 0}, {0, rise},
         {-lean, rise},         {lean, rise}};
+    std::optional<std::pair<Vec2, Box>> best;
+    std::ptrdiff_t fewestFaces = 0;
     for (Vec2 shift : shifts) {
         Box place = toCanvas * Box{upright.min + shift, upright.max + shift};
         // Beside an edge of the window it slides in, however far that is.
@@ -50,15 +54,23 @@ void DialogBox::TakePlace(std::vector<Box>& taken) {
         }
         if (!screen.Contains(place.min) || !screen.Contains(place.max)) continue;
         const Box words{place.min + slack, place.max - slack};
-        if (std::ranges::any_of(taken, [&](const Box& other) { return other.Overlaps(words); })) continue;
-
-        body->SetLocalPosition(shift);
-        // The tail keeps to the body, as near its speaker as it can.
-        tail->SetLocalPosition({std::clamp(-shift.x, -lean, lean), tail->LocalPosition().y});
-        taken.push_back(place);
-        return fader.Show(node(), true);
+        const auto covers = [&](const Box& other) { return other.Overlaps(words); };
+        if (std::ranges::any_of(taken, covers)) continue;
+        const std::ptrdiff_t coveredFaces = std::ranges::count_if(faces, covers);
+        if (!best || coveredFaces < fewestFaces) {
+            best.emplace(shift, place);
+            fewestFaces = coveredFaces;
+        }
+        if (fewestFaces == 0) break;
     }
-    fader.Show(node(), false);
+    if (!best) return fader.Show(node(), false);
+
+    const auto& [shift, place] = *best;
+    body->SetLocalPosition(shift);
+    // The tail keeps to the body, as near its speaker as it can.
+    tail->SetLocalPosition({std::clamp(-shift.x, -lean, lean), tail->LocalPosition().y});
+    taken.push_back(place);
+    fader.Show(node(), true);
 }
 
 void DialogBox::LateUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -13,9 +14,10 @@ class Multilingual;
 class DialogBox : public engine::Component {
 public:
     void InitDialog(engine::Node& speaker, const std::string& content, float seconds);
-    /// Finds a place on the screen that is clear of what is `taken`, and adds it to that. While there is none, the
-    /// bubble is not seen. The boxes are in canvas pixels.
-    void TakePlace(std::vector<engine::Box>& taken);
+    /// Finds a place on the screen that is clear of what is `taken`, and adds it to that. Of such places it takes the
+    /// first that covers none of the `faces`, else the one that covers fewest. While there is none, the bubble is not
+    /// seen. The boxes are in canvas pixels.
+    void TakePlace(std::vector<engine::Box>& taken, std::span<const engine::Box> faces);
 
     engine::Ref<engine::Node> follow;
 

@@ -29,8 +29,6 @@ constexpr float kShortLine = 1.5f;
 constexpr float kStaffLine = 2;
 constexpr float kLongLine = 4;
 constexpr double kArrangeInterval = 0.1;
-/// The slot of a person's rig that a bubble must leave clear.
-constexpr std::string_view kFace = "tou";
 
 template <class Row, class Condition>
 const Row* PickLine(const std::vector<Row>& table, int group, Condition condition) {
@@ -53,6 +51,7 @@ void DialogManager::Describe(engine::Fields& fields) {
     fields.Require("dialogPrfab", dialogPrfab);
     fields("barberQueueDialogMinInterval", barberQueueDialogMinInterval);
     fields("barberQueueDialogMaxInterval", barberQueueDialogMaxInterval);
+    fields.Require("faceSlot", faceSlot);
 }
 
 void DialogManager::Start() {
@@ -62,27 +61,38 @@ void DialogManager::Start() {
 }
 
 void DialogManager::ArrangeBubbles() {
-    if (aliveDialogBox.empty()) return;
+    const auto* canvas = Varnik::CanvasM::Instance.Get();
+    const auto* camera = engine::Camera::Main.Get();
+    if (aliveDialogBox.empty() || !canvas || !camera) return;
     std::vector<engine::Box> taken;
     for (const engine::Node* marker : GameContext::ctx->sceneUIPanel->Children()) {
         if (marker->Get<DialogBox>()) continue;
         for (const auto* part : marker->GetAll<engine::Image>()) taken.push_back(part->rect().CanvasBox());
     }
-    std::ranges::copy(Varnik::CanvasM::Instance->HudBoxes(), std::back_inserter(taken));
-    // Nobody's face hides behind what another says.
-    const engine::Affine floorToCanvas = engine::Camera::Main->FloorToCanvas();
+    std::ranges::copy(canvas->HudBoxes(), std::back_inserter(taken));
+
+    std::vector<Face> faces;
+    const engine::Affine floorToCanvas = camera->FloorToCanvas();
     engine::Rigs::Get().playing.ForEach([&](const engine::Puppet& puppet) {
         const auto* rig = dynamic_cast<const engine::Rig*>(&puppet.Host());
-        if (!rig || !rig->visible || rig->Alpha() <= 0 || IsSpeaking(rig->node())) return;
-        if (const auto face = rig->SlotBox(kFace, rig->ToCanvas(floorToCanvas))) taken.push_back(*face);
+        if (!rig || !rig->visible || rig->Alpha() <= 0) return;
+        if (const auto face = rig->SlotBox(faceSlot, rig->ToCanvas(floorToCanvas)))
+            faces.push_back({&rig->node(), *face});
     });
-    for (const auto& box : aliveDialogBox) box->TakePlace(taken);
+    std::vector<engine::Box> others;
+    for (const auto& box : aliveDialogBox) {
+        // A bubble may lie on its own speaker's face, never on anyone else's.
+        others.clear();
+        for (const Face& face : faces) {
+            if (!IsPartOf(*face.who, box->follow.Get())) others.push_back(face.box);
+        }
+        box->TakePlace(taken, others);
+    }
 }
 
-bool DialogManager::IsSpeaking(const engine::Node& node) const {
+bool DialogManager::IsPartOf(const engine::Node& node, const engine::Node* whole) {
     for (const engine::Node* part = &node; part; part = part->Parent()) {
-        if (std::ranges::any_of(aliveDialogBox, [&](const auto& box) { return box->follow.Get() == part; }))
-            return true;
+        if (part == whole) return true;
     }
     return false;
 }

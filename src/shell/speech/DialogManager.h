@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Prefab.h"
 
 class DialogBox;
@@ -38,6 +39,8 @@ public:
     void EmployeeDialogTrigger(engine::Node& employee, int groupId, StaffSpeech condition);
     void ExactDialogTrigger(engine::Node& origin, GuestSpeech condition);
 
+    const std::string& FaceSlot() const { return faceSlot; }
+
 private:
     void Describe(engine::Fields& fields) override;
     void Awake() override { Instance = this; }
@@ -45,8 +48,8 @@ private:
     /// Keeps the bubbles off each other, the bars and style bubbles on the floor, the faces of those who listen and the
     /// pictures of the HUD. Whoever spoke first has first choice.
     void ArrangeBubbles();
-    /// Whether the node is, or is part of, someone with a bubble.
-    bool IsSpeaking(const engine::Node& node) const;
+    /// Whether the node is `whole` or lies inside it.
+    static bool IsPartOf(const engine::Node& node, const engine::Node* whole);
     engine::Routine QueueChatter();
     engine::Routine ServiceChatter();
 
@@ -54,4 +57,11 @@ private:
     float barberQueueDialogMinInterval = 1;
     float barberQueueDialogMaxInterval = 5;
     std::vector<engine::Ref<DialogBox>> aliveDialogBox;
+    /// The slot of a person's rig that the bubbles of others must leave clear.
+    std::string faceSlot;
+
+    struct Face {
+        const engine::Node* who;
+        engine::Box box;
+    };
 };
