@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <thread>
@@ -41,6 +43,87 @@ public:
 private:
     void (*handler_)(int);
     rlimit limit_{};
+};
+
+/// While it lives, SQLite opens files through it, and it can hold a sync of a log until the test lets it through.
+/// Only a checkpoint syncs the log, as commits never sync, so a held sync is a checkpoint that has chosen which
+/// frames it copies and waits to copy them.
+class LogSyncGate {
+public:
+    LogSyncGate() : unix_(sqlite3_vfs_find(nullptr)), vfs_(*unix_) {
+        gate_ = this;
+        vfs_.zName = "gated";
+        vfs_.xOpen = Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~LogSyncGate() {
+        sqlite3_vfs_register(unix_, 1);
+        sqlite3_vfs_unregister(&vfs_);
+        gate_ = nullptr;
+    }
+    LogSyncGate(const LogSyncGate&) = delete;
+    LogSyncGate& operator=(const LogSyncGate&) = delete;
+
+    void Hold() {
+        Change([&] { holds_ = true; });
+    }
+    void Open() {
+        Change([&] { holds_ = false; });
+    }
+    void LetOneThrough() {
+        Change([&] { ++passes_; });
+    }
+    /// Returns once a sync waits at the gate.
+    void AwaitHeldSync() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return waiting_ > 0; });
+    }
+
+private:
+    template <typename Step>
+    void Change(Step step) {
+        const std::lock_guard lock(mutex_);
+        step();
+        changed_.notify_all();
+    }
+
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        LogSyncGate& gate = *gate_;
+        const int result = gate.unix_->xOpen(gate.unix_, name, file, flags, outFlags);
+        if (result != SQLITE_OK || !file->pMethods || !(flags & SQLITE_OPEN_WAL)) return result;
+        // The file is SQLite's own, with its sync going through the gate first.
+        if (!gate.logMethods_.xSync) {
+            gate.unixMethods_ = file->pMethods;
+            gate.logMethods_ = *file->pMethods;
+            gate.logMethods_.xSync = Sync;
+        }
+        if (file->pMethods == gate.unixMethods_) file->pMethods = &gate.logMethods_;
+        return result;
+    }
+
+    static int Sync(sqlite3_file* file, int flags) {
+        LogSyncGate& gate = *gate_;
+        {
+            std::unique_lock lock(gate.mutex_);
+            ++gate.waiting_;
+            gate.changed_.notify_all();
+            gate.changed_.wait(lock, [&] { return !gate.holds_ || gate.passes_ > 0; });
+            if (gate.holds_) --gate.passes_;
+            --gate.waiting_;
+        }
+        return gate.unixMethods_->xSync(file, flags);
+    }
+
+    static inline LogSyncGate* gate_ = nullptr;
+    sqlite3_vfs* unix_;
+    sqlite3_vfs vfs_;
+    const sqlite3_io_methods* unixMethods_ = nullptr;
+    sqlite3_io_methods logMethods_{};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool holds_ = false;
+    int passes_ = 0;
+    int waiting_ = 0;
 };
 
 class PreferencesTest : public testing::Test {
@@ -318,22 +401,38 @@ TEST_F(PreferencesTest, EachSyncPutsTheLogIntoTheFile) {
 }
 
 TEST_F(PreferencesTest, TheLogBeginsAgainWhileTheGameCommitsEveryFrame) {
-    store.reset();
-    store.emplace(folder.Path(), std::chrono::milliseconds{0});
-    Preferences::MarkLoaded();
-    constexpr int kFrames = 400;  // Some 5 MB of log if it never began again.
-    uintmax_t longest = 0;
-    for (int frame = 1; frame <= kFrames; ++frame) {
-        Preferences::SetInt("Receipt", frame);
-        Preferences::SetString("Goods", std::string(9000 + frame % 100, 'a' + frame % 26));
+    const auto logHeader = [&] { return ReadFile(Path("save.db-wal")).value_or("").substr(0, 32); };
+    int frames = 0;
+    const auto playAFrame = [&](size_t goods) {
+        Preferences::SetInt("Receipt", ++frames);
+        if (goods > 0) Preferences::SetString("Goods", std::string(goods, 'a' + frames % 26));
         store->EndFrame();
-        longest = std::max(longest, std::filesystem::file_size(Path("save.db-wal")));
-        std::this_thread::sleep_for(std::chrono::milliseconds{4});  // Frames take time, and syncs run beside them.
+    };
+    {
+        LogSyncGate gate;
+        store.reset();
+        store.emplace(folder.Path(), std::chrono::milliseconds{0});
+        Preferences::MarkLoaded();
+        gate.Hold();
+        playAFrame(9000);  // Begins a sync, whose checkpoint the gate holds.
+        gate.AwaitHeldSync();
+        playAFrame(9100);
+        playAFrame(9200);  // Too late for that checkpoint, as frames committed during one always are.
+        const std::string header = logHeader();
+        // Each later checkpoint that has frames to copy is held, as though frames were always committed beside it.
+        gate.LetOneThrough();
+        // The held sync ends when the disk lets it; the frames go on meanwhile, as the game's do.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{15};
+        while (logHeader() == header && std::chrono::steady_clock::now() < giveUp) {
+            playAFrame(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        }
+        EXPECT_TRUE(logHeader() != header) << "the log never began again";
+        gate.Open();
+        store->Abandon();
     }
-    EXPECT_LT(longest, 3u << 19);
-    store->Abandon();
     Reopen();
-    EXPECT_EQ(Preferences::GetInt("Receipt"), kFrames);
+    EXPECT_EQ(Preferences::GetInt("Receipt"), frames);
 }
 
 TEST_F(PreferencesTest, ALastGoodSaveThatCannotBeWrittenCostsNothingElse) {
