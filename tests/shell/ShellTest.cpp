@@ -230,9 +230,29 @@ TEST_F(ShellTest, ABubbleLeavesTheFacesBehindItsSpeakerClear) {
 }
 
 TEST_F(ShellTest, OfAFloodOfCommentsOnlyAFewAreSeen) {
-    for (int i = 0; i < 30; ++i) UIManagers::Instance->BulletBubblePanel->SpawnBubble("Stop, thief!");
+    for (int i = 0; i < 30; ++i)
+        UIManagers::Instance->BulletBubblePanel->SpawnBubble("Stop, thief " + std::to_string(i) + "!");
     game.Wait(0.45);
     EXPECT_EQ(ExpectSeenApart("@BulletBubbleItem", 2).size(), 3);
+}
+
+TEST_F(ShellTest, ALineSaidTwiceIsSeenOnceAtATime) {
+    BulletBubblePanel& panel = *UIManagers::Instance->BulletBubblePanel;
+    for (int i = 0; i < 2; ++i) panel.SpawnBubble("Stop, thief!");
+    panel.SpawnBubble("What a queue!");
+    int timesSeen = 0;
+    for (int step = 0; step < 110; ++step) {
+        game.Wait(0.5);
+        std::vector<std::string> seen;
+        for (const engine::Node* match : FindTargets("@BulletBubbleItem")) {
+            if (match->GetInParents<engine::WidgetGroup>()->Alpha() >= 1)
+                seen.push_back(match->Get<BulletBubbleItem>()->Info());
+        }
+        const auto thieves = std::ranges::count(seen, "Stop, thief!");
+        ASSERT_LE(thieves, 1) << "after " << (step + 1) * 0.5 << " s";
+        timesSeen += static_cast<int>(thieves);
+    }
+    EXPECT_GT(timesSeen, 0);
 }
 
 TEST_F(ShellTest, TheViewGoesAfterAMarkedVisitorAndTheDialogEndsWithThem) {

@@ -28,11 +28,14 @@ constexpr float kEndX = -500;
 constexpr float kLingerSeconds = 0.1f;
 constexpr double kChooseInterval = 0.2;
 
+engine::Box BoxOf(const BulletBubbleItem& item) { return item.node().Require<engine::Rect>().CanvasBox(); }
+
 ptrdiff_t CountCharacters(std::string_view utf8) { return std::ranges::count_if(utf8, engine::StartsCharacter); }
 
 }  // namespace
 
 void BulletBubbleItem::SetInfo(const std::string& text) {
+    info = text;
     node().Require<Multilingual>("BulletBubbleTxt").SetKey(text);
 }
 
@@ -53,13 +56,15 @@ void BulletBubblePanel::ChooseShown() {
     std::ranges::stable_partition(comments, [](const BulletBubbleItem* item) { return item->fader.IsShown(); });
 
     const float leftEdge = engine::Screen::Canvas().min.x + leftMargin;
-    std::vector<engine::Box> shown;
+    std::vector<const BulletBubbleItem*> shown;
     for (BulletBubbleItem* item : comments) {
-        const engine::Box place = item->node().Require<engine::Rect>().CanvasBox();
+        const engine::Box place = BoxOf(*item);
         const bool hasRoom = std::ssize(shown) < mostShown && place.min.x > leftEdge &&
-                             std::ranges::none_of(shown, [&](const auto& other) { return other.Overlaps(place); });
+                             std::ranges::none_of(shown, [&](const BulletBubbleItem* other) {
+                                 return other->Info() == item->Info() || BoxOf(*other).Overlaps(place);
+                             });
         item->fader.Show(item->node(), hasRoom);
-        if (hasRoom) shown.push_back(place);
+        if (hasRoom) shown.push_back(item);
     }
 }
 

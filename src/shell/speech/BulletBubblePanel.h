@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "shell/speech/Fader.h"
 
@@ -7,8 +9,12 @@
 class BulletBubbleItem : public engine::Component {
 public:
     void SetInfo(const std::string& text);
+    const std::string& Info() const { return info; }
 
     Fader fader;
+
+private:
+    std::string info;
 };
 
 /// The layer across which onlookers' comments drift.
@@ -22,7 +28,8 @@ private:
     void Describe(engine::Fields& fields) override;
     void Awake() override;
     void Update() override;
-    /// All comments drift on, but only a few are seen: none on top of another, and none over the left menu.
+    /// All comments drift on, but only a few are seen: none on top of another, none over the left menu, and no line
+    /// twice at once, so that the second of a pair of the same line shows once the first has gone.
     void ChooseShown();
 
     int mostShown = 3;
