@@ -74,9 +74,10 @@ public:
         Change([&] { ++passes_; });
     }
     /// Returns once a sync waits at the gate.
-    void AwaitHeldSync() {
+    /// False if no sync of the log came to be held within a few seconds.
+    [[nodiscard]] bool AwaitHeldSync() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return waiting_ > 0; });
+        return changed_.wait_for(lock, std::chrono::seconds{15}, [&] { return waiting_ > 0; });
     }
 
 private:
@@ -415,7 +416,11 @@ TEST_F(PreferencesTest, TheLogBeginsAgainWhileTheGameCommitsEveryFrame) {
         Preferences::MarkLoaded();
         gate.Hold();
         playAFrame(9000);  // Begins a sync, whose checkpoint the gate holds.
-        gate.AwaitHeldSync();
+        if (!gate.AwaitHeldSync()) {
+            gate.Open();
+            store->Abandon();
+            FAIL() << "no checkpoint synced the log";
+        }
         playAFrame(9100);
         playAFrame(9200);  // Too late for that checkpoint, as frames committed during one always are.
         const std::string header = logHeader();
