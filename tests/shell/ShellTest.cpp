@@ -16,6 +16,7 @@
 #include "shell/badges/RedDotNode.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/speech/BulletBubblePanel.h"
+#include "shell/speech/DialogBox.h"
 #include "shell/speech/DialogManager.h"
 #include "shell/widgets/Multilingual.h"
 #include "shell/windows/DialogPanel.h"
@@ -215,18 +216,30 @@ TEST_F(ShellTest, ABubbleLeavesTheFacesBehindItsSpeakerClear) {
     // Just in front, so that a bubble over the speaker's head would lie on the listener's face.
     engine::Node& speaker = Scene().AddChild("Speaker");
     speaker.SetPosition(listener.node().Position() - engine::Vec2{0, 1.3f});
-    DialogManager::Instance->Create(speaker, "Is it my turn yet?", 4);
-    game.Wait(0.5);
-
-    const std::vector<engine::Box> seen = ExpectSeenApart("@DialogBox/Body", 0);
-    ASSERT_EQ(seen.size(), 1);
     const engine::Rig& rig = *listener.character->avatar->skAnim;
-    const auto face =
-        rig.SlotBox(DialogManager::Instance->FaceSlot(), rig.ToCanvas(engine::Camera::Main->FloorToCanvas()));
-    ASSERT_TRUE(face);
-    // Its rim may tuck under by as much as the bubbles allow each other.
-    constexpr float kRim = 10;
-    EXPECT_FALSE(face->Overlaps({seen[0].min + kRim, seen[0].max - kRim}));
+    // Speaking too does not give up the listener's face to the bubbles of others.
+    for (const bool listenerSpeaks : {false, true}) {
+        SCOPED_TRACE(listenerSpeaks);
+        if (listenerSpeaks) DialogManager::Instance->Create(listener.node(), "Me too.", 4);
+        DialogManager::Instance->Create(speaker, "Is it my turn yet?", 4);
+        game.Wait(0.5);
+
+        // Their rims may tuck under by as much as the bubbles allow each other.
+        constexpr float kRim = 10;
+        ExpectSeenApart("@DialogBox/Body", kRim);
+        const auto bubbles = FindTargets("@DialogBox");
+        ASSERT_EQ(bubbles.size(), listenerSpeaks ? 2 : 1);
+        const auto said = std::ranges::find(
+            bubbles, &speaker, [](const engine::Node* bubble) { return bubble->Require<DialogBox>().follow.Get(); });
+        ASSERT_NE(said, bubbles.end());
+        const engine::Node& body = (*said)->Require("Body");
+        EXPECT_EQ(body.GetInParents<engine::WidgetGroup>()->Alpha(), 1);
+        const engine::Box seen = body.Require<engine::Rect>().CanvasBox();
+        const auto face =
+            rig.SlotBox(DialogManager::Instance->FaceSlot(), rig.ToCanvas(engine::Camera::Main->FloorToCanvas()));
+        ASSERT_TRUE(face);
+        EXPECT_FALSE(face->Overlaps({seen.min + kRim, seen.max - kRim}));
+    }
 }
 
 TEST_F(ShellTest, OfAFloodOfCommentsOnlyAFewAreSeen) {
