@@ -3,6 +3,7 @@
 #include "engine/App.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/floor/Camera.h"
+#include "engine/floor/Collider.h"
 #include "engine/gfx/Screen.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Prefab.h"
@@ -62,6 +63,19 @@ TEST_F(ShellTest, ClosingAWindowBringsBackItsCallerWithItsOldArgument) {
     hand.Tap(RequireTarget("DialogPanel/Confirm"));
     EXPECT_THAT(Settled(), IsEmpty());
     EXPECT_THAT(FindTargets("Canvas/ShieldPanel"), IsEmpty());
+}
+
+TEST_F(ShellTest, AHintInAWindowStepsAsideForAWindowOverIt) {
+    Manager().ShowWindow("", "DialogPanel", DialogPanel::Texts::Keys("first,message"));
+    Settled();
+    GuideManager::Instance->ShowFinger(RequireTarget("DialogPanel/Confirm"));
+    EXPECT_EQ(FindTargets("Canvas/Finger").size(), 1);
+
+    // The window on top was made after the one with the hint, and is found after it.
+    Manager().GetWindow("HairPanel")->ShowWindow("DialogPanel", "HairPanel", {}, false);
+    EXPECT_THAT(Settled(), ElementsAre("DialogPanel", "HairPanel"));
+    GuideManager::Instance->SetFignerPos();
+    EXPECT_THAT(FindTargets("Canvas/Finger"), IsEmpty());
 }
 
 TEST_F(ShellTest, TheQuitQuestionStandsOverTheWindowsAndLeavesTheBackStackAlone) {
@@ -281,6 +295,25 @@ TEST_F(ShellTest, TheViewGoesAfterAMarkedVisitorAndTheDialogEndsWithThem) {
     game.Frames(1);
     EXPECT_FALSE(guide.RunWeakGuide);
     EXPECT_THAT(FindTargets("GuidePanel"), IsEmpty());
+}
+
+TEST_F(ShellTest, AnUpperDialogOverADownFingerKeepsOffWhatItTellsAbout) {
+    GuideManager& guide = *GuideManager::Instance;
+    engine::Node& subject = Scene().AddChild("Subject");
+    auto& reach = subject.Add<engine::Collider>();
+    reach.size = {1, 2};
+    reach.offset = {0, 1};
+    const engine::Box screen = engine::Screen::Canvas();
+    // Such a dialog hangs from its bottom edge.
+    for (float y = screen.min.y + 100; y < screen.max.y - 100; y += 60) {
+        SCOPED_TRACE(y);
+        subject.SetPosition(engine::Camera::Main->ToFloor({screen.Center().x, y}));
+        guide.ShowDialog({.position = DialogPos::Upper, .finger = GuideFinger::Down, .about = &subject});
+        game.Wait(0.5);
+        const engine::Box spot = engine::Camera::Main->FloorToCanvas() * engine::Affine::From(subject.Position()) *
+                                 engine::Box::Around(reach.offset, reach.size);
+        EXPECT_FALSE(RequireTarget("GuidePanel/Dialog").Require<engine::Rect>().CanvasBox().Overlaps(spot));
+    }
 }
 
 TEST_F(ShellTest, AGreetingCutShortByGarbageStillBringsOutTheMainTasks) {
