@@ -256,6 +256,22 @@ TEST_F(ShellTest, ABubbleLeavesTheFacesBehindItsSpeakerClear) {
     }
 }
 
+TEST_F(ShellTest, ABubbleInACrowdIsStillSaidOverAFaceOrTwo) {
+    const engine::Vec2 middle = engine::Screen::Canvas().Center();
+    engine::Node& speaker = Scene().AddChild("Speaker");
+    speaker.SetPosition(engine::Camera::Main->ToFloor(middle));
+    // Faces wherever the bubble might go: over the speaker's head, to either side, and higher up.
+    for (float x = -320; x <= 320; x += 64) {
+        for (float y = 60; y <= 420; y += 60) {
+            auto& listener = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
+            listener.node().SetPosition(engine::Camera::Main->ToFloor(middle + engine::Vec2{x, y}));
+        }
+    }
+    DialogManager::Instance->Create(speaker, "Is it my turn yet?", 4);
+    game.Wait(0.5);
+    EXPECT_EQ(ExpectSeenApart("@DialogBox/Body", 0).size(), 1);
+}
+
 TEST_F(ShellTest, OfAFloodOfCommentsOnlyAFewAreSeen) {
     for (int i = 0; i < 30; ++i)
         UIManagers::Instance->BulletBubblePanel->SpawnBubble("Stop, thief " + std::to_string(i) + "!");
