@@ -1,4 +1,5 @@
 #include "ShopTest.h"
+#include "engine/floor/Collider.h"
 #include "engine/time/Tween.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
@@ -9,6 +10,7 @@
 #include "shop/guests/TouristsManager.h"
 #include "shop/markers/HaircutProgressbar.h"
 #include "shop/people/GuestQueue.h"
+#include "shop/people/PathAgent.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
 #include "shop/visitors/CharacterGangster.h"
@@ -106,6 +108,21 @@ TEST_F(StaffTest, TheCashierPaysAGroupOnceEvenIfItIsTakenFromUnderHer) {
     coins.CollectCoinGroup("100");
     ASSERT_TRUE(game.Until(20, [&] { return Beans().GetPlayerSilver() > before + 7; }));
     EXPECT_EQ(Beans().GetPlayerSilver(), before + 537);
+}
+
+TEST_F(StaffTest, TheCashierMeetsACoinWhereItWillLieNotAtTheChairItLeaptFrom) {
+    const engine::Vec2 chair{0, 4};
+    CoinThrower::Instance->ThrowCoin(30, "200", chair, true);
+    game.Frames(1);
+    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    ASSERT_FALSE(coin.IsLying());
+    const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
+
+    ASSERT_TRUE(game.Until(0.5, [&] { return engine::Length(legs.destination - chair) < 2; }));
+    EXPECT_FALSE(coin.IsLying());
+    EXPECT_GT(engine::Length(coin.LandingPoint() - chair), 1);
+    const engine::Vec2 reach = Member(kCashier).node().Require<engine::Collider>().offset;
+    EXPECT_LT(engine::Length(legs.destination + reach - coin.LandingPoint()), 1e-3f);
 }
 
 TEST_F(StaffTest, TheWaiterTipsEveryMinuteEvenAtRest) {

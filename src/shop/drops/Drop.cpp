@@ -37,14 +37,15 @@ void Drop::Init(int64_t price, Vec2 spawnPosition, Vec2 direction) {
     Price = price;
     isCollected = false;
     jumpDirection = direction;
+    landing_.reset();
     node().SetPosition(spawnPosition);
 }
 
 void Drop::Start() {
     if (isCollected) return;
     const float distance = engine::Random::Float(nearestLanding, furthestLanding);
-    const Vec2 landing = node().Position() + engine::Normalized(jumpDirection) * distance;
-    JumpBy(InSight(landing) - node().Position()).OnComplete({this, &Drop::Land});
+    landing_ = InSight(node().Position() + engine::Normalized(jumpDirection) * distance);
+    JumpBy(*landing_ - node().Position()).OnComplete({this, &Drop::Land});
 }
 
 Vec2 Drop::InSight(Vec2 landing) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/time/Tween.h"
 
@@ -11,6 +13,8 @@ public:
     void PickUp(engine::Action onLanded);
     /// It lies on the floor, and is not on its way there or away.
     bool IsLying() const { return isLying_; }
+    /// Where it comes to lie: the end of its jump once it has set off, and until then where it is.
+    engine::Vec2 LandingPoint() const { return landing_.value_or(node().Position()); }
 
     int64_t Price = 0;
     bool isCollected = false;
@@ -32,6 +36,7 @@ private:
 
     float nearestLanding, furthestLanding;
     engine::Vec2 jumpDirection{};
+    std::optional<engine::Vec2> landing_;
     engine::Tween jump_;
     bool isLying_ = false;
 };

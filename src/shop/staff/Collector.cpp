@@ -36,7 +36,8 @@ void Collector::StartNewJob() {
     collider2d->SetEnabled(false);
     const engine::Component* target = FindNearest();
     if (!target) return StartNewJobIn(kLookInterval);
-    character->SetDestination(target->node().Position(), {this, &Collector::OnArrived});
+    // It stops where its reach, which may lie ahead of its feet, covers the thing.
+    character->SetDestination(PlaceOf(*target) - collider2d->offset, {this, &Collector::OnArrived});
 }
 
 void Collector::StartNewJobIn(float seconds) { Invoke("StartNewJob", seconds, {this, &Collector::StartNewJob}); }

@@ -17,6 +17,8 @@ protected:
 
     /// Null when nothing lies about.
     virtual const engine::Component* FindNearest() const = 0;
+    /// Where to walk to take it.
+    virtual engine::Vec2 PlaceOf(const engine::Component& thing) const { return thing.node().Position(); }
     virtual bool IsCollected(const engine::Node& thing) const = 0;
     virtual const std::string& CollectClip() const = 0;
     virtual void Collect(engine::Node& thing) = 0;

@@ -21,6 +21,10 @@ void EmployeeCashier::StartWork() {
 
 const engine::Component* EmployeeCashier::FindNearest() const { return CoinThrower::Instance->FindNearbyCoin(node()); }
 
+engine::Vec2 EmployeeCashier::PlaceOf(const engine::Component& thing) const {
+    return static_cast<const DropCoin&>(thing).LandingPoint();
+}
+
 bool EmployeeCashier::IsCollected(const engine::Node& thing) const { return thing.Require<DropCoin>().isCollected; }
 
 void EmployeeCashier::Collect(engine::Node& thing) {
