@@ -12,6 +12,9 @@ read -ra shapes <<<"${SHAPES:-720x1280 720x1680 960x1280}"
 read -ra languages <<<"${LANGUAGES:-en de ru zh}"
 frames=${FRAMES:-1}
 declare -A locales=([en]=en_US [de]=de_DE [ru]=ru_RU [zh]=zh_CN [fr]=fr_FR [es]=es_ES [pt]=pt_BR [tr]=tr_TR)
+for language in "${languages[@]}"; do
+  [[ -v locales[$language] ]] || { echo "no language $language: choose of ${!locales[*]}" >&2 && exit 1; }
+done
 work=build/sheets setups=tests/scenarios/setup
 tile=360 columns=6 rows=3
 
@@ -69,9 +72,12 @@ for shape in "${shapes[@]}"; do
   done
 done
 
-# Four at a time; a state that fails or fails a check is reported, and the others go on.
+# Four at a time; a state that fails or fails a check is reported, and the others go on. The sheets are drawn all
+# the same, and the script fails at the end.
+failures=$work/failures
+rm -f $failures && touch $failures
 printf '%s\n' "${plays[@]}" | xargs -P 4 -I{} sh -c \
-  'build/playtest --scenario {} >{}.log 2>&1 || echo "$(tail -n 1 {}.log)" >&2' || true
+  'build/playtest --scenario {} >{}.log 2>&1 || { echo {} >>'$failures' && echo "$(tail -n 1 {}.log)" >&2; }' || true
 
 sheet() {
   local shape=$1 language=$2 shots=() name shot first
@@ -94,3 +100,5 @@ for shape in "${shapes[@]}"; do
 done
 wait
 ls $work/*.png
+failed=$(wc -l <$failures)
+((failed == 0)) || { echo "$failed of ${#plays[@]} states failed; see each one's .play.log" >&2 && exit 1; }

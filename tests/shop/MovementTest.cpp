@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/scene/Prefab.h"
 #include "engine/time/Scheduler.h"
 #include "shop/ShopTest.h"
@@ -86,23 +88,40 @@ TEST_F(MovementTest, AQueueClosesItsGapsOnlyWhenItsHeadLeaves) {
     EXPECT_FALSE(queue.IsQueueFull());
 }
 
-TEST_F(MovementTest, TheBarberQueueTurnsBackInASecondRowHalfAPlaceAlong) {
-    auto& queue = Scene().Require("Haircuts").Require<GuestQueue>("Queue");
-    while (queue.Dequeue()) {
-    }
-    const Vec2 head = queue.node().Position();
-    const std::vector<std::pair<size_t, Vec2>> places = {
-        {0, {0, 0}}, {1, {1.6f, 0}}, {4, {6.4f, 0}}, {5, {7.2f, -1.4f}}, {6, {5.6f, -1.4f}}, {9, {0.8f, -1.4f}},
+TEST_F(MovementTest, AQueueStandsASpaceApartAndTheBarberQueueTurnsBackInASecondRowHalfAPlaceAlong) {
+    struct Place {
+        const char* station;
+        size_t index;
+        Vec2 fromHead;
     };
-    std::vector<Tourist*> guests;
-    for (int i = 0; i < queue.Capacity; ++i) queue.Enqueue(*guests.emplace_back(&Walker({})));
-    const auto goalOf = [&](size_t guest) { return guests[guest]->character->navAgent->destination; };
-    for (const auto& [index, place] : places) {
-        EXPECT_LT(engine::Distance(goalOf(index), head + place), 0.001f) << index;
+    // The nail queue is straight; the barber queue turns back after five.
+    const Place places[] = {
+        {"Nails", 2, {2.188f, 0}},      {"Haircuts", 0, {0, 0}},        {"Haircuts", 1, {1.6f, 0}},
+        {"Haircuts", 4, {6.4f, 0}},     {"Haircuts", 5, {7.2f, -1.4f}}, {"Haircuts", 6, {5.6f, -1.4f}},
+        {"Haircuts", 9, {0.8f, -1.4f}},
+    };
+    std::map<std::string, std::vector<Tourist*>> guests;
+    const auto queueOf = [&](const char* station) -> GuestQueue& {
+        return Scene().Require(station).Require<GuestQueue>("Queue");
+    };
+    for (const char* station : {"Nails", "Haircuts"}) {
+        GuestQueue& queue = queueOf(station);
+        while (queue.Dequeue()) {
+        }
+        for (int i = 0; i < queue.Capacity; ++i) queue.Enqueue(*guests[station].emplace_back(&Walker({})));
     }
+    const auto goalOf = [&](const char* station, size_t guest) {
+        return guests[station][guest]->character->navAgent->destination;
+    };
+    for (const auto& [station, index, fromHead] : places) {
+        EXPECT_LT(engine::Distance(goalOf(station, index), queueOf(station).node().Position() + fromHead), 0.001f)
+            << station << " " << index;
+    }
+    GuestQueue& queue = queueOf("Haircuts");
+    const Vec2 head = queue.node().Position();
     // The first of the second row steps up to the end of the first.
     queue.Dequeue();
-    EXPECT_LT(engine::Distance(goalOf(5), head + Vec2{6.4f, 0}), 0.001f);
+    EXPECT_LT(engine::Distance(goalOf("Haircuts", 5), head + Vec2{6.4f, 0}), 0.001f);
 }
 
 }  // namespace

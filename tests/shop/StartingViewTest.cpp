@@ -7,10 +7,11 @@
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
 #include "engine/floor/Camera.h"
+#include "engine/floor/FloorGraphic.h"
+#include "engine/floor/Navigation.h"
 #include "engine/gfx/Screen.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/WidgetGroup.h"
@@ -71,9 +72,8 @@ bool IsOnItsWay(const Node& node) {
 Box PoseAt(const Node& person, const Node& spot) {
     const Box pose = person.Require<engine::Rig>().PosedBounds();
     const Box mirrored{{-pose.max.x, pose.min.y}, {-pose.min.x, pose.max.y}};
-    engine::Affine toCanvas = engine::Canvas::ToCanvas(spot);
-    toCanvas.x /= engine::kPixelsPerUnit;
-    toCanvas.y /= engine::kPixelsPerUnit;
+    const engine::Affine toCanvas =
+        engine::FloorGraphic::ToCanvas(engine::Camera::Main->FloorToCanvas(), spot.ToWorld());
     const Box a = toCanvas * pose, b = toCanvas * mirrored;
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
@@ -145,10 +145,12 @@ protected:
 
     /// What can be tapped, and what is said; the receptionist, who strolls about the reception; and the publicist
     /// wherever she dozes.
-    void ExpectAllClear(const std::string& when, const std::vector<Drop*>& landedOutOfView = {}) {
+    void ExpectAllClear(const std::string& when, const std::vector<engine::Ref<Drop>>& landedOutOfView = {}) {
         for (const Node* node : playtest::ReactingNodes()) {
+            const Drop* drop = node->Get<Drop>();
             const bool isExcused =
-                IsOnItsWay(*node) || std::ranges::find(landedOutOfView, node->Get<Drop>()) != landedOutOfView.end();
+                IsOnItsWay(*node) ||
+                (drop && std::ranges::find(landedOutOfView, drop, &engine::Ref<Drop>::Get) != landedOutOfView.end());
             if (IsOnFloor(*node) && !isExcused) ExpectClear(Name(*node), playtest::BoxOf(*node), when);
         }
         for (const Node* marker : engine::World::Get().Scene().Require("SceneUI").Children()) {
@@ -203,7 +205,8 @@ TEST_P(StartingViewTest, WhatCanBeTappedOrReadIsWhollyInViewAndClearOfTheHud) {
     for (int minute = 1; minute <= 2; ++minute) {
         bot.Play(60);
         // A drop lands in sight of the view that the player has at the time.
-        const std::vector<Drop*> landedOutOfView = engine::World::Get().Scene().GetAll<Drop>();
+        const auto lying = engine::World::Get().Scene().GetAll<Drop>();
+        const std::vector<engine::Ref<Drop>> landedOutOfView(lying.begin(), lying.end());
         for (int second = 1; second <= 5; ++second) {
             lookAgain();
             game.Wait(1);
@@ -252,6 +255,12 @@ TEST_P(LandingTest, ACoinBoundForTheHudOrTheEdgeLandsInSightNearBy) {
         const DropCoin& coin = Throw(at - engine::Vec2{kJump, 0});
         ExpectClear(fmt::format("A coin bound for {}", what), playtest::BoxOf(coin.node()), "");
         EXPECT_LT(engine::Length(coin.node().Position() - at), 3.3f) << what;
+        // Where the cashier can walk to pick it up, if the floor there is walked on at all: the pavement's is, the
+        // road's below it is not.
+        const engine::NavGrid& floor = engine::Navigation::Get().Grid();
+        if (floor.IsWalkable(at)) {
+            EXPECT_TRUE(floor.IsWalkable(coin.node().Position())) << what;
+        }
     }
 }
 

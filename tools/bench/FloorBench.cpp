@@ -168,7 +168,7 @@ void Crowding(benchmark::State& state) {
     for (auto _ : state) {
         int pairs = 0, inFurniture = 0, together = 0;
         for (int sample = 0; sample < samples; ++sample) {
-            shop.PlaySeconds(kSecondsApart - kTogetherFor);
+            shop.PlaySeconds(kSecondsApart - kTogetherFor - kStillFor);
             if (show) std::printf(" sample %d\n", sample);
             const Floor first = LookAtFloor(shop.game);
             pairs += StandingPairs(first, show);

@@ -39,7 +39,7 @@ void Floor::Draw(DrawList& list) {
     graphics.ForEach([&](const FloorGraphic& graphic) {
         if (!graphic.visible || graphic.color.a <= 0) return;
         const Affine toFloor = graphic.node().ToWorld();
-        const Affine toCanvas = graphic.ToCanvas(floorToCanvas);
+        const Affine toCanvas = FloorGraphic::ToCanvas(floorToCanvas, toFloor);
         if (!list.CanShow(toCanvas * graphic.Bounds())) return;
 
         const SortingGroup* group = GroupOf(graphic.node());

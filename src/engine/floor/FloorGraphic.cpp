@@ -12,8 +12,10 @@ void FloorGraphic::Describe(Fields& fields) {
     fields("visible", visible);
 }
 
-Affine FloorGraphic::ToCanvas(const Affine& floorToCanvas) const {
-    Affine toCanvas = floorToCanvas * node().ToWorld();
+Affine FloorGraphic::ToCanvas(const Affine& floorToCanvas) const { return ToCanvas(floorToCanvas, node().ToWorld()); }
+
+Affine FloorGraphic::ToCanvas(const Affine& floorToCanvas, const Affine& toFloor) {
+    Affine toCanvas = floorToCanvas * toFloor;
     toCanvas.x /= kPixelsPerUnit;
     toCanvas.y /= kPixelsPerUnit;
     return toCanvas;

@@ -27,6 +27,8 @@ public:
 
     /// From pixels around its node to the canvas, seen through a camera's `floorToCanvas`.
     Affine ToCanvas(const Affine& floorToCanvas) const;
+    /// The same for pixels around any node on the floor, whose `ToWorld()` is `toFloor`.
+    static Affine ToCanvas(const Affine& floorToCanvas, const Affine& toFloor);
 
     Color color;
     int order = 1;

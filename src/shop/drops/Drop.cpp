@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/floor/Camera.h"
 #include "engine/floor/Collider.h"
+#include "engine/floor/Navigation.h"
 #include "engine/gfx/Screen.h"
 #include "shell/CanvasM.h"
 
@@ -56,7 +57,8 @@ Vec2 Drop::InSight(Vec2 landing) const {
     const std::vector<engine::Box> hud = Varnik::CanvasM::Instance->HudBoxes();
     if (IsWhollyOff(boxAt(landing)) || IsInSight(boxAt(landing), hud)) return landing;
 
-    // The nearest place that shows it whole, of a grid of places around.
+    // The nearest place that shows it whole and that the cashier can walk to, of a grid of places around.
+    const engine::NavGrid* floor = engine::Navigation::Exists() ? &engine::Navigation::Get().Grid() : nullptr;
     std::optional<Vec2> nearest;
     constexpr int kSteps = static_cast<int>(kFurthestShift / kShiftStep);
     for (int x = -kSteps; x <= kSteps; ++x) {
@@ -65,7 +67,8 @@ Vec2 Drop::InSight(Vec2 landing) const {
             if (engine::Length(shift) > kFurthestShift ||
                 (nearest && engine::Length(shift) >= engine::Length(*nearest)))
                 continue;
-            if (IsInSight(boxAt(landing + shift), hud)) nearest = shift;
+            if (IsInSight(boxAt(landing + shift), hud) && (!floor || floor->IsWalkable(landing + shift)))
+                nearest = shift;
         }
     }
     return landing + nearest.value_or(Vec2{});
