@@ -14,6 +14,7 @@
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigData.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 #include "shop/guests/Tourist.h"
 #include "shop/stations/Service.h"
 
@@ -31,6 +32,9 @@ constexpr int kSamples = 40;
 constexpr double kSecondsApart = 5;
 /// Two who are still together this much later walk as one, rather than cross.
 constexpr double kTogetherFor = 0.5;
+/// The bot stops this long before a sample, since a tap or a wait for a window may take it past the time it is given;
+/// the driver waits out the rest exactly.
+constexpr double kBotOverrun = 1;
 
 /// Someone seen on the floor: anyone drawn by a rig of Rigs/People, walking or fixed in place.
 struct Sighting {
@@ -157,7 +161,8 @@ int InFurniture(const Floor& floor, bool show) {
 /// - `pairsPerSample`: pairs of people standing within 0.6 units sideways and 0.25 in depth of each other; at most 0.3
 ///   with the back yard open, and 0.1 with it shut;
 /// - `inFurniture`: people standing in a footprint of furniture, other than on their seat;
-/// - `walkingTogether`: pairs that close who are still that close 0.5 s later, one of them walking.
+/// - `walkingTogether`: pairs that close who are still that close 0.5 s later, one of them walking;
+/// - `lateSamples`: samples that the bot's last act pushed past their time, which should be none.
 /// Set CROWDS=1 to see who stands where, and CROWDS_SAMPLES to take more samples for a steadier figure.
 void Crowding(benchmark::State& state) {
     const auto yard = state.range() ? FinishedShop::Yard::Open : FinishedShop::Yard::Shut;
@@ -166,9 +171,13 @@ void Crowding(benchmark::State& state) {
     const int samples = asked ? std::atoi(asked) : kSamples;
     FinishedShop shop(yard);
     for (auto _ : state) {
-        int pairs = 0, inFurniture = 0, together = 0;
+        int pairs = 0, inFurniture = 0, together = 0, late = 0;
+        const double start = engine::Clock::Time();
         for (int sample = 0; sample < samples; ++sample) {
-            shop.PlaySeconds(kSecondsApart - kTogetherFor - kStillFor);
+            const double due = start + (sample + 1) * kSecondsApart;
+            shop.PlaySeconds(due - kBotOverrun - engine::Clock::Time());
+            if (engine::Clock::Time() > due) ++late;
+            shop.game.Wait(std::max(0.0, due - engine::Clock::Time()));
             if (show) std::printf(" sample %d\n", sample);
             const Floor first = LookAtFloor(shop.game);
             pairs += StandingPairs(first, show);
@@ -179,6 +188,7 @@ void Crowding(benchmark::State& state) {
         state.counters["pairsPerSample"] = static_cast<double>(pairs) / samples;
         state.counters["inFurniture"] = static_cast<double>(inFurniture) / samples;
         state.counters["walkingTogether"] = static_cast<double>(together) / samples;
+        state.counters["lateSamples"] = late;
     }
 }
 BENCHMARK(Crowding)->ArgName("yard")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
