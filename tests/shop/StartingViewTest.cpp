@@ -168,15 +168,20 @@ protected:
         }
     }
 
-    /// Where each of the staff rests, with the pose that one has now.
+    /// Where each of the staff rests, stops on a round or works, with the pose that one has now.
     static void ExpectRestsClear(const std::string& when) {
-        constexpr std::string_view kRest = "Rest";
+        constexpr std::string_view kRest = "Rest", kRound = "Round";
         const Node& staff = engine::World::Get().Scene().Require("Staff");
-        for (const Node* rest : staff.Children()) {
-            const std::string_view name = rest->Name();
-            if (!name.ends_with(kRest)) continue;
-            ExpectClear(rest->Path(), PoseAt(staff.Require(name.substr(0, name.size() - kRest.size())), *rest), when);
+        const auto expectClear = [&](const Node& spot, std::string_view whose) {
+            ExpectClear(spot.Path(), PoseAt(staff.Require(whose), spot), when);
+        };
+        for (const Node* spot : staff.Children()) {
+            const std::string_view name = spot->Name();
+            if (name.ends_with(kRest)) expectClear(*spot, name.substr(0, name.size() - kRest.size()));
+            if (!name.ends_with(kRound)) continue;
+            for (const Node* stop : spot->Children()) expectClear(*stop, name.substr(0, name.size() - kRound.size()));
         }
+        expectClear(staff.Require("Pitch"), "Publicist");
     }
 
     playtest::Driver game{Options()};
