@@ -25,6 +25,7 @@
 #include "shell/windows/Windows.h"
 #include "shop/ShopTest.h"
 #include "shop/guests/Tourist.h"
+#include "shop/markers/HpBar.h"
 
 using namespace Varnik;
 using playtest::BoxOf;
@@ -270,6 +271,45 @@ TEST_F(ShellTest, ABubbleInACrowdIsStillSaidOverAFaceOrTwo) {
     DialogManager::Instance->Create(speaker, "Is it my turn yet?", 4);
     game.Wait(0.5);
     EXPECT_EQ(ExpectSeenApart("@DialogBox/Body", 0).size(), 1);
+}
+
+TEST_F(ShellTest, AVisitorsBarFadesWhileItLiesOnSomeoneElsesFace) {
+    auto& listener = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
+    const engine::Camera& camera = *engine::Camera::Main;
+    listener.node().SetPosition(camera.ToFloor(engine::Screen::Canvas().Center()));
+    engine::Node& visitor = Scene().AddChild("Visitor");
+    auto& bar = engine::Prefab("Prefabs/Markers/HpBar").Instantiate<HpBar>();
+    bar.InitHpBar(visitor);
+    game.Frames(1);
+    const engine::Rig& rig = *listener.character->avatar->skAnim;
+    const auto faceBox = [&] {
+        return rig.SlotBox(DialogManager::Instance->FaceSlot(), rig.ToCanvas(camera.FloorToCanvas())).value();
+    };
+    const engine::Box face = faceBox();
+    const auto barBox = [&] { return RequireTarget("@HpBar/Bar").Require<engine::Rect>().CanvasBox(); };
+    const auto alpha = [&] { return engine::WidgetGroup::Of(bar.node()).Alpha(); };
+    // Where the bar's middle is on the face, then where it is well above it.
+    const auto moveBarTo = [&](engine::Vec2 canvasPoint) {
+        visitor.SetPosition(visitor.Position() + camera.ToFloor(canvasPoint) - camera.ToFloor(barBox().Center()));
+        game.Wait(0.5);
+    };
+    moveBarTo(face.Center());
+    ASSERT_TRUE(barBox().Overlaps(face));
+    EXPECT_GT(alpha(), 0);
+    EXPECT_LT(alpha(), 0.5f);
+    moveBarTo(face.Center() + engine::Vec2{0, 3 * face.Size().y});
+    ASSERT_FALSE(barBox().Overlaps(face));
+    EXPECT_EQ(alpha(), 1);
+    // Nor does its own visitor's face make it fade.
+    bar.node().Destroy();
+    visitor.Destroy();
+    auto& own = engine::Prefab("Prefabs/Markers/HpBar").Instantiate<HpBar>();
+    own.InitHpBar(listener.node());
+    game.Frames(1);
+    own.offset += camera.ToFloor(face.Center()) - camera.ToFloor(barBox().Center());
+    game.Wait(0.5);
+    ASSERT_TRUE(barBox().Overlaps(face));
+    EXPECT_EQ(engine::WidgetGroup::Of(own.node()).Alpha(), 1);
 }
 
 TEST_F(ShellTest, OfAFloodOfCommentsOnlyAFewAreSeen) {

@@ -6,7 +6,6 @@
 #include "data/CollectionExtensions.h"
 #include "data/DataManager.h"
 #include "engine/floor/Camera.h"
-#include "engine/rig/Rigs.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "shell/CanvasM.h"
@@ -15,6 +14,7 @@
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
 #include "shop/people/AbstractCharacter.h"
+#include "shop/people/Faces.h"
 #include "shop/people/GuestQueue.h"
 #include "shop/people/SpineCharacter.h"
 #include "shop/stations/Server.h"
@@ -71,14 +71,7 @@ void DialogManager::ArrangeBubbles() {
     }
     std::ranges::copy(canvas->HudBoxes(), std::back_inserter(taken));
 
-    std::vector<Face> faces;
-    const engine::Affine floorToCanvas = camera->FloorToCanvas();
-    engine::Rigs::Get().playing.ForEach([&](const engine::Puppet& puppet) {
-        const auto* rig = dynamic_cast<const engine::Rig*>(&puppet.Host());
-        if (!rig || !rig->visible || rig->Alpha() <= 0) return;
-        if (const auto face = rig->SlotBox(faceSlot, rig->ToCanvas(floorToCanvas)))
-            faces.push_back({&rig->node(), *face});
-    });
+    const std::vector<Face> faces = FacesOnCanvas(faceSlot);
     std::vector<engine::Box> others;
     for (const auto& box : aliveDialogBox) {
         // A bubble may lie on its own speaker's face, never on anyone else's.
@@ -88,13 +81,6 @@ void DialogManager::ArrangeBubbles() {
         }
         box->TakePlace(taken, others);
     }
-}
-
-bool DialogManager::IsPartOf(const engine::Node& node, const engine::Node* whole) {
-    for (const engine::Node* part = &node; part; part = part->Parent()) {
-        if (part == whole) return true;
-    }
-    return false;
 }
 
 void DialogManager::Create(engine::Node& speaker, const std::string& content, float duration) {

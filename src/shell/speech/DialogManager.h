@@ -48,8 +48,6 @@ private:
     /// Keeps the bubbles off each other, the bars and style bubbles on the floor, the faces of those who listen and the
     /// pictures of the HUD. Whoever spoke first has first choice.
     void ArrangeBubbles();
-    /// Whether the node is `whole` or lies inside it.
-    static bool IsPartOf(const engine::Node& node, const engine::Node* whole);
     engine::Routine QueueChatter();
     engine::Routine ServiceChatter();
 
@@ -59,9 +57,4 @@ private:
     std::vector<engine::Ref<DialogBox>> aliveDialogBox;
     /// The slot of a person's rig that the bubbles of others must leave clear.
     std::string faceSlot;
-
-    struct Face {
-        const engine::Node* who;
-        engine::Box box;
-    };
 };

@@ -10,8 +10,8 @@ constexpr float kFadeSeconds = 0.15f;
 
 }  // namespace
 
-void Fader::Show(engine::Node& branch, bool show) {
+void Fader::Show(engine::Node& branch, bool show, float hiddenAlpha) {
     if (std::exchange(isShown_, show) == show) return;
     fade_.Kill();
-    fade_ = engine::tween::Fade(engine::WidgetGroup::Of(branch), show ? 1 : 0, kFadeSeconds);
+    fade_ = engine::tween::Fade(engine::WidgetGroup::Of(branch), show ? 1 : hiddenAlpha, kFadeSeconds);
 }

@@ -2,10 +2,10 @@
 
 #include "engine/time/Tween.h"
 
-/// Fades a branch of the interface in and out. It starts out hidden.
+/// Fades a branch of the interface in and out, or down to `hiddenAlpha`. It starts out hidden.
 class Fader {
 public:
-    void Show(engine::Node& branch, bool show);
+    void Show(engine::Node& branch, bool show, float hiddenAlpha = 0);
     bool IsShown() const { return isShown_; }
 
 private:

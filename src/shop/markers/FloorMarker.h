@@ -13,6 +13,7 @@ protected:
     /// Moves to the top of the scene's interface layer and takes its place at once.
     void Follow(engine::Node& target);
     void LateUpdate() override;
+    const engine::Node* Followed() const { return followTran.Get(); }
 
 private:
     engine::Ref<engine::Node> followTran;
