@@ -33,12 +33,9 @@ void HpBar::SetFill(float v) { fill->fill = std::clamp(v, 0.0f, 1.0f); }
 void HpBar::GiveWayToFaces() {
     const DialogManager* speech = DialogManager::Instance.Get();
     if (!speech) return;
-    std::vector<engine::Box> parts;
-    for (const auto* part : node().GetAll<engine::Image>()) parts.push_back(part->rect().CanvasBox());
+    // The fill lies inside the bar's back, whose box is the bar's own.
+    const engine::Box bar = fill->node().Parent()->Require<engine::Rect>().CanvasBox();
     // Its own visitor's face is what it belongs to; it only gives way to the others.
-    const auto covered = [&](const Face& face) {
-        return !IsPartOf(*face.who, Followed()) &&
-               std::ranges::any_of(parts, [&](const engine::Box& part) { return part.Overlaps(face.box); });
-    };
-    fader.Show(node(), !std::ranges::any_of(FacesOnCanvas(speech->FaceSlot()), covered), fadedAlpha);
+    const auto covered = [&](const Face& face) { return !IsPartOf(*face.who, Followed()) && bar.Overlaps(face.box); };
+    fader.Show(node(), !std::ranges::any_of(FacesOnCanvas(speech->FaceSlot(), bar), covered), fadedAlpha);
 }

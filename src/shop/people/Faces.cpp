@@ -3,7 +3,7 @@
 #include "engine/floor/Camera.h"
 #include "engine/rig/Rigs.h"
 
-std::vector<Face> FacesOnCanvas(std::string_view slot) {
+std::vector<Face> FacesOnCanvas(std::string_view slot, std::optional<engine::Box> near) {
     std::vector<Face> faces;
     const auto* camera = engine::Camera::Main.Get();
     if (!camera) return faces;
@@ -11,7 +11,9 @@ std::vector<Face> FacesOnCanvas(std::string_view slot) {
     engine::Rigs::Get().playing.ForEach([&](const engine::Puppet& puppet) {
         const auto* rig = dynamic_cast<const engine::Rig*>(&puppet.Host());
         if (!rig || !rig->visible || rig->Alpha() <= 0) return;
-        if (const auto face = rig->SlotBox(slot, rig->ToCanvas(floorToCanvas))) faces.push_back({&rig->node(), *face});
+        const engine::Affine toCanvas = rig->ToCanvas(floorToCanvas);
+        if (near && !(toCanvas * rig->Bounds()).Overlaps(*near)) return;
+        if (const auto face = rig->SlotBox(slot, toCanvas)) faces.push_back({&rig->node(), *face});
     });
     return faces;
 }
