@@ -40,6 +40,53 @@ TEST_F(DropsTest, OneCoinCollectsItsWholeGroupOnce) {
     EXPECT_EQ(FlyingIcons(), 0);
 }
 
+// A group this big leaves the floor over several frames; the money and its save do not wait for it.
+struct HugeGroupTest : DropsTest {
+    static constexpr int kCoins = 600, kPrice = 7;
+
+    HugeGroupTest() {
+        for (int i = 0; i < kCoins; ++i) Thrower().ThrowCoin(kPrice, "400", {0, 4}, i % 2 == 0);
+        game.Wait(1);
+        for (DropCoin* coin : Coins()) {
+            if (coin->group == "400") group.push_back(coin);
+        }
+    }
+
+    static void Tap(DropCoin& coin) { static_cast<engine::Component&>(coin).OnPointerUp(); }
+
+    std::vector<DropCoin*> group;
+};
+
+TEST_F(HugeGroupTest, PaysOnceThoughItsCoinsLeaveOverFrames) {
+    ASSERT_EQ(group.size(), static_cast<size_t>(kCoins));
+    DropCoin& lastToLeave = *group.front();
+    const engine::Vec2 lying = lastToLeave.node().Position();
+    Tap(*group.back());
+    game.Frames(1);
+    EXPECT_EQ(Earned(), kPrice * kCoins);
+    ASSERT_EQ(lastToLeave.node().Position(), lying) << "it has yet to set off";
+
+    Tap(lastToLeave);
+    Thrower().RecycleCoin(lastToLeave, true);
+    Thrower().RecycleCoin(*group[kCoins / 2], false);
+    EXPECT_FALSE(Thrower().IsCoinGroupExist("400"));
+    int icons = FlyingIcons();
+    for (int wait = 0; wait < 4; ++wait) {
+        game.Wait(0.7);  // One flight, so that each icon is seen once.
+        icons += FlyingIcons();
+    }
+    EXPECT_EQ(icons, kCoins);
+    EXPECT_EQ(Earned(), kPrice * kCoins);
+    EXPECT_EQ(Coins().size(), 4u) << "only the other groups' coins";
+}
+
+TEST_F(HugeGroupTest, IsSavedWhollyInTheFrameOfTheTap) {
+    Tap(*group.back());
+    game.Frames(1);
+    game.Restart(0, /*crash=*/true);
+    EXPECT_EQ(Earned(), kPrice * kCoins);
+}
+
 TEST_F(DropsTest, AStolenGroupVanishesUnpaid) {
     DropCoin& coin = *Coins()[0];
     Thrower().RecycleCoin(coin, true);

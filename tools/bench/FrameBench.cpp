@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "bench/Allocations.h"
 #include "bench/FinishedShop.h"
 #include "bench/Meters.h"
@@ -12,9 +14,11 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Snapshot.h"
+#include "engine/scene/World.h"
 #include "engine/time/Scheduler.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/drops/CoinThrower.h"
+#include "shop/drops/DropCoin.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
 
@@ -113,7 +117,8 @@ void FramesOfWindows(benchmark::State& state, SystemLanguage language) {
 BENCHMARK_CAPTURE(FramesOfWindows, English, SystemLanguage::English)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FramesOfWindows, Chinese, SystemLanguage::ChineseSimplified)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// 5,000 coins in view, which lie there or are all picked up by one tap. A frame has 16.7 ms.
+/// 5,000 coins in view, which lie there or are all picked up by one tap. A frame has 16.7 ms, and the tap should cost
+/// no frame more than a few frames' work. The watch lasts until the last of them has flown to the purse.
 void FramesOfDrops(benchmark::State& state, bool collects) {
     constexpr std::string_view kGroup = CoinThrower::kBillionaireGroup;
     DrawnShop shop;
@@ -129,7 +134,10 @@ void FramesOfDrops(benchmark::State& state, bool collects) {
 
     shop.game.playFrame = std::move(measure);
     if (collects) DrawnShop::InNextFrame([=] { CoinThrower::Instance->CollectCoinGroup(kGroup); });
-    for (auto _ : state) shop.game.Wait(1.5);
+    for (auto _ : state) shop.game.Wait(2.5);
+    const auto isLeft = [=](const DropCoin* coin) { return coin->group == kGroup; };
+    if (collects && std::ranges::any_of(engine::World::Get().Scene().GetAll<DropCoin>(), isLeft))
+        return state.SkipWithError("coins were left");
     shop.Report(state);
 }
 BENCHMARK_CAPTURE(FramesOfDrops, lying, false)->Iterations(1)->Unit(benchmark::kSecond);

@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/Saturate.h"
 #include "engine/scene/Fields.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "shell/IconFlyControl.h"
@@ -29,6 +30,9 @@ constexpr float kFlightDuration = 0.7f;
 // Silver that is paid directly flies as one icon for each thousand, within limits.
 constexpr int64_t kSilverPerIcon = 1000, kFewestIcons = 5, kMostIcons = 15;
 constexpr float kIconInterval = 0.1f;
+
+// A big group leaves the floor over a few frames, this many drops in each, so that no frame has to fly them all.
+constexpr size_t kLeavingPerFrame = 250;
 
 Vec2 Side(bool right) { return {right ? 1 : -1, 0}; }
 
@@ -107,9 +111,11 @@ void CoinThrower::CollectCoinGroup(std::string_view groupId) {
 
 int64_t CoinThrower::PayGroup(const DropCoin& shownAt) {
     int64_t total = 0;
+    size_t leaving = 0;
     for (DropCoin* coin : TakeGroup(shownAt.group)) {
         total = SaturatingAdd(total, coin->Price);
-        coin->PickUp({this, [this, coin] { FlyCoinToUI(coin->node()); }});
+        const auto frame = static_cast<float>(leaving++ / kLeavingPerFrame);
+        coin->PickUp({this, [this, coin] { FlyCoinToUI(coin->node()); }}, frame * engine::kFrameTime);
     }
     BeanManager::Instance->AddPlayerSilver(total);
     ShowIncomeText(shownAt.node(), total);

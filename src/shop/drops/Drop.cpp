@@ -89,7 +89,7 @@ void Drop::OnPointerUp() {
     if (!isCollected && !Tools::IsPointerOverUI()) OnTapped();
 }
 
-void Drop::PickUp(engine::Action onLanded) {
+void Drop::PickUp(engine::Action onLanded, float delay) {
     isCollected = true;
     isLying_ = false;
     // It must not take the taps that are meant for what lies under it.
@@ -98,5 +98,5 @@ void Drop::PickUp(engine::Action onLanded) {
         onLanded();
         node().Destroy();
     };
-    JumpBy(engine::Random::InUnitCircle()).OnComplete({this, vanish});
+    JumpBy(engine::Random::InUnitCircle()).SetDelay(delay).OnComplete({this, vanish});
 }
