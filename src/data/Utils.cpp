@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "data/SystemLanguage.h"
@@ -51,8 +52,15 @@ std::string BigNumberToString(int64_t number) {
 }
 
 std::string CountdownToString(engine::TimeSpan remaining) {
-    const int64_t seconds = std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(remaining).count());
+    const int64_t seconds = std::max<int64_t>(0, std::chrono::ceil<std::chrono::seconds>(remaining).count());
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+bool SecondBeat::Tick() {
+    elapsed_ += engine::kFrameTime;
+    if (elapsed_ < 1) return false;
+    elapsed_ = std::fmod(elapsed_, 1.0f);
+    return true;
 }
 
 engine::Color HexToColor(std::string_view hex) {

@@ -24,8 +24,24 @@ inline constexpr float DoScaleDuration = 0.15f;
 /// locale ("1,234K" in German).
 std::string BigNumberToString(int64_t number);
 
-/// "26:05:09": the total hours, and never a negative time.
+/// "26:05:09": the total hours, and never a negative time. The second that has begun counts, so that "00:00:00" shows
+/// only once the time is up.
 std::string CountdownToString(engine::TimeSpan remaining);
+
+/// The once-a-second beat on which a countdown is written again. It keeps what a beat overran by, so that the beats
+/// stay a second apart and no second of the countdown is skipped.
+class SecondBeat {
+public:
+    /// `isDue` makes the first frame a beat.
+    explicit SecondBeat(bool isDue = false) : elapsed_(isDue ? 1 : 0) {}
+
+    /// Counts a frame; true when it is a beat. A countdown written out of turn in between keeps the beat, since it
+    /// shows the same time as the beat would.
+    bool Tick();
+
+private:
+    float elapsed_;
+};
 
 template <class E>
 std::string GetNameFromEnum(E value) {

@@ -48,8 +48,11 @@ TEST(Utils, BigNumbersTakeTheDecimalMarkOfTheDevice) {
     EXPECT_EQ(Utils::BigNumberToString(-1'234'567), "-1,235M");
 }
 
-TEST(Utils, CountdownsShowTotalHoursAndStopAtZero) {
-    EXPECT_EQ(Utils::CountdownToString(26h + 5min + 9900ms), "26:05:09");
+TEST(Utils, CountdownsShowTotalHoursAndReachZeroOnlyWhenTheTimeIsUp) {
+    EXPECT_EQ(Utils::CountdownToString(26h + 5min + 9s), "26:05:09");
+    EXPECT_EQ(Utils::CountdownToString(26h + 5min + 8100ms), "26:05:09");
+    EXPECT_EQ(Utils::CountdownToString(1ms), "00:00:01");
+    EXPECT_EQ(Utils::CountdownToString(0s), "00:00:00");
     EXPECT_EQ(Utils::CountdownToString(-90s), "00:00:00");
 }
 

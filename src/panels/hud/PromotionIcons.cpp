@@ -225,7 +225,6 @@ void PromotionVideoIcon::SetCoolDown(engine::DateTime end) {
     const engine::TimeSpan remaining = end - Clock::Now();
     InCd = remaining > engine::TimeSpan::zero();
     CDTime = InCd ? end : engine::DateTime{};
-    Delta = 0;
     BeanManager::Instance->SetAdvertiseCDTime(CDTime);
 
     button->interactable = !InCd;
@@ -236,6 +235,5 @@ void PromotionVideoIcon::SetCoolDown(engine::DateTime end) {
 }
 
 void PromotionVideoIcon::CountDown() {
-    Delta += engine::kFrameTime;
-    if (Delta > 1) SetCoolDown(CDTime);
+    if (beat.Tick()) SetCoolDown(CDTime);
 }

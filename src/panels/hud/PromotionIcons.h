@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Utils.h"
 #include "engine/time/Clock.h"
 #include "panels/hud/MenuIcon.h"
 
@@ -70,7 +71,6 @@ private:
     static void ShowPromotionLevel();
 
     engine::DateTime CDTime;
-    /// Seconds since the countdown was written.
-    float Delta = 0;
+    Varnik::Utils::SecondBeat beat;
     engine::Ref<Varnik::Multilingual> CDTimeTxt;
 };

@@ -17,10 +17,7 @@ void BufferPanel::Start() {
 }
 
 void BufferPanel::Update() {
-    delay += engine::kFrameTime;
-    if (delay <= 1) return;
-    // Keeping the overshoot makes the refreshes a second apart, not a frame more, so that no second is skipped.
-    delay -= 1;
+    if (!beat.Tick()) return;
     for (const Row& row : rows) Refresh(row);
 }
 
@@ -33,7 +30,5 @@ void BufferPanel::Refresh(const Row& row) {
     if (remaining <= engine::TimeSpan::zero()) OfferBuff::End(group);
 
     row.gameObject->SetActive(showed);
-    // The second that has begun counts, so that zero is shown only once the buff is over.
-    const auto shown = std::chrono::ceil<std::chrono::seconds>(remaining);
-    if (showed) row.time->SetKey(Phrase::Literal(Utils::CountdownToString(shown)));
+    if (showed) row.time->SetKey(Phrase::Literal(Utils::CountdownToString(remaining)));
 }

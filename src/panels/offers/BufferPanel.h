@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/Utils.h"
 #include "engine/scene/Component.h"
 
 struct OfferBuff;
@@ -23,7 +24,7 @@ private:
     void Update() override;
     static void Refresh(const Row& row);
 
-    /// Seconds since the last refresh; the first is due at once.
-    float delay = 1;
+    /// The first refresh is due at once.
+    Varnik::Utils::SecondBeat beat{true};
     std::vector<Row> rows;
 };

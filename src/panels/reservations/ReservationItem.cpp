@@ -52,10 +52,7 @@ void ReservationItem::OnEnable() {
 }
 
 void ReservationItem::Update() {
-    delta += engine::kFrameTime;
-    if (delta <= 1 || !appointmentBean) return;
-    delta = 0;
-    ShowCountdown();
+    if (beat.Tick() && appointmentBean) ShowCountdown();
 }
 
 void ReservationItem::ShowCountdown() {

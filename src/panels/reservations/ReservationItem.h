@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Utils.h"
 #include "engine/scene/Component.h"
 
 struct AppointmentTask;
@@ -42,7 +43,6 @@ private:
     engine::Ref<engine::Button> viewADEnable;
     const Varnik::AppointmentTaskBean* appointmentBean = nullptr;
     const AppointmentTask* appointmentData = nullptr;
-    /// Seconds since the countdown was last shown.
-    float delta = 1;
+    Varnik::Utils::SecondBeat beat{true};
     engine::Ref<engine::Node> finishedMark;
 };

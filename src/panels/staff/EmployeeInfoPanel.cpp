@@ -89,12 +89,10 @@ void EmployeeInfoPanel::UpdateUI() {
 
 void EmployeeInfoPanel::Update() {
     if (!ShowTime) return;
-    Delta += engine::kFrameTime;
-    if (Delta > 1) RefreshCoolDown();
+    if (beat.Tick()) RefreshCoolDown();
 }
 
 void EmployeeInfoPanel::RefreshCoolDown() {
-    Delta = 0;
     const CoolDown coolDown(CurrEmployee->Group);
     if (!coolDown.IsRunning()) return EndCoolDown();
     ShowTime = true;

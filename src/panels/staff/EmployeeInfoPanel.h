@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Utils.h"
 #include "shell/windows/Windows.h"
 
 struct Employee;
@@ -45,6 +46,5 @@ private:
     const Employee* NextEmployee = nullptr;
     /// The cool-down runs.
     bool ShowTime = false;
-    /// Seconds since it was last shown.
-    float Delta = 0;
+    Varnik::Utils::SecondBeat beat;
 };

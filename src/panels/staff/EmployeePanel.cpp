@@ -26,10 +26,7 @@ void EmployeePanel::Init() {
 }
 
 void EmployeePanel::Update() {
-    Delta += engine::kFrameTime;
-    if (Delta <= 1) return;
-    Delta = 0;
-    RefillAll();
+    if (beat.Tick()) RefillAll();
 }
 
 void EmployeePanel::EmployeeDataChange(Bean code, const std::string& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Bean.h"
+#include "data/Utils.h"
 #include "panels/common/ListPanel.h"
 
 /// The list of all staff. It keeps their shifts and cool-downs up to date while it is open.
@@ -17,6 +18,6 @@ private:
     void Update() override;
     void EmployeeDataChange(Bean code, const std::string& value);
 
-    /// Seconds since the entries were last refilled.
-    float Delta = 1;
+    /// When the entries' countdowns are refilled.
+    Varnik::Utils::SecondBeat beat{true};
 };
