@@ -102,6 +102,10 @@ TEST_F(SceneTest, TemplatesTakeParametersAndOverrides) {
 
 TEST_F(SceneTest, ABadFileNamesItselfAndTheLine) {
     folder.Write("Loop.xml", "\n<Node><Node template='Loop'/></Node>");
+    folder.Write("Twice.xml", "<Node/>\n<!-- a second root -->\n<Node name='Lost'/>");
+    folder.Write("Trailing.xml", "<Node/>\n\nleft over");
+    folder.Write("Leading.xml", "before\n<Node/>");
+    folder.Write("Empty.xml", "<!-- nothing -->");
     std::string deep = "\n";
     for (int i = 0; i < 40'000; ++i) deep += "<Node>";
     for (int i = 0; i < 40'000; ++i) deep += "</Node>";
@@ -112,6 +116,10 @@ TEST_F(SceneTest, ABadFileNamesItselfAndTheLine) {
         {"\n<Node><Probe friends='Nobody'/></Node>", ".xml:2: friends: there is no node 'Nobody'"},
         {"\n<Node template='Absent'/>", ".xml:2: there is no file"},
         {"\n<Node template='Loop'/>", "Loop.xml:2: nested too deeply"},
+        {"<Node template='Twice'/>", "Twice.xml:3: <Node> follows the root element <Node>"},
+        {"<Node template='Trailing'/>", "Trailing.xml:3: stray text"},
+        {"<Node template='Leading'/>", "Leading.xml:1: stray text"},
+        {"<Node template='Empty'/>", "Empty.xml:1: there is no element"},
         {"\n<Node>\n", ".xml:3: "},
         {deep, ".xml:2: elements nested more than 1000 deep"},
     };

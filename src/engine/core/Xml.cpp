@@ -30,6 +30,13 @@ private:
     std::vector<ptrdiff_t> breaks_;
 };
 
+/// Text where no text belongs, named at its first letter rather than at the line breaks before it.
+[[noreturn]] void FailOnText(pugi::xml_node node, const LineFinder& lines) {
+    const std::string_view text = node.value();
+    lines.At(node.offset_debug() + static_cast<ptrdiff_t>(std::min(text.find_first_not_of(" \t\r\n"), text.size())))
+        .Fail("stray text");
+}
+
 XmlElement Convert(pugi::xml_node node, const LineFinder& lines, int depth = 1) {
     XmlElement element{node.name(), {}, {}, lines.At(node.offset_debug())};
     if (depth > kMaxDepth) element.source.Fail(fmt::format("elements nested more than {} deep", kMaxDepth));
@@ -38,7 +45,7 @@ XmlElement Convert(pugi::xml_node node, const LineFinder& lines, int depth = 1) 
         element.attributes.push_back({attribute.name(), attribute.value(), element.source});
     }
     for (const pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_element) lines.At(child.offset_debug()).Fail("stray text");
+        if (child.type() != pugi::node_element) FailOnText(child, lines);
         element.children.push_back(Convert(child, lines, depth + 1));
     }
     return element;
@@ -64,9 +71,21 @@ std::optional<XmlElement> ReadXml(std::string_view name) {
 
     const LineFinder lines(file, *text);
     pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_buffer(text->data(), text->size());
+    // As a fragment, so that whatever stands beside the root is kept, to be refused, rather than dropped unseen.
+    const pugi::xml_parse_result result =
+        document.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_fragment);
     if (!result) lines.At(result.offset).Fail(result.description());
-    return Convert(document.document_element(), lines);
+    pugi::xml_node root;
+    for (const pugi::xml_node top : document.children()) {
+        if (top.type() != pugi::node_element) FailOnText(top, lines);
+        if (root) {
+            lines.At(top.offset_debug())
+                .Fail(fmt::format("<{}> follows the root element <{}>", top.name(), root.name()));
+        }
+        root = top;
+    }
+    if (!root) lines.At(0).Fail("there is no element");
+    return Convert(root, lines);
 }
 
 }  // namespace engine
