@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/scene/Fields.h"
 #include "support/EngineTest.h"
 
@@ -33,6 +35,15 @@ struct Probe : Component {
     Mood mood = Mood::Calm;
     std::vector<Ref<Probe>> friends;
     Action onUpdate;
+};
+
+/// Joins an event when it starts, as every text of a list entry joins the change of language.
+struct Listener : Component {
+    void Start() override {
+        (*event) += {this, [] {}};
+    }
+
+    Event<>* event = nullptr;
 };
 
 struct SceneTest : testing::EngineTest {
@@ -143,6 +154,27 @@ TEST_F(SceneTest, AHeldSceneWaitsAndSurvivorsOutliveTheOldOne) {
     load->allowSceneActivation = true;
     Frames(1);
     EXPECT_TRUE(keeper && !old && Scene().Find("New"));
+}
+
+TEST_F(SceneTest, AListOfThousandsStartsInTimeThatGrowsWithItsLength) {
+    Event<> languageChanged;
+    const auto secondsToStart = [&](int count) {
+        double fastest = 1e9;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Node& list = Scene().AddChild("List");
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < count; ++i) list.AddChild("Entry").Add<Listener>().event = &languageChanged;
+            Frames(1);
+            fastest =
+                std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            list.Destroy();
+            Frames(1);
+        }
+        return fastest;
+    };
+    // Eight times the entries take some more than eight times as long, as they no longer fit the cache; work that
+    // grows with the square of the length would take sixty-four times.
+    EXPECT_LT(secondsToStart(16'000), 24 * secondsToStart(2'000));
 }
 
 }  // namespace

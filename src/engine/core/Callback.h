@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -50,7 +51,12 @@ template <class... Args>
 class Event {
 public:
     void operator+=(Callback<Args...> handler) {
-        if (raising_ == 0) std::erase_if(handlers_, [](const auto& old) { return !old; });
+        // Handlers whose owners have gone are dropped once the list has doubled since the last time, so that adding
+        // stays cheap however many there are.
+        if (raising_ == 0 && handlers_.size() >= dropAt_) {
+            std::erase_if(handlers_, [](const auto& old) { return !old; });
+            dropAt_ = std::max(kFirstDrop, 2 * handlers_.size());
+        }
         handlers_.push_back(std::move(handler));
     }
 
@@ -70,7 +76,10 @@ public:
     }
 
 private:
+    static constexpr size_t kFirstDrop = 8;
+
     std::vector<Callback<Args...>> handlers_;
+    size_t dropAt_ = kFirstDrop;
     int raising_ = 0;
 };
 

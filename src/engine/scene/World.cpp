@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/scene/Blueprints.h"
 #include "engine/scene/NodeBuilder.h"
@@ -11,13 +12,40 @@ namespace {
 /// The frames over which a scene that loads in the background is built.
 constexpr size_t kLoadFrames = 8;
 
-/// The sibling indices from the root down: sorting by these is tree order.
-std::vector<size_t> PlaceInTree(const Node& node) {
-    if (!node.Parent()) return {};
-    std::vector<size_t> place = PlaceInTree(*node.Parent());
-    place.push_back(node.SiblingIndex());
-    return place;
-}
+/// The sibling indices from the root down: sorting by these is tree order. The children of a parent that is asked about
+/// often are counted once, so that a list of thousands of entries starts in time that grows only with its length.
+class PlacesInTree {
+public:
+    std::vector<size_t> Of(const Node& node) {
+        if (!node.Parent()) return {};
+        std::vector<size_t> place = Of(*node.Parent());
+        place.push_back(SiblingIndex(node));
+        return place;
+    }
+
+private:
+    /// Below this a search is cheaper, the more so as a new node is the last of its siblings.
+    static constexpr int kAsksBeforeCounting = 8;
+
+    struct Siblings {
+        int asked = 0;
+        std::unordered_map<const Node*, size_t> indices;
+    };
+
+    size_t SiblingIndex(const Node& node) {
+        const Node& parent = *node.Parent();
+        Siblings& siblings = parents_[&parent];
+        if (siblings.indices.empty()) {
+            if (++siblings.asked <= kAsksBeforeCounting) return node.SiblingIndex();
+            for (size_t index = 0; index < parent.ChildCount(); ++index) {
+                siblings.indices.emplace(&parent.Child(index), index);
+            }
+        }
+        return siblings.indices.at(&node);
+    }
+
+    std::unordered_map<const Node*, Siblings> parents_;
+};
 
 }  // namespace
 
@@ -106,8 +134,9 @@ Node& World::SceneOf(const Node* node) const {
 void World::RunStarts() {
     while (!unstarted_.empty()) {
         std::vector<std::pair<std::vector<size_t>, Component*>> batch;
+        PlacesInTree places;
         for (const Ref<Component>& component : std::exchange(unstarted_, {})) {
-            if (component && component->isEnabled_) batch.emplace_back(PlaceInTree(component->node()), component.Get());
+            if (component && component->isEnabled_) batch.emplace_back(places.Of(component->node()), component.Get());
         }
         std::ranges::stable_sort(batch, {}, &decltype(batch)::value_type::first);
 
