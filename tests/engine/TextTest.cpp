@@ -37,21 +37,28 @@ TEST_F(TextTest, LinesBreakWhereTheLanguageAllows) {
         std::string_view text;
         float ems;
         std::vector<size_t> starts;
+        bool listBreaks = false;
     };
     const Case cases[] = {{"one two three", 5, {0, 8}},
                           {"a\n\nb", 9, {0, 2, 3}},
                           {"欢迎光临", 3.5f, {0, 3}},
                           {"请进来。坐", 3.5f, {0, 2}},
                           {"a \U0001F1EF\U0001F1F5 b", 1.5f, {0, 2, 5}},
-                          {"a\uFFFFb", 9, {0}}};
+                          {"a\uFFFFb", 9, {0}},
+                          {"Side Part, Big Quiff", 8.5f, {0, 11}, true},
+                          {"Side Part, Big Quiff", 8.5f, {0, 15}},
+                          {"清爽侧分、经典波波头", 6, {0, 5}, true}};
     for (const Case& c : cases) {
         TextLayout layout;
-        layout.Shape(c.text, false);
+        layout.Shape(c.text, false, c.listBreaks);
         EXPECT_TRUE(layout.Break(c.ems));
         std::vector<size_t> starts;
         for (const auto& line : layout.Lines()) starts.push_back(line.begin);
         EXPECT_EQ(starts, c.starts) << c.text;
     }
+    TextLayout list;
+    list.Shape("Mermaid Waves", false, true);
+    EXPECT_FALSE(list.Break(5)) << "an entry too long for its line has to be split, so the text shrinks";
 }
 
 TEST_F(TextTest, ShrinksToItsLimitBeforeItOverflows) {

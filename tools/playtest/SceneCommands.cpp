@@ -50,6 +50,7 @@ void Texts(const Call& call) {
         texts.push_back({{"path", text->node().Path()},
                          {"text", text->GetText()},
                          {"size", Rounded(text->DrawnSize())},
+                         {"lines", text->Lines()},
                          {"overflow", text->Overflows()},
                          {"missingGlyphs", text->MissingGlyphs()}});
     }

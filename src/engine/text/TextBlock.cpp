@@ -7,6 +7,7 @@
 
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
@@ -20,6 +21,19 @@ constexpr float kShrinkStep = 0.96f;
 template <class Align>
 float ShareBefore(Align align) {
     return static_cast<int>(align) * 0.5f;
+}
+
+void AppendUtf8(std::string& text, char32_t c) {
+    const auto byte = [&](unsigned value) { text += static_cast<char>(value); };
+    if (c < 0x80) {
+        byte(c);
+    } else if (c < 0x800) {
+        byte(0xC0 | c >> 6), byte(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        byte(0xE0 | c >> 12), byte(0x80 | (c >> 6 & 0x3F)), byte(0x80 | (c & 0x3F));
+    } else {
+        byte(0xF0 | c >> 18), byte(0x80 | (c >> 12 & 0x3F)), byte(0x80 | (c >> 6 & 0x3F)), byte(0x80 | (c & 0x3F));
+    }
 }
 
 }  // namespace
@@ -54,7 +68,7 @@ void TextBlock::SetText(std::string_view text) {
 TextBlock::Cache& TextBlock::Shaped() const {
     if (!cache_) cache_ = std::make_unique<Cache>();
     if (isStale_ || cache_->style != style) {
-        cache_->layout.Shape(text_, style.bold);
+        cache_->layout.Shape(text_, style.bold, style.listBreaks);
         cache_->style = style;
         cache_->fittedTo.reset();
         cache_->ownFit.reset();
@@ -98,6 +112,16 @@ bool TextBlock::Overflows(Vec2 boxSize, float ceiling) const { return Fitted(box
 int TextBlock::MissingGlyphs() const {
     const auto isMissing = [](const TextLayout::Letter& letter) { return !letter.isBlank && letter.glyph.index == 0; };
     return static_cast<int>(std::ranges::count_if(Shaped().layout.Letters(), isMissing));
+}
+
+std::vector<std::string> TextBlock::Lines(Vec2 boxSize, float ceiling) const {
+    const std::vector<RichCharacter> characters = ParseRichText(text_);
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : Fitted(boxSize, ceiling).layout.Lines()) {
+        std::string& words = lines.emplace_back();
+        for (size_t i = line.begin; i < line.end; ++i) AppendUtf8(words, characters[i].codePoint);
+    }
+    return lines;
 }
 
 void TextBlock::Draw(DrawList& list, const Box& box, const Affine& toCanvas, Color color, float ceiling) const {

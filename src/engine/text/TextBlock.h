@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -19,6 +20,8 @@ struct TextStyle {
     /// A text that does not fit its box shrinks, but no further than this.
     float minSize = 14;
     bool wrap = true;
+    /// A list: its lines break only after a comma, so that no entry is split over two.
+    bool listBreaks = false;
     bool bold = false;
     /// A factor on the usual distance between lines.
     float lineSpacing = 1;
@@ -52,6 +55,8 @@ public:
     bool Overflows(Vec2 boxSize, float ceiling = kNoCeiling) const;
     /// How many of its characters no font has.
     int MissingGlyphs() const;
+    /// The lines as they are drawn in a box of this size, without their tags.
+    std::vector<std::string> Lines(Vec2 boxSize, float ceiling = kNoCeiling) const;
 
     /// `color` is for what no tag colours; its alpha fades everything, outline included. A `ceiling` below the size at
     /// which it fits makes it smaller still.

@@ -17,6 +17,7 @@ constexpr float kBalancePrecision = 0.25f;
 
 bool TakesNoRoom(char32_t c) { return (c < ' ' && c != '\t') || c == U'\u200B' || c == U'\u00AD' || c == U'\uFEFF'; }
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == U'\u00A0' || c == U'\u202F'; }
+bool IsComma(char32_t c) { return c == ',' || c == U'\uFF0C' || c == U'\u3001'; }
 
 /// The line breaker aborts on what its tables lack: the regional indicators that make flags, and U+FFFF, which it
 /// takes for the end of the text. It is shown a letter in their place, which keeps a flag's two halves together.
@@ -27,7 +28,7 @@ utf32_t ForTheBreaker(char32_t c) {
 
 }  // namespace
 
-void TextLayout::Shape(std::string_view text, bool bold) {
+void TextLayout::Shape(std::string_view text, bool bold, bool listBreaks) {
     const std::vector<RichCharacter> characters = ParseRichText(text);
     letters_.clear();
     if (characters.empty()) return;
@@ -40,11 +41,13 @@ void TextLayout::Shape(std::string_view text, bool bold) {
     set_linebreaks_utf32(codePoints.data(), codePoints.size(), nullptr, breaks.data());
 
     Fonts& fonts = Fonts::Get();
+    bool followsComma = false;  // Blanks aside.
     for (size_t i = 0; i < characters.size(); ++i) {
         const char32_t c = characters[i].codePoint;
+        if (!IsSpace(c)) followsComma = IsComma(c);
         Letter letter{.color = characters[i].color,
                       .isBlank = IsSpace(c) || TakesNoRoom(c),
-                      .mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK,
+                      .mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK && (!listBreaks || followsComma),
                       .endsLine = c == '\n'};
         if (!TakesNoRoom(c)) {
             const Fonts::Character found = fonts.Find(IsSpace(c) ? ' ' : c, bold || characters[i].bold);

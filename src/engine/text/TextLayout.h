@@ -27,7 +27,8 @@ public:
         float width;
     };
 
-    void Shape(std::string_view text, bool bold);
+    /// With `listBreaks`, a line may end only after a comma.
+    void Shape(std::string_view text, bool bold, bool listBreaks = false);
     /// False when a word had to be split.
     bool Break(float maxWidth);
     /// Evens out lines broken between words, so that no last word is left by itself.

@@ -19,6 +19,7 @@ void Text::Describe(Fields& fields) {
     fields("size", style.size);
     fields("minSize", style.minSize);
     fields("wrap", style.wrap);
+    fields("listBreaks", style.listBreaks);
     fields("bold", style.bold);
     fields("lineSpacing", style.lineSpacing);
     fields("align", style.align);

@@ -10,6 +10,7 @@ namespace engine {
 /// Beside those of `Graphic`:
 ///
 ///   text  may hold `<color>` and `<b>` tags      size  28      minSize  14      wrap  true      bold      lineSpacing
+///   listBreaks  a list, whose lines break only after its commas
 ///   align  Left, Center (default), Right      verticalAlign  Top, Middle (default), Bottom
 ///   outline  its width      outlineColor
 ///   padding  "left top right bottom" or one number: keeps the words off the edge of a picture on the same node
@@ -23,6 +24,7 @@ public:
 
     bool Overflows() const { return block_.Overflows(InnerBox().Size(), Ceiling()); }
     int MissingGlyphs() const { return block_.MissingGlyphs(); }
+    std::vector<std::string> Lines() const { return block_.Lines(InnerBox().Size(), Ceiling()); }
     /// The size at which it is drawn, after shrinking to fit.
     float DrawnSize() const;
     /// The size to which it would shrink alone.
