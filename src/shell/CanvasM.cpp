@@ -83,6 +83,7 @@ void CanvasM::Start() {
 }
 
 void CanvasM::Update() {
+    if (isGreeting_) FloatBar->SetActive(!IsBannerCovered());
     GuideManager& guide = *GuideManager::Instance;
     guide.SetFignerPos();
     KeepMarkInSight(*guide.GuidePanel);
@@ -125,17 +126,29 @@ void CanvasM::OpenTutorial() {
 engine::Routine CanvasM::GreetTheDay() {
     const auto hasBanner = [] { return BeanManager::Instance->GetplayerNewDay() && !GuideManager::Instance->RunGuide; };
     if (hasBanner()) {
-        FloatBar->SetActive(true);
+        isGreeting_ = true;
+        FloatBar->SetActive(!IsBannerCovered());
         tween::Scale(*FloatBar, 1, kBannerPopSeconds);
     }
     co_await Seconds{kBannerSeconds};
+    const auto putAway = [this] {
+        isGreeting_ = false;
+        FloatBar->SetActive(false);
+    };
     if (hasBanner())
-        tween::Scale(*FloatBar, 0, kBannerPopSeconds).OnComplete({this, [this] { FloatBar->SetActive(false); }});
+        tween::Scale(*FloatBar, 0, kBannerPopSeconds).OnComplete({this, putAway});
+    else
+        isGreeting_ = false;
     UIManagers::Instance->BulletBubblePanel->SpawnBubbleAdron(kOpeningComments);
 
     GetFinishedAppointment();
     InvokeRepeating("GetFinishedAppointment", kReservationPollSeconds, kReservationPollSeconds,
                     {this, &CanvasM::GetFinishedAppointment});
+}
+
+bool CanvasM::IsBannerCovered() const {
+    return UIManagers::Instance->GetShowedWindow() || BagMiniPanel->node().IsActive() ||
+           PostManBagPanel->node().IsActive() || GuideManager::Instance->GuidePanel->node().IsActive();
 }
 
 void CanvasM::GetFinishedAppointment() {

@@ -60,6 +60,8 @@ private:
 
     void OpenTutorial();
     engine::Routine GreetTheDay();
+    /// A window, either overlay of the bag or the guide lies over the screen, where the banner would show through.
+    bool IsBannerCovered() const;
     engine::Routine HintAtSecondChair();
     engine::Routine PutFingerAway();
 
@@ -68,6 +70,8 @@ private:
     /// The banner of a new day.
     engine::Ref<engine::Node> FloatBar;
     engine::Ref<Multilingual> FloatBarTxt;
+    /// The banner is up, but stays away while something covers the shop.
+    bool isGreeting_ = false;
 };
 
 }  // namespace Varnik
