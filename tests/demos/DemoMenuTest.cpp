@@ -6,6 +6,7 @@
 #include "demos/stage/Vector3.h"
 #include "demos/tasks/Workers.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
 #include "shell/badges/RedDotSystem.h"
@@ -109,6 +110,25 @@ TEST_F(DemoScene, KeysReachTheRunningDemo) {
     EXPECT_EQ(LoggedIn(19),
               (Texts{"one shot...", "Frame Delay one shot...", "Frame Delay loop...", "DateTime one shot...",
                      "DateTime loop...", "DateTime loop...", "DateTime loop...", "Frame Delay loop..."}));
+}
+
+TEST_F(DemoScene, TheLogKeptAtItsEndShowsNoEntryCutInHalf) {
+    Enter();
+    Begin("Scheduler");
+    // Lines come in at uneven times; by the second look there are more than fit.
+    for (const double seconds : {4.0, 9.0, 1.5, 3.0}) {
+        game.Wait(seconds);
+        const engine::Box view = playtest::BoxOf(RequireTarget("Console/Log/Viewport"));
+        int hidden = 0;
+        for (const engine::Node* entry : RequireTarget("Console/Log/Viewport/Content").Children()) {
+            const engine::Box box = playtest::BoxOf(*entry);
+            const bool isInView = box.min.y >= view.min.y - 0.5f && box.max.y <= view.max.y + 0.5f;
+            const bool isOutOfView = box.max.y <= view.min.y + 0.5f || box.min.y >= view.max.y - 0.5f;
+            EXPECT_TRUE(isInView || isOutOfView) << entry->Require<engine::Text>().GetText() << " after " << seconds;
+            hidden += isOutOfView;
+        }
+        if (seconds > 4) EXPECT_GT(hidden, 0) << "so far, every line fits";
+    }
 }
 
 TEST_F(DemoScene, TheRigSplitsAndReportsItsClips) {
