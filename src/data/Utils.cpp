@@ -1,6 +1,6 @@
 #include "data/Utils.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +35,13 @@ Tween Shrink(Node& node, float to, float seconds, Action action) {
     return engine::tween::Scale(node, to, seconds).OnComplete({&node, finish});
 }
 
+/// A number written with a point, with the device's decimal mark in its place.
+std::string WithDecimalMark(std::string text) {
+    const char mark = engine::Device::Exists() ? DecimalMarkOfLocale(engine::Device::Get().locale) : '.';
+    std::ranges::replace(text, '.', mark);
+    return text;
+}
+
 }  // namespace
 
 std::string BigNumberToString(int64_t number) {
@@ -45,11 +52,10 @@ std::string BigNumberToString(int64_t number) {
     const auto divisor = static_cast<float>(std::pow(1000.0, thousands));
     const double quotient = static_cast<float>(number) / divisor;
     // Formatting alone would round a half to the even digit.
-    std::string text = fmt::format("{:.3f}{}", std::round(quotient * 1000) / 1000, kUnits[thousands - 1]);
-    const char mark = engine::Device::Exists() ? DecimalMarkOfLocale(engine::Device::Get().locale) : '.';
-    std::ranges::replace(text, '.', mark);
-    return text;
+    return WithDecimalMark(fmt::format("{:.3f}{}", std::round(quotient * 1000) / 1000, kUnits[thousands - 1]));
 }
+
+std::string FractionToString(float number) { return WithDecimalMark(fmt::to_string(number)); }
 
 std::string CountdownToString(engine::TimeSpan remaining) {
     const int64_t seconds = std::max<int64_t>(0, std::chrono::ceil<std::chrono::seconds>(remaining).count());

@@ -24,6 +24,10 @@ inline constexpr float DoScaleDuration = 0.15f;
 /// locale ("1,234K" in German).
 std::string BigNumberToString(int64_t number);
 
+/// A number with a fraction, as short as it can be written, with the decimal mark of the device's locale: 2.5 is "2,5"
+/// in German.
+std::string FractionToString(float number);
+
 /// "26:05:09": the total hours, and never a negative time. The second that has begun counts, so that "00:00:00" shows
 /// only once the time is up.
 std::string CountdownToString(engine::TimeSpan remaining);

@@ -4,11 +4,12 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "data/Utils.h"
 #include "engine/core/Strings.h"
 
 namespace Varnik {
 
-Phrase::Phrase(float number) : Phrase(Literal(fmt::to_string(number))) {}
+Phrase::Phrase(float number) : Phrase(Literal(Utils::FractionToString(number))) {}
 
 Phrase Phrase::Literal(std::string text) {
     Phrase phrase(std::move(text));

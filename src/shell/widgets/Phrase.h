@@ -12,6 +12,7 @@ namespace Varnik {
 ///   Phrase("需要解锁{0}", row.Name)          a format, whose arguments are phrases in their turn
 ///   Phrase("key_xuyaoxinjian") + row.Name   pieces, one after the other
 ///   Phrase(42), Phrase::Literal("01:30")    the same in every language
+///   Phrase(2.5f)                            "2.5", or "2,5" where the device writes a decimal comma
 class Phrase {
 public:
     Phrase() = default;
