@@ -3,6 +3,7 @@
 #include "data/BeanBaseManager.h"
 #include "engine/App.h"
 #include "engine/ui/Button.h"
+#include "shell/guide/GuideManager.h"
 #include "shell/widgets/Multilingual.h"
 
 using engine::Button;
@@ -14,6 +15,11 @@ void ExitGamePanel::Init() {
     Modal = true;
     node().Require<Button>("Image/Btn_Ok").onClick += {this, [] { engine::App::Get().Quit(); }};
     node().Require<Button>("Image/Btn_No").onClick += {this, &Windows::Close};
+}
+
+void ExitGamePanel::UpdateUI() {
+    const bool startsOver = GuideManager::Instance->GuideStep() < GuideManager::kLastStoredStep;
+    node().Require<Multilingual>("Image/Message").SetKey(startsOver ? "key_exitgame_guide" : "key_exitgame");
 }
 
 void BagsPanel::Init() {

@@ -8,9 +8,10 @@ class SmallWindow : public Varnik::Windows {
 };
 
 /// Asks whether to quit. The back key opens it when there is nothing left to close, over whatever is shown, and
-/// "Stay" leaves all as it was.
+/// "Stay" leaves all as it was. Before the end of the tutorial it warns that the shop will start over.
 class ExitGamePanel : public SmallWindow {
     void Init() override;
+    void UpdateUI() override;
 };
 
 // Nothing in the game opens the three below.
