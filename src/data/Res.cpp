@@ -24,6 +24,11 @@ void Res::Describe(engine::Fields& fields) {
     fields("Mail", Mail);
 }
 
+const engine::Picture* Res::GetHairSprite(int group) const {
+    const auto index = static_cast<size_t>(group / 100);
+    return group >= 0 && index < Hairs.size() ? Hairs[index] : Hairs.at(0);
+}
+
 const engine::Picture* Res::GetSpriteByName(std::string_view name, RESTYPE type) const {
     switch (type) {
         case RESTYPE::AudioClips:

@@ -25,8 +25,9 @@ public:
     /// A product's picture is named "Wig_2", or just "Cog" when it has no level.
     const engine::Picture* GetProductSprite(const Product& product) const;
     const engine::Picture* GetLetterSprite(int id) const { return GetSpriteByName(std::to_string(id), RESTYPE::Mail); }
-    /// Group 0 is the icon of a style that is not yet researched.
-    const engine::Picture* GetHairSprite(int group) const { return Hairs.at(group / 100); }
+    /// Group 0 is the icon of a style that is not yet researched, which also stands in for a style that has no icon
+    /// of its own.
+    const engine::Picture* GetHairSprite(int group) const;
 
     void Describe(engine::Fields& fields) override;
     void Awake() override { Instance = this; }
