@@ -61,6 +61,7 @@ TextureCache::~TextureCache() = default;
 void TextureCache::BeginPass() {
     ++pass_;
     isFull_ = false;
+    leftOut_.clear();
     for (Page& page : pages_) page.texelsInUse = page.costInUse = 0;
 }
 
@@ -70,6 +71,10 @@ bool TextureCache::MakeRoom() {
             pages_, {}, [](const Page& page) { return std::pair(page.isFresh, page.costInUse); });
         if (!cheapest.isFresh) {
             Empty(cheapest);
+            // What found no room comes first, before the pictures of the emptied page that are drawn again take it.
+            for (const Picture* picture : std::exchange(leftOut_, {})) {
+                if (!Place(*picture)) break;
+            }
             return true;
         }
         restUntil_ = pass_ + kPassesOfRest;
@@ -121,7 +126,10 @@ std::optional<Box> TextureCache::Place(const Picture& picture) {
     std::optional<Lot>& lot = pictures_[picture.number];
     if (!lot) {
         lot = Reserve(picture.texelWidth, picture.texelHeight, 1);
-        if (!lot) return std::nullopt;
+        if (!lot) {
+            leftOut_.push_back(&picture);
+            return std::nullopt;
+        }
         uploads.back().picture = &picture;
     }
     return Use(*lot);

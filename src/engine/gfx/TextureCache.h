@@ -11,7 +11,8 @@ namespace engine {
 
 /// Gives pictures and glyphs their room in the one texture as they are first drawn, and lists the newcomers for the
 /// renderer. What finds no room is left out and makes the cache full; `App::Draw` then has it empty one page of the
-/// texture, the one that is quickest to restore, and draws again.
+/// texture, the one that is quickest to restore, and draws again. The pictures left out get their room first, so that
+/// what comes back of the emptied page cannot crowd them out once more.
 class TextureCache {
 public:
     /// `box` is in ems around the pen, `uv` in texels.
@@ -77,6 +78,8 @@ private:
     std::vector<Page> pages_;
     std::vector<std::optional<Lot>> pictures_;
     std::unordered_map<uint64_t, PlacedGlyph> glyphs_;
+    /// The pictures of the present pass that found no room.
+    std::vector<const Picture*> leftOut_;
     int64_t pass_ = 1, pagesEmptied_ = 0;
     /// No page is emptied before this pass.
     int64_t restUntil_ = 0;
