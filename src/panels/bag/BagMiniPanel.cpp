@@ -24,6 +24,7 @@ void BagMiniPanel::Start() {
     Varnik::UIManagers::Instance->HideAllHandel += {this, [this] {
                                                         if (node().IsActive()) Park();
                                                     }};
+    Varnik::UIManagers::Instance->IsShowWindowHandel += {this, &BagMiniPanel::OnWindowShown};
 }
 
 void BagMiniPanel::ShowMiniBig(BagPick pick, const engine::Node* over) {
@@ -32,13 +33,34 @@ void BagMiniPanel::ShowMiniBig(BagPick pick, const engine::Node* over) {
     node().SetAsLastSibling();
     node().SetActive(true);
     node().Require<engine::ScrollView>(kList).ScrollToStart();
-    SlideTo(raised_, {this, [this, pick = std::move(pick)] { Refresh(pick); }});
+    isRaised_ = true;
+    SlideTo(raised_, {this, [this, pick = Answering(std::move(pick))] { Refresh(pick); }});
 }
 
 void BagMiniPanel::Refresh(BagPick pick) { node().Require<BagList>(kList).Refresh(std::move(pick)); }
 
 void BagMiniPanel::Park() {
+    isRaised_ = false;
     SlideTo(parked_, {this, [this] { node().SetActive(false); }});
+}
+
+/// The pick, told apart while it runs, since a window that it opens answers it.
+BagPick BagMiniPanel::Answering(BagPick pick) {
+    if (!pick) return nullptr;
+    return {this, [this, pick = std::move(pick)](const BagItemContext& context) {
+                isAnswering_ = true;
+                try {
+                    pick(context);
+                } catch (...) {
+                    isAnswering_ = false;
+                    throw;
+                }
+                isAnswering_ = false;
+            }};
+}
+
+void BagMiniPanel::OnWindowShown(bool isShow, const std::string&) {
+    if (isShow && isRaised_ && !isAnswering_) Park();
 }
 
 void BagMiniPanel::SlideTo(engine::Vec2 place, engine::Action arrived) {
