@@ -181,10 +181,14 @@ public:
     bool GetAdvertisingEarningsFood(int group) const { return Offer(group).AddEarningsFood; }
     void SetAdvertisingEarningsFood(int group, bool on);
 
-    // The bag. A negative `num` takes out, and is refused with false when there are too few.
+    // The bag. A negative `num` takes out, and is refused with false when there are too few. A unit that is out of the
+    // bag and not yet spent keeps its room there, so an addition stops short of `MaxNum` by those units and a unit
+    // given back always fits.
     const BagBean& GetBagBean(int group, int lv) const { return bagBeans[BagPosition(group, lv)]; }
     int GetBagBeanNum(int group, int lv) const { return GetBagBean(group, lv).Number; }
     bool AddBagBeanNum(int group, int lv, int num, int from);
+    /// Puts back one unit that was taken out and not spent, into the room that it kept.
+    void GiveBackToBag(int group, int lv, int from);
     /// Also raises the data-changed event, with the count before the change.
     bool AddBagBeanNumByProduct(int group, int lv, int num);
     /// Units that are out of the bag but not yet spent. The save counts them in, so that a crash cannot lose them.
@@ -204,6 +208,9 @@ public:
 
 protected:
     BeanBaseManager() = default;
+
+    /// The units of a product that are out of the bag and not yet spent: here, those in the postman's slots.
+    virtual int UnitsAway(int group, int lv) const;
 
     AdornBean::Adorn& EditAdornBean(int group);
 

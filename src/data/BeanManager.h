@@ -75,6 +75,9 @@ public:
     bool SubOneSpices(int id) { return AddSpicesNum(id, -1); }
 
 private:
+    /// Also those that the postman carries.
+    int UnitsAway(int group, int lv) const override;
+
     void LoadUnlockTherapeuticCentre();
     void SaveUnlockTherapeuticCentre();
     void LoadLetterBean();

@@ -49,4 +49,33 @@ TEST_F(BagTest, LeavingTheSceneEmptiesThePostmansSlotsIntoTheBag) {
     EXPECT_EQ(Beans().GetBagBeanNum(100, 1), 2);
 }
 
+TEST_F(BagTest, AUnitGivenBackByThePostmanFitsInABagThatFilledMeanwhile) {
+    constexpr int kFull = Varnik::BagBean::kMaxNum;
+    const auto fill = [] { Beans().AddBagBeanNumByProduct(100, 1, kFull); };
+    fill();
+    ASSERT_EQ(Beans().GetBagBeanNum(100, 1), kFull);
+
+    // A unit in his slots keeps its room: the bag fills to one short, and the unit goes back into it.
+    UIManagers::Instance->ShowPostManPanel();
+    game.Wait(0.5);
+    TapFirstEntry();
+    fill();
+    EXPECT_EQ(Beans().GetBagBeanNum(100, 1), kFull - 1);
+    playtest::Hand(game).Tap(playtest::RequireTarget("ItemSlot_1/ItemIcon"));
+    EXPECT_EQ(Beans().GetBagBeanNum(100, 1), kFull);
+
+    // So does one that he carries and brings back for want of a letter.
+    TapFirstEntry();
+    playtest::Hand(game).Tap(playtest::RequireTarget("ItemSlots/Confirm"));
+    game.Wait(0.5);
+    ASSERT_EQ(Beans().GetPostManLoad().size(), 1u);
+    game.Wait(0.5);
+    fill();
+    EXPECT_EQ(Beans().GetBagBeanNum(100, 1), kFull - 1);
+    EXPECT_TRUE(Beans().ReturnPostManPocket());
+    EXPECT_EQ(Beans().GetBagBeanNum(100, 1), kFull);
+    game.Restart(0);
+    EXPECT_EQ(Beans().GetBagBeanNum(100, 1), kFull);
+}
+
 }  // namespace

@@ -60,10 +60,25 @@ bool BeanBaseManager::AddBagBeanNum(int group, int lv, int num, int from) {
     const int count = SaturatingAdd(bean.Number, num);
     if (count < 0) return false;
     bean.ProducingArea = from;
-    bean.Number = std::min(count, bean.MaxNum);
+    // Never below what is there already, should an old save hold more.
+    const int room = std::max(bean.Number, bean.MaxNum - UnitsAway(group, lv));
+    bean.Number = std::min(count, room);
     SaveBagBean();
     BagChanged();
     return true;
+}
+
+void BeanBaseManager::GiveBackToBag(int group, int lv, int from) {
+    BagBean& bean = bagBeans[BagPosition(group, lv)];
+    bean.ProducingArea = from;
+    bean.Number = SaturatingAdd(bean.Number, 1);
+    SaveBagBean();
+    BagChanged();
+}
+
+int BeanBaseManager::UnitsAway(int group, int lv) const {
+    return static_cast<int>(std::ranges::count_if(
+        unitsOnLoan_, [&](const Product* unit) { return unit->Group == group && unit->Level == lv; }));
 }
 
 bool BeanBaseManager::AddBagBeanNumByProduct(int group, int lv, int num) {

@@ -144,12 +144,18 @@ void BeanManager::SetPostManPocket(std::string pocket, std::vector<PocketBean> l
 
 void BeanManager::ClearPostManPocket() { SetPostManPocket(std::string(kEmptyPocket), {}); }
 
+int BeanManager::UnitsAway(int group, int lv) const {
+    const auto carried = std::ranges::count_if(
+        postManLoad, [&](const PocketBean& unit) { return unit.ItemGroup == group && unit.ItemLv == lv; });
+    return BeanBaseManager::UnitsAway(group, lv) + static_cast<int>(carried);
+}
+
 bool BeanManager::ReturnPostManPocket() {
     const std::vector<PocketBean> load = std::exchange(postManLoad, {});
     // Backwards, so that a product's entry ends up remembering where its first unit came from, as when the slots are
     // emptied by hand. The bag's data-changed event is not raised: it tells of a product made.
     for (auto unit = load.rbegin(); unit != load.rend(); ++unit) {
-        AddBagBeanNum(unit->ItemGroup, unit->ItemLv, 1, unit->ProducingArea);
+        GiveBackToBag(unit->ItemGroup, unit->ItemLv, unit->ProducingArea);
     }
     ClearPostManPocket();
     return !load.empty();

@@ -32,7 +32,7 @@ void PostManBag::OnClick() {
 
 void PostManBag::ReturnItem() {
     if (!item) return;
-    BeanManager::Instance->AddBagBeanNum(item->Group, item->Level, 1, producingArea);
+    BeanManager::Instance->GiveBackToBag(item->Group, item->Level, producingArea);
     Reset();
 }
 
