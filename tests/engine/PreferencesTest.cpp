@@ -440,6 +440,35 @@ TEST_F(PreferencesTest, TheLogBeginsAgainWhileTheGameCommitsEveryFrame) {
     EXPECT_EQ(Preferences::GetInt("Receipt"), frames);
 }
 
+TEST_F(PreferencesTest, ASyncWaitsForACheckpointThatHoldsTheSave) {
+    Preferences::MarkLoaded();
+    Preferences::SetInt("Coins", 1);
+    ASSERT_TRUE(store->Commit());
+    {
+        LogSyncGate gate;
+        gate.Hold();
+        // Another connection's checkpoint holds the save while the gate holds its sync of the log.
+        std::thread other([&] {
+            sqlite3* database = nullptr;
+            sqlite3_open(Path("save.db").c_str(), &database);
+            sqlite3_exec(database, "SELECT 1 FROM sqlite_schema", nullptr, nullptr, nullptr);
+            sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            sqlite3_close(database);
+        });
+        const bool isHeld = gate.AwaitHeldSync();
+        std::thread opener([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds{200});
+            gate.Open();
+        });
+        Preferences::SetInt("Coins", 2);
+        EXPECT_TRUE(isHeld && store->Sync());
+        opener.join();
+        other.join();
+    }
+    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(SaveFile(Path("last-good.db"), SaveFile::Mode::Read).ReadAll().at("Coins"), PreferenceValue(2));
+}
+
 TEST_F(PreferencesTest, ALastGoodSaveThatCannotBeWrittenCostsNothingElse) {
     std::filesystem::create_directory(Path("last-good.db"));
     Preferences::MarkLoaded();

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/store/WalLog.h"
@@ -32,20 +34,33 @@ bool SyncFile(const std::string& path) {
     return synced;
 }
 
+// SQLite's own wait sleeps for whole milliseconds, longer each time, where a frame's commit should not wait for more
+// than the moment the lock is held.
+constexpr std::chrono::microseconds kLockPoll{100};
+
+int WaitForLock(void* polls, int pollsDone) {
+    if (pollsDone >= reinterpret_cast<intptr_t>(polls)) return 0;
+    std::this_thread::sleep_for(kLockPoll);
+    return 1;
+}
+
 }  // namespace
 
 void SaveFile::Release::operator()(sqlite3* database) const { sqlite3_close(database); }
 void SaveFile::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SaveFile::SaveFile(const std::string& path, int openFlags) {
+SaveFile::SaveFile(const std::string& path, int openFlags, std::chrono::milliseconds longestWait) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &database, openFlags, nullptr);
     database_.reset(database);
     Check(result);
+    // The other thread's connection holds a lock now and then for a moment, even for reading.
+    sqlite3_busy_handler(database, WaitForLock,
+                         reinterpret_cast<void*>(static_cast<intptr_t>(longestWait / kLockPoll)));
 }
 
 SaveFile::SaveFile(const std::string& path, Mode mode)
-    : SaveFile(path, mode == Mode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) {
+    : SaveFile(path, mode == Mode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, kFrameWait) {
     // Closing would fold the log into the file, which must not happen to a damaged one.
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     {
@@ -67,7 +82,7 @@ void SaveFile::Create(const std::string& path, const PreferenceValues& values) {
     const std::string draftPath = path + ".new";
     std::remove(draftPath.c_str());
     {
-        SaveFile draft(draftPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        SaveFile draft(draftPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kFrameWait);
         draft.Execute(
             "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF;"
             "CREATE TABLE preferences (key TEXT PRIMARY KEY, value)");
@@ -130,12 +145,21 @@ void SaveFile::LeaveLogOnClose() { sqlite3_db_config(database_.get(), SQLITE_DBC
 void SaveFile::SyncOnClose() { Execute("PRAGMA synchronous = FULL"); }
 
 void SaveFile::Checkpoint(const std::string& path) {
-    constexpr int kLongestWaitMs = 5000;  // For the main thread's commits, which are short.
-    SaveFile other(path, SQLITE_OPEN_READWRITE);
+    constexpr std::chrono::milliseconds kLongestWait{5000};  // For the main thread's commits, which are short.
+    SaveFile other(path, SQLITE_OPEN_READWRITE, kLongestWait);
     other.LeaveLogOnClose();
-    sqlite3_busy_timeout(other.database_.get(), kLongestWaitMs);
     other.Execute("PRAGMA synchronous = FULL; SELECT 1 FROM sqlite_schema");  // Reading finds the log.
-    other.Check(sqlite3_wal_checkpoint_v2(other.database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+    // A checkpoint that copies what it can does not wait for a lock, so it is tried again while the other holds one.
+    const auto checkpoint = [&] {
+        return sqlite3_wal_checkpoint_v2(other.database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+    int result = checkpoint();
+    while (result == SQLITE_BUSY && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(kLockPoll);
+        result = checkpoint();
+    }
+    other.Check(result);
 }
 
 void SaveFile::CatchUp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -66,7 +67,11 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 
-    SaveFile(const std::string& path, int openFlags);
+    /// A frame can spare a few milliseconds for a lock that the other thread holds.
+    static constexpr std::chrono::milliseconds kFrameWait{100};
+
+    /// Waits up to `longestWait` for a lock before anything is read.
+    SaveFile(const std::string& path, int openFlags, std::chrono::milliseconds longestWait);
 
     void Check(int result) const;
     void Execute(const char* sql);
