@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -265,20 +268,29 @@ TEST_F(PreferencesTest, AMissingSaveGivesWayToTheLastGoodOne) {
 }
 
 TEST_F(PreferencesTest, ADamagedLastGoodSaveIsKeptAsideBeforeASyncWritesOverIt) {
-    PlayASession();
-    store->Abandon();
-    std::filesystem::remove(Path("save.db"));
-    std::filesystem::remove(Path("save.db-wal"));
-    std::string damaged = ReadFile(Path("last-good.db")).value();
-    damaged.resize(damaged.size() / 2);
-    folder.Write("last-good.db", damaged);
-    log.Take();
-    Reopen();
-    EXPECT_TRUE(store->Committed().empty());
-    EXPECT_THAT(log.Take().at(0).text, HasSubstr("The last good save is damaged"));
-    Preferences::MarkLoaded();
-    ASSERT_TRUE(store->Sync());
-    EXPECT_TRUE(ReadFile(Path("damaged-1.db")) == damaged);
+    for (const bool hasSave : {false, true}) {
+        SCOPED_TRACE(hasSave ? "with a sound save" : "without a save");
+        store.reset();
+        for (const auto& file : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(file);
+        store.emplace(folder.Path());
+        PlayASession();
+        store->Abandon();
+        if (!hasSave) {
+            std::filesystem::remove(Path("save.db"));
+            std::filesystem::remove(Path("save.db-wal"));
+        }
+        std::string damaged = ReadFile(Path("last-good.db")).value();
+        damaged.resize(damaged.size() / 2);
+        folder.Write("last-good.db", damaged);
+        log.Take();
+        Reopen();
+        EXPECT_EQ(Preferences::GetInt("Coins"), hasSave ? 2 : 0);
+        EXPECT_THAT(log.Take().at(0).text, HasSubstr("The last good save is damaged"));
+        Preferences::MarkLoaded();
+        ASSERT_TRUE(store->Sync());
+        EXPECT_TRUE(ReadFile(Path("damaged-1.db")) == damaged);
+        EXPECT_EQ(SaveFile(Path("last-good.db"), SaveFile::Mode::Read).ReadAll().size(), hasSave ? 2 : 0);
+    }
 }
 
 TEST_F(PreferencesTest, AFirstStartIsQuiet) {
@@ -500,6 +512,89 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
     EXPECT_FALSE(saved);
     Reopen();
     EXPECT_EQ(Preferences::GetInt("Coins"), 3);
+}
+
+/// What a start in another process says when it stops, or "" when it starts; a start that hangs is killed.
+std::string StartElsewhere(const std::string& folder) {
+    int answer[2];
+    if (pipe(answer) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        try {
+            Preferences store(folder);
+            store.Abandon();
+        } catch (const FatalError& fault) {
+            [[maybe_unused]] const auto written = write(answer[1], fault.what(), std::strlen(fault.what()));
+        }
+        _exit(0);
+    }
+    close(answer[1]);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+    while (waitpid(child, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            close(answer[0]);
+            return "it hung";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    std::string said(1000, '\0');
+    said.resize(std::max<ssize_t>(read(answer[0], said.data(), said.size()), 0));
+    close(answer[0]);
+    return said;
+}
+
+TEST_F(PreferencesTest, ASaveOrLogThatIsNoFileStopsTheStartWithItsName) {
+    PlayASession();
+    store->Abandon();
+    store.reset();
+    const std::string save = ReadFile(Path("save.db")).value(), written = ReadFile(Path("save.db-wal")).value();
+    using Make = void (*)(const std::filesystem::path&);
+    const Make pipe = [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); };
+    const Make folderWithin = [](const std::filesystem::path& file) {
+        std::filesystem::create_directories(file / "x");
+    };
+    const Make linkToNowhere = [](const std::filesystem::path& file) {
+        std::filesystem::create_symlink(file.string() + ".gone", file);
+    };
+    const std::tuple<const char*, Make, const char*> cases[] = {
+        {"save.db-wal", pipe, "save.db-wal is not a regular file"},
+        {"save.db-wal", linkToNowhere, "save.db-wal is a link that leads nowhere"},
+        {"save.db", pipe, "save.db is not a regular file"},
+        {"save.db", folderWithin, "save.db is not a regular file"},
+        {"save.db-shm", folderWithin, "save.db-shm is not a regular file"},
+    };
+    for (const auto& [name, make, what] : cases) {
+        SCOPED_TRACE(what);
+        for (const char* file : {"save.db", "save.db-wal", "save.db-shm"}) std::filesystem::remove_all(Path(file));
+        folder.Write("save.db", save);
+        folder.Write("save.db-wal", written);
+        std::filesystem::remove(Path(name));
+        make(Path(name));
+        EXPECT_THAT(StartElsewhere(folder.Path()), HasSubstr(what));
+    }
+}
+
+TEST_F(PreferencesTest, WhatStandsInPlaceOfTheSharedMemoryOrTheLastGoodSaveGoesBy) {
+    PlayASession();
+    store->Abandon();
+    store.reset();
+    std::filesystem::remove(Path("save.db-shm"));
+    std::filesystem::create_symlink(Path("gone"), Path("save.db-shm"));
+    std::filesystem::remove(Path("last-good.db"));
+    ASSERT_EQ(mkfifo(Path("last-good.db").c_str(), 0600), 0);
+    ASSERT_EQ(StartElsewhere(folder.Path()), "");
+    log.Take();
+    store.emplace(folder.Path());
+    EXPECT_EQ(Preferences::GetInt("Coins"), 2);
+    const auto lines = log.Take();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_THAT(lines.at(0).text, HasSubstr("last-good.db is not a regular file"));
+    Preferences::MarkLoaded();
+    ASSERT_TRUE(store->Sync());
+    EXPECT_EQ(SaveFile(Path("last-good.db"), SaveFile::Mode::Read).ReadAll().at("Coins"), PreferenceValue(2));
 }
 
 TEST_F(PreferencesTest, AFolderInUseOrUnwritableStopsTheStart) {

@@ -80,6 +80,7 @@ void Preferences::Open() {
     const std::string path = s.folder.Save();
     const auto load = [&] { s.values = s.file.emplace(path, SaveFile::Mode::Write).ReadAll(&s.nulls); };
 
+    RefuseOddFiles();
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error) ReplaceMissingSave();
     try {
@@ -102,6 +103,33 @@ void Preferences::Open() {
         s.wentBack = true;
         load();
     }
+    // Looks at the last good save before a sync writes over it, as it may be the only copy of the game left.
+    LastGood();
+}
+
+/// SQLite would wait for ever on a pipe, and fail on any other kind of file with a fault that names the save itself.
+/// Its shared memory it makes anew, so what stands in its place goes.
+void Preferences::RefuseOddFiles() {
+    namespace fs = std::filesystem;
+    const std::string path = state_->folder.Save();
+    for (const std::string& file : {path, path + "-wal"}) {
+        std::error_code error;
+        const fs::file_type kind = fs::status(file, error).type();  // None when it cannot be looked at, as SQLite says.
+        // A save that leads nowhere counts as missing; a log must be there, or not at all.
+        const bool isAbsent = kind == fs::file_type::not_found && (file == path || !fs::is_symlink(file, error));
+        if (kind == fs::file_type::regular || kind == fs::file_type::none || isAbsent) continue;
+        throw FatalError(
+            fmt::format("The save cannot be used: {} {}", file,
+                        kind == fs::file_type::not_found ? "is a link that leads nowhere" : "is not a regular file"));
+    }
+    const std::string memory = path + "-shm";
+    std::error_code error;
+    const fs::file_type kind = fs::symlink_status(memory, error).type();
+    if (kind == fs::file_type::regular || kind == fs::file_type::not_found) return;
+    if (kind == fs::file_type::directory || !fs::remove(memory, error)) {
+        throw FatalError(fmt::format("The save cannot be used: {} is not a regular file", memory));
+    }
+    log::Warning("{} was not a regular file and was removed; the game makes it anew", memory);
 }
 
 /// Only a first start has neither a save nor a last good one. A link that leads nowhere counts as no save.
@@ -228,7 +256,13 @@ const PreferenceValues& Preferences::LastGood() {
     State& s = *state_;
     if (s.lastGood) return *s.lastGood;
     std::error_code error;
-    if (!std::filesystem::exists(s.folder.LastGood(), error)) return s.lastGood.emplace();
+    const auto kind = std::filesystem::status(s.folder.LastGood(), error).type();
+    if (kind == std::filesystem::file_type::not_found) return s.lastGood.emplace();
+    if (kind != std::filesystem::file_type::regular) {
+        // Opening a pipe would wait for ever. A sync puts a file in its place, or says why it cannot.
+        log::Warning("The last good save cannot be read: {} is not a regular file", s.folder.LastGood());
+        return s.lastGood.emplace();
+    }
     try {
         s.lastGood = SaveFile(s.folder.LastGood(), SaveFile::Mode::Read).ReadAll();
     } catch (const SaveFileError& fault) {

@@ -20,7 +20,8 @@ public:
     static constexpr std::chrono::milliseconds kSyncInterval{5000};
 
     /// A damaged or missing file gives way to the last good save. A folder that cannot be written, or that another
-    /// copy of the game is using, is a `FatalError`. Commits reach the file itself at most `syncInterval` apart.
+    /// copy of the game is using, or a save or log that is not a regular file, is a `FatalError`. Commits reach the
+    /// file itself at most `syncInterval` apart.
     explicit Preferences(std::string folder, std::chrono::milliseconds syncInterval = kSyncInterval);
     /// Closes, unless an exception is ending a frame half way.
     ~Preferences();
@@ -66,6 +67,7 @@ private:
     struct State;
 
     void Open();
+    void RefuseOddFiles();
     void ReplaceMissingSave();
     void Set(std::string_view key, PreferenceValue value);
     bool CanGoBack();
