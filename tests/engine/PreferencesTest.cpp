@@ -385,11 +385,16 @@ TEST_F(LostLog, CostsOnlyTheFramesSinceTheLastSync) {
 }
 
 TEST_F(LostLog, IsKeptAsideWhenDamaged) {
-    std::string zeroed = written, flipped = written;
+    constexpr size_t kFourthFrame = 32 + (24 + 4096) * 3;  // So at most three gifts come before.
+    std::string zeroed = written, flipped = written, lostBlock = written, otherSalt = written;
     std::fill_n(zeroed.begin(), 32, '\0');
-    flipped[32 + (24 + 4096) * 3 + 100] ^= 4;  // In the fourth frame, so at most three gifts come before.
+    flipped[kFourthFrame + 100] ^= 4;
+    std::fill_n(lostBlock.begin() + kFourthFrame, 24 + 4096, '\0');
+    otherSalt[kFourthFrame + 9] ^= 1;
     const std::tuple<std::string, int, const char*> cases[] = {{zeroed, -1, "its log has no header"},
-                                                               {flipped, 3, "frame 4 of its log is damaged"}};
+                                                               {flipped, 3, "frame 4 of its log is damaged"},
+                                                               {lostBlock, 3, "frame 4 of its log is damaged"},
+                                                               {otherSalt, 3, "frame 4 of its log is damaged"}};
     int number = 0;
     for (const auto& [damaged, most, what] : cases) {
         SCOPED_TRACE(++number);

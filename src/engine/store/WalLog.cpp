@@ -61,15 +61,22 @@ WalLog::Walk WalLog::Check() const {
         return walk;
     }
 
-    // A frame that carries other salts was left from before the log last began again, and ends it.
+    // A frame that carries other salts was left from before the log last began again, and ends it; the log begins
+    // again from its first frame, so one that comes before a frame with the log's own salts is damaged.
     const std::string_view salts = bytes_.substr(16, 8);
     const size_t frameSize = kFrameHeaderSize + pageSize;
+    const auto isOwn = [&](size_t at) { return bytes_.substr(at + 8, 8) == salts; };
+    size_t ownEnd = kHeaderSize;
+    for (size_t at = kHeaderSize; at + frameSize <= bytes_.size(); at += frameSize) {
+        if (isOwn(at)) ownEnd = at + frameSize;
+    }
     bool isBroken = false;
     for (size_t at = kHeaderSize; at + frameSize <= bytes_.size(); at += frameSize) {
         const std::string_view frame = bytes_.substr(at, frameSize);
-        if (frame.substr(8, 8) != salts) {
-            if (isBroken) continue;
-            break;
+        if (!isOwn(at)) {
+            if (at >= ownEnd) break;
+            isBroken = true;
+            continue;
         }
         if (isBroken) {
             ++walk.framesPassedOver;
