@@ -39,6 +39,7 @@ BeanManager::BeanManager() {
 
 void BeanManager::LoadBean() {
     Preferences::BeginLoad();
+    saved::ReadForm();
     BeanBaseManager::LoadBean();
     LoadUnlockTherapeuticCentre();
     if (GetplayerNewDay()) ResetParyBean();

@@ -136,7 +136,6 @@ protected:
 
 TEST_F(DamageAfterAPurchase, AnEmptyOrNullValueBringsBackTheWholeLastGoodSave) {
     for (const auto& [key, value] : played) {
-        if (key == "SaveForm") continue;  // Damage to it only makes the records' reading lenient.
         for (const char* damage : {"", "null"}) {
             if (key == "PostManPocket" && !*damage) continue;  // An empty-handed trip.
             SCOPED_TRACE(key + " = '" + damage + "'");

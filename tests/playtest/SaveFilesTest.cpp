@@ -75,5 +75,38 @@ TEST(SaveFiles, ALostTutorialStepWipesNoShopThatWasPlayed) {
     EXPECT_THAT(game.Log().Take().at(0).text, testing::HasSubstr("\"GUIDE\" is damaged: it is missing"));
 }
 
+// A damaged form would have the save read as one of an older version, which may lack keys and members.
+TEST(SaveFiles, ADamagedFormLetsNoLostKeyGoUnseen) {
+    for (const bool hasLastGood : {true, false}) {
+        SCOPED_TRACE(hasLastGood ? "with a last good save" : "without one");
+        const testing::TempFolder folder;
+        const std::string save = folder.Path() + "/save.db";
+        const DriverOptions options = DriverOptions::Parse({"--save", folder.Path()});
+        DriverOptions first = options;
+        first.prefs = {{"GUIDE", 18}, {"PlayerSilver", "900000"}, {"JunkFirstShow", "True"}};
+        const Holdings played = [&] {
+            Driver game(first);
+            BeanManager::Instance->SetHairLv(200, 2);
+            game.Frames(1);
+            return Holdings::Now();
+        }();
+        if (!hasLastGood) std::filesystem::remove(folder.Path() + "/last-good.db");
+        Change(
+            save,
+            "UPDATE preferences SET value = '1x' WHERE key = 'SaveForm'; DELETE FROM preferences WHERE key = 'Hair'");
+
+        Driver game(options);
+        std::string said;
+        for (const auto& line : game.Log().Take()) said += line.text + "\n";
+        EXPECT_THAT(said, testing::HasSubstr("\"SaveForm\" is damaged"));
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/damaged-1.db"));
+        if (hasLastGood) {
+            EXPECT_EQ(Holdings::Now().ChangesSince(played), "");
+        } else {
+            EXPECT_THAT(said, testing::HasSubstr("\"Hair\" is damaged: it is missing"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace playtest

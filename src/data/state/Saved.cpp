@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "data/BoolText.h"
 #include "engine/core/Strings.h"
 #include "engine/store/Preferences.h"
@@ -15,6 +17,7 @@ using engine::Preferences;
 /// Raise it when a record gains a member, or a full save a key.
 constexpr int kForm = 1;
 constexpr Key kFormKey = "SaveForm";
+bool isWhole = false;  // The save that is loading, or was loaded last.
 
 template <class T>
 T ReadText(Key key, T value, T (*parse)(std::string_view)) {
@@ -47,7 +50,18 @@ std::string_view NotEmpty(std::string_view text) {
 
 void WriteForm() { Preferences::SetInt(kFormKey, kForm); }
 
-bool IsWhole() { return Preferences::GetString(kFormKey) == std::to_string(kForm); }
+void ReadForm() {
+    isWhole = false;  // A save without a form was written before records had to be whole.
+    const auto outcome = Preferences::Read(kFormKey, [](std::string_view text) {
+        const int form = engine::ParseInt(NotEmpty(text));
+        if (form < 0 || form > kForm) throw std::out_of_range(fmt::format("no version wrote form {}", form));
+        isWhole = form == kForm;
+    });
+    // Only a save of this version could have been damaged since, so nothing that it lacks may go unseen.
+    if (outcome == Preferences::Outcome::Damaged) isWhole = true;
+}
+
+bool IsWhole() { return isWhole; }
 
 void ReportOutOfRange(Key key, std::string_view what, int64_t value, int64_t usable) {
     Preferences::ReportDamage(key, fmt::format("{} is {} and becomes {}", what, value, usable));

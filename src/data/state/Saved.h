@@ -34,7 +34,11 @@ std::string_view NotEmpty(std::string_view text);
 
 /// Marks the save as written whole by this version of the game, so that its records must hold every member.
 void WriteForm();
-/// Whether the save was written whole by this version. Older ones may lack members that came later.
+/// Reads, as a load begins, which version of the records wrote the save. A form that no version wrote is damage, and
+/// the save then counts as written whole.
+void ReadForm();
+/// Whether the save of the last `ReadForm` was written whole by this version. Older ones may lack members that came
+/// later.
 bool IsWhole();
 
 void ReportOutOfRange(Key key, std::string_view what, int64_t value, int64_t usable);
