@@ -4,8 +4,12 @@
 #include <filesystem>
 
 #include "data/BeanManager.h"
+#include "engine/store/SaveFile.h"
 #include "playtest/Driver.h"
+#include "playtest/Hand.h"
+#include "playtest/Targets.h"
 #include "playtest/monkey/Holdings.h"
+#include "shell/guide/GuideManager.h"
 #include "support/Folders.h"
 
 namespace playtest {
@@ -106,6 +110,73 @@ TEST(SaveFiles, ADamagedFormLetsNoLostKeyGoUnseen) {
             EXPECT_THAT(said, testing::HasSubstr("\"Hair\" is damaged: it is missing"));
         }
     }
+}
+
+engine::PreferenceValues Read(const std::string& file) {
+    return engine::SaveFile(file, engine::SaveFile::Mode::Read).ReadAll();
+}
+
+// An unfinished tutorial begins the game anew; in a shop that holds more than a tutorial reaches, the step was damaged,
+// so the shop is kept first, and the new game leaves the last good one alone.
+TEST(SaveFiles, AnUnfinishedTutorialInAPlayedShopIsKeptAsideBeforeTheGameBeginsAnew) {
+    const std::pair<const char*, std::function<void()>> shops[] = {
+        {"launched again", [] { BeanManager::SetLoginTimes(2); }},
+        {"with prestige", [] { BeanManager::Instance->AddPlayerPrestige(40); }},
+        {"with staff", [] { BeanManager::Instance->SetEmployeeLv(100, 1); }},
+    };
+    for (const auto& [name, play] : shops) {
+        SCOPED_TRACE(name);
+        const testing::TempFolder folder;
+        const std::string save = folder.Path() + "/save.db";
+        DriverOptions options = DriverOptions::Parse({"--save", folder.Path()});
+        options.prefs = {{"GUIDE", 18}, {"JunkFirstShow", "True"}};
+        Driver game(options);
+        play();
+        game.Frames(1);
+        ASSERT_TRUE(game.Quit());
+        const engine::PreferenceValues played = Read(save), lastGood = Read(folder.Path() + "/last-good.db");
+        Change(save, "UPDATE preferences SET value = 16 WHERE key = 'GUIDE'");
+
+        game.Restart(10);
+        EXPECT_THAT(game.Log().Take().at(0).text,
+                    testing::HasSubstr("the tutorial's step is 16, in a shop that has been played"));
+        engine::PreferenceValues aside = Read(folder.Path() + "/damaged-1.db");
+        aside.erase("GUIDE");
+        EXPECT_EQ(aside, [&] {
+            auto whole = played;
+            whole.erase("GUIDE");
+            return whole;
+        }());
+        EXPECT_TRUE(GuideManager::Instance->IsAtStep(TutorialStep::Greeting));
+        EXPECT_EQ(BeanManager::Instance->GetPlayerSilver(), 200);
+        game.Wait(10);  // Past a sync.
+        ASSERT_TRUE(game.Quit());
+        EXPECT_EQ(Read(folder.Path() + "/last-good.db"), lastGood);
+    }
+}
+
+// What a tutorial reaches before its last saved step is no sign of damage: leaving it there begins anew as before.
+TEST(SaveFiles, ATutorialLeftHalfWayBeginsAnewQuietly) {
+    const testing::TempFolder folder;
+    Driver game(DriverOptions::Parse({"--platform", "android", "--save", folder.Path()}));
+    Hand hand(game);
+    GuideManager& guide = *GuideManager::Instance;
+    for (int turn = 0; turn < 200 && guide.GuideStep() < TutorialStep::TapPromotion; ++turn) {
+        game.Wait(0.3);
+        const auto dialog = FindTargets("Dialog/Image"), marks = FindTargets("GuidePanel/Mask");
+        if (!dialog.empty()) hand.TapAt(BoxOf(RequireTarget("Dialog/DialogBg")).Center());
+        if (dialog.empty() && !marks.empty()) hand.TapAt(BoxOf(*marks.front()).Center());
+    }
+    ASSERT_EQ(guide.GuideStep(), TutorialStep::TapPromotion);
+    game.Wait(60);
+    ASSERT_GT(BeanManager::Instance->GetAdornLv(100), 0) << "the tutorial has bought its chair";
+    game.Log().Take();
+
+    game.Restart(24 * 3600);
+    EXPECT_TRUE(GuideManager::Instance->IsAtStep(TutorialStep::Greeting));
+    EXPECT_EQ(BeanManager::Instance->GetAdornLv(100), 0);
+    for (const auto& line : game.Log().Take()) EXPECT_LT(line.level, engine::log::Level::Warning) << line.text;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/damaged-1.db"));
 }
 
 }  // namespace

@@ -69,6 +69,13 @@ bool BeanBaseManager::ShowsProgress() const {
     return GetPlayerSilver() != Currency::kStartingSilver || GetPlayerGold() > 0 || GetPlayerPrestige() > 0;
 }
 
+bool BeanBaseManager::HoldsMoreThanATutorial() const {
+    for (const auto& [group, bean] : employeeBeans) {
+        if (bean.EmployeeLevel() > 0) return true;
+    }
+    return LoginTimes() > 1 || GetPlayerPrestige() >= kDailyTaskPrestige;
+}
+
 void BeanBaseManager::SaveAdornBean() { saved::WriteJson(Bean::Adorn, AdornBeans); }
 
 const AdornBean::Adorn& BeanBaseManager::GetAdornBean(int group) const {

@@ -51,6 +51,7 @@ struct Preferences::State {
     bool isLoaded = false;
     bool wasDamaged = false;  // In this load.
     bool wentBack = false;    // In this load.
+    bool keepsLastGood = false;
     bool isFailing = false;
     int framesToRetry = 0;
 
@@ -222,6 +223,15 @@ void Preferences::ReportDamage(std::string_view key, std::string_view what) {
     if (s.aside.empty()) log::Warning("The save was copied to {}", self.Aside());
 }
 
+void Preferences::KeepAside(std::string_view what) {
+    Preferences& self = Get();
+    self.state_->keepsLastGood = true;
+    log::Warning(
+        "The save is damaged ({}) and was copied to {}. The game starts anew, and leaves the last good save "
+        "as it is.",
+        what, self.Aside());
+}
+
 bool Preferences::GoBackIfDamaged() {
     Preferences& self = Get();
     State& s = *self.state_;
@@ -310,7 +320,7 @@ void Preferences::StartSync() {
     s.wantsSync = false;
     s.nextSync = DiskClock::now() + s.syncInterval;
     std::optional<PreferenceValues> good;
-    if (s.isLoaded) {
+    if (s.isLoaded && !s.keepsLastGood) {
         good = s.values;
         s.lastGood.reset();
     }

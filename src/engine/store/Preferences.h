@@ -41,6 +41,9 @@ public:
     static Outcome Read(std::string_view key, const std::function<void(std::string_view)>& parse);
     /// Logs `what` is wrong with a value and, the first time, copies the save aside.
     static void ReportDamage(std::string_view key, std::string_view what);
+    /// For a save that the game is to begin anew although it may be damaged: logs `what` is wrong with it, copies it
+    /// aside as it was found, and keeps the last good save as it is for as long as the game runs.
+    static void KeepAside(std::string_view what);
     /// Says that the game begins to read its values. Until `MarkLoaded`, damage can send it back to the last good save.
     static void BeginLoad();
     /// When damage was reported in this load and there is a last good save, replaces every value by the

@@ -18,6 +18,11 @@ GuideManager::GuideManager() {
     SetGuideStep(BeanManager::Instance->GuideStep);
     if (guidStep >= kLastStoredStep) return;
 
+    // A shop that has been played past its tutorial can only have lost its step, and may be all that the player has.
+    if (BeanManager::Instance->HoldsMoreThanATutorial()) {
+        engine::Preferences::KeepAside(
+            fmt::format("the tutorial's step is {}, in a shop that has been played", guidStep));
+    }
     RunGuide = true;
     SetGuideStep(TutorialStep::Greeting);
     engine::Preferences::Get().DeleteAll();
