@@ -57,7 +57,7 @@ void ReadForm() {
         if (form < 0 || form > kForm) throw std::out_of_range(fmt::format("no version wrote form {}", form));
         isWhole = form == kForm;
     });
-    // Only a save of this version could have been damaged since, so nothing that it lacks may go unseen.
+    // A damaged form says nothing of the save's age; read as whole, the save can lose no key or member unseen.
     if (outcome == Preferences::Outcome::Damaged) isWhole = true;
 }
 
