@@ -100,15 +100,28 @@ engine::Graphic* CanvasM::HudTarget(std::string_view path) const {
     return &node().Require("MenuPanel").Require<engine::Graphic>(path);
 }
 
-std::vector<engine::Box> CanvasM::HudBoxes() const {
-    std::vector<engine::Box> boxes;
-    for (const auto& bar : hud) {
-        if (!bar->IsActive()) continue;
-        for (const auto* part : bar->GetAll<engine::Image>()) {
-            if (part->picture && part->node().IsActive()) boxes.push_back(part->rect().CanvasBox());
-        }
+namespace {
+
+/// Adds the boxes of the pictures from `node` down, whose transform to the canvas is `toCanvas`, taking each child's
+/// transform from its parent's as `Node::ToWorld` does.
+void AddPictureBoxes(const engine::Node& node, const engine::Affine& toCanvas, std::vector<engine::Box>& boxes) {
+    if (!node.IsActive()) return;
+    const auto* part = node.Get<engine::Image>();
+    if (part && part->picture) boxes.push_back(toCanvas * part->rect().LocalBox());
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        const engine::Node& child = node.Child(i);
+        AddPictureBoxes(child, toCanvas * child.ToParent(), boxes);
     }
-    return boxes;
+}
+
+}  // namespace
+
+std::span<const engine::Box> CanvasM::HudBoxes() const {
+    hudBoxes_.clear();
+    for (const auto& bar : hud) {
+        if (bar->IsActive()) AddPictureBoxes(*bar, engine::Canvas::ToCanvas(*bar), hudBoxes_);
+    }
+    return hudBoxes_;
 }
 
 void CanvasM::OpenTutorial() {

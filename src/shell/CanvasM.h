@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "shell/IconFlyControl.h"
@@ -42,8 +43,8 @@ public:
     /// A button of the HUD for the guide to point at, such as "BottomMenu/HairIcon".
     engine::Graphic* HudTarget(std::string_view path) const;
     /// Where the pictures of the HUD's bars lie now, in canvas pixels: what nothing to be read or tapped should lie
-    /// under.
-    std::vector<engine::Box> HudBoxes() const;
+    /// under. The answer lasts until the next call.
+    std::span<const engine::Box> HudBoxes() const;
 
     /// The HUD's icons of silver, gold and prestige.
     std::vector<engine::Ref<engine::Node>> Currency;
@@ -72,6 +73,7 @@ private:
     engine::Ref<Multilingual> FloatBarTxt;
     /// The banner is up, but stays away while something covers the shop.
     bool isGreeting_ = false;
+    mutable std::vector<engine::Box> hudBoxes_;
 };
 
 }  // namespace Varnik

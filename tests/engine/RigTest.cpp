@@ -120,6 +120,68 @@ TEST_F(RigTest, ARigBuildsOnItsBase) {
     EXPECT_EQ(Coin().color, (Color{1, 0, 0, 1}));
 }
 
+TEST_F(RigTest, APoseIsWorkedOutAgainWhenTheRigPlaysOnOrChanges) {
+    folder.Write("Rigs/Long.xml", R"(<Rig base="Rigs/Arm"><Bone name="hand" parent="arm" pos="50 0"/></Rig>)");
+    rig->Loop("raise");
+    Wait(0.2);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"playing on", [&] { rig->Advance(0.2f); }},
+        {"a clip starting again", [&] { rig->Loop("raise"); }},
+        {"a skin", [&] { rig->SetSkin("rich"); }},
+        {"a rig", [&] { rig->SetData("Rigs/Long"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const Puppet::Piece before = Coin();
+        change();
+        const Puppet::Piece after = Coin();
+        EXPECT_TRUE(after.transform.origin != before.transform.origin || after.picture != before.picture);
+    }
+}
+
+TEST_F(RigTest, OneSlotIsPosedAsTheWholeRigPosesIt) {
+    folder.Write("Rigs/Walker.xml", R"(<Rig>
+      <Bone name="body" parent="root" pos="0 30" rot="10"/>
+      <Bone name="head" parent="body" pos="0 20" scale="1.1 0.9"/>
+      <Bone name="leg" parent="root" pos="5 0"/>
+      <Slot name="boot" bone="leg" picture="Textures/Drops/Gold"/>
+      <Slot name="face" bone="head" picture="Textures/Drops/Silver" pos="3 4" rot="15"/>
+      <Skin name="default"><Set slot="face" as="glad" picture="Textures/Drops/Prestige"/></Skin>
+      <Clip name="walk" length="1">
+        <Move bone="body" keys="0: 0 0; 0.5: 2 3; 1: 0 0"/><Turn bone="head" keys="0: 0; 1: 30"/>
+        <Turn bone="leg" keys="0: 0; 1: -40"/><Fade slot="face" keys="0: 1; 1: 0.5"/>
+      </Clip>
+      <Clip name="nod" length="0.8"><Scale bone="head" keys="0: 1 1; 0.8: 1.2 0.8"/>
+        <Show slot="face" keys="0.3: glad"/></Clip>
+    </Rig>)");
+    rig->SetData("Rigs/Walker");
+    const size_t face = rig->Data().FindSlot("face").value();
+    const auto wholeFace = [&] { return *std::ranges::find(rig->Pose(), face, &Puppet::Piece::slot); };
+    const auto expectAlike = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        const Puppet::Piece alone = rig->PoseSlot(face), whole = wholeFace();
+        EXPECT_EQ(alone.transform.x, whole.transform.x);
+        EXPECT_EQ(alone.transform.y, whole.transform.y);
+        EXPECT_EQ(alone.transform.origin, whole.transform.origin);
+        EXPECT_EQ(alone.picture, whole.picture);
+        EXPECT_EQ(alone.color, whole.color);
+        // Once the whole rig is posed, its answer is the slot's too.
+        EXPECT_EQ(rig->PoseSlot(face).transform.origin, whole.transform.origin);
+    };
+    expectAlike("set up");
+    rig->Loop("walk");
+    Wait(0.3);
+    expectAlike("walking");
+    rig->Play("nod", {}, 1);
+    rig->Advance(0.05f);
+    expectAlike("starting to nod");
+    rig->Advance(0.4f);
+    expectAlike("nodding");
+    rig->Loop("nod");
+    rig->Advance(Animator::kCrossFade / 2);
+    expectAlike("fading from walking");
+}
+
 TEST_F(RigTest, AMalformedFileNamesItsLine) {
     const std::pair<std::string, std::string> cases[] = {
         {R"(<Bone name="a" parent="tail"/>)", "'tail' has not been declared"},

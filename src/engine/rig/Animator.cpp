@@ -38,6 +38,7 @@ Animator::Entry Animator::MakeEntry(std::string_view clip, bool loops, Action on
 }
 
 Animator::Track& Animator::TrackAt(size_t index) {
+    ++changes_;
     if (index >= tracks_.size()) tracks_.resize(index + 1);
     return tracks_[index];
 }
@@ -69,9 +70,13 @@ void Animator::Advance(float seconds) {
     seconds *= timeScale;
     for (size_t i = 0; i < tracks_.size(); ++i) {  // A callback may add tracks.
         Track& track = tracks_[i];
-        if (track.fadeLeft > 0) track.fadeLeft -= seconds;
+        if (track.fadeLeft > 0) {
+            track.fadeLeft -= seconds;
+            ++changes_;
+        }
         if (track.hasEnded) continue;
         track.time += seconds;
+        ++changes_;
         if (track.time >= track.current.clip->length) FinishPass(track);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,8 @@ protected:
 
     const RigData* data_ = nullptr;
     std::vector<Track> tracks_;
+    /// Counts the changes to what is played, by which a pose that was worked out can tell that it still holds.
+    uint64_t changes_ = 0;
 
 private:
     Entry MakeEntry(std::string_view clip, bool loops, Action onPass) const;

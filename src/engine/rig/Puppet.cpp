@@ -11,15 +11,38 @@
 namespace engine {
 namespace {
 
-/// What the clips make of a rig: each bone's departure from its set-up pose, and each slot's alpha and look.
+/// Which bones and slots a pose is wanted for: all of them.
+struct Everything {
+    bool Takes(const RigClip::Timeline&) const { return true; }
+    bool TakesBone(size_t) const { return true; }
+    bool TakesSlot(size_t) const { return true; }
+};
+
+/// One slot, and the bones from the root down to the one that carries it.
+struct OneSlot {
+    size_t slot;
+    const std::vector<bool>& bones;
+
+    bool Takes(const RigClip::Timeline& line) const {
+        const bool onSlot = line.channel == RigClip::Channel::Fade || line.channel == RigClip::Channel::Show;
+        return onSlot ? line.target == slot : bones[line.target];
+    }
+    bool TakesBone(size_t bone) const { return bones[bone]; }
+    bool TakesSlot(size_t other) const { return other == slot; }
+};
+
+/// What the clips make of a rig: each bone's departure from its set-up pose, and each slot's alpha and look. Only
+/// what the focus takes is worked out; the rest is left as it was.
 struct Stance {
     std::vector<Placement> bones;
     std::vector<float> alphas;
     std::vector<const RigClip::Key*> shown;
 
-    void Apply(const RigClip* clip, float time) {
+    template <class Focus>
+    void Apply(const RigClip* clip, float time, const Focus& focus) {
         if (!clip) return;
         for (const RigClip::Timeline& line : clip->timelines) {
+            if (!focus.Takes(line)) continue;
             switch (line.channel) {
                 case RigClip::Channel::Move:
                     bones[line.target].position = line.ValueAt(time);
@@ -41,15 +64,17 @@ struct Stance {
     }
 
     /// Pictures cannot be blended and change at once, and so does the alpha of a slot whose picture changes.
-    void MixWith(const Stance& old, float weight) {
+    template <class Focus>
+    void MixWith(const Stance& old, float weight, const Focus& focus) {
         for (size_t i = 0; i < bones.size(); ++i) {
+            if (!focus.TakesBone(i)) continue;
             const Placement &a = bones[i], &b = old.bones[i];
             const float turn = std::remainder(b.rotation - a.rotation, 360.0f);
             bones[i] = {Lerp(a.position, b.position, weight), a.rotation + turn * weight,
                         Lerp(a.scale, b.scale, weight)};
         }
         for (size_t i = 0; i < alphas.size(); ++i) {
-            if (shown[i] == old.shown[i]) alphas[i] = Lerp(alphas[i], old.alphas[i], weight);
+            if (focus.TakesSlot(i) && shown[i] == old.shown[i]) alphas[i] = Lerp(alphas[i], old.alphas[i], weight);
         }
     }
 };
@@ -58,8 +83,19 @@ struct Stance {
 struct Scratch {
     Stance stance, leaving;
     std::vector<Affine> bones;
-    std::vector<Puppet::Piece> pieces;
+    std::vector<bool> chain;
 };
+
+Scratch& Memory() {
+    static Scratch scratch;
+    return scratch;
+}
+
+/// Where a bone lies on its parent, moved by the clips by `by`.
+Affine Local(const RigData::Bone& bone, const Placement& by) {
+    const Placement& rest = bone.placement;
+    return Affine::From(rest.position + by.position, rest.rotation + by.rotation, rest.scale * by.scale);
+}
 
 }  // namespace
 
@@ -97,6 +133,7 @@ void Puppet::SetSkin(std::string_view name) {
     const RigData::Skin* skin = Data().FindSkin(name);
     if (!skin) throw std::out_of_range(fmt::format("the rig '{}' has no skin '{}'", data_->path, name));
     skin_ = skin;
+    ++changes_;
     looks_.clear();
     for (const RigData::Slot& slot : data_->slots) looks_.push_back(slot.look);
     for (const RigData::Skin* layer : {&data_->skins.front(), skin_}) {
@@ -117,42 +154,73 @@ RigData::Look Puppet::LookOf(size_t slot, std::string_view name) const {
     return look;
 }
 
-std::span<const Puppet::Piece> Puppet::Pose() const {
-    if (!data_) return {};
-    static Scratch scratch;
-    auto& [stance, leaving, bones, pieces] = scratch;
-
+template <class Focus>
+void Puppet::PoseStance(const Focus& focus) const {
+    Stance &stance = Memory().stance, &leaving = Memory().leaving;
     stance.bones.assign(data_->bones.size(), {});
     stance.shown.assign(looks_.size(), nullptr);
-    stance.alphas.clear();
-    for (const RigData::Look& look : looks_) stance.alphas.push_back(look.color.a);
+    stance.alphas.resize(looks_.size());
+    for (size_t i = 0; i < looks_.size(); ++i) stance.alphas[i] = looks_[i].color.a;
 
     for (const Track& track : tracks_) {
         if (track.fadeLeft > 0) {
             leaving = stance;
-            leaving.Apply(track.fading.clip, track.fading.time);
+            leaving.Apply(track.fading.clip, track.fading.time, focus);
         }
-        stance.Apply(track.current.clip, track.time);
-        if (track.fadeLeft > 0) stance.MixWith(leaving, track.fadeLeft / kCrossFade);
+        stance.Apply(track.current.clip, track.time, focus);
+        if (track.fadeLeft > 0) stance.MixWith(leaving, track.fadeLeft / kCrossFade, focus);
     }
+}
 
+Puppet::Piece Puppet::PieceOf(size_t slot, const Affine& bone) const {
+    const Stance& stance = Memory().stance;
+    const RigClip::Key* key = stance.shown[slot];
+    RigData::Look look = key && !key->look.empty() ? LookOf(slot, key->look) : looks_[slot];
+    if (key && key->look.empty()) look.picture = key->picture;
+    look.color.a = stance.alphas[slot];
+    return {slot, look.picture, bone * look.placement.ToAffine(), look.color};
+}
+
+std::span<const Puppet::Piece> Puppet::Pose() const {
+    if (!data_) return {};
+    if (posedAt_ == changes_) return pieces_;
+    PoseStance(Everything{});
+
+    Scratch& memory = Memory();
+    std::vector<Affine>& bones = memory.bones;
     bones.clear();
     for (size_t i = 0; i < data_->bones.size(); ++i) {
-        const Placement &rest = data_->bones[i].placement, &by = stance.bones[i];
-        const Affine local =
-            Affine::From(rest.position + by.position, rest.rotation + by.rotation, rest.scale * by.scale);
+        const Affine local = Local(data_->bones[i], memory.stance.bones[i]);
         bones.push_back(i == 0 ? local : bones[data_->bones[i].parent] * local);
     }
 
-    pieces.clear();
-    for (const size_t slot : data_->drawOrder) {
-        const RigClip::Key* key = stance.shown[slot];
-        RigData::Look look = key && !key->look.empty() ? LookOf(slot, key->look) : looks_[slot];
-        if (key && key->look.empty()) look.picture = key->picture;
-        look.color.a = stance.alphas[slot];
-        pieces.push_back({slot, look.picture, bones[data_->slots[slot].bone] * look.placement.ToAffine(), look.color});
+    pieces_.clear();
+    for (const size_t slot : data_->drawOrder) pieces_.push_back(PieceOf(slot, bones[data_->slots[slot].bone]));
+    posedAt_ = changes_;
+    return pieces_;
+}
+
+Puppet::Piece Puppet::PoseSlot(size_t slot) const {
+    if (posedAt_ == changes_) return *std::ranges::find(pieces_, slot, &Piece::slot);
+
+    Scratch& memory = Memory();
+    std::vector<bool>& chain = memory.chain;
+    // The bones from the slot's up to the root, which is its own parent.
+    chain.assign(data_->bones.size(), false);
+    for (size_t bone = data_->slots[slot].bone;; bone = data_->bones[bone].parent) {
+        chain[bone] = true;
+        if (bone == 0) break;
     }
-    return pieces;
+    PoseStance(OneSlot{slot, chain});
+
+    // Down again, multiplied as `Pose` does: a bone's parent comes before it.
+    Affine carrier;
+    for (size_t i = 0; i < data_->bones.size(); ++i) {
+        if (!chain[i]) continue;
+        const Affine local = Local(data_->bones[i], memory.stance.bones[i]);
+        carrier = i == 0 ? local : carrier * local;
+    }
+    return PieceOf(slot, carrier);
 }
 
 Box Puppet::PosedBounds() const {

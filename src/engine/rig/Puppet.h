@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/rig/Animator.h"
@@ -30,8 +31,11 @@ public:
     /// Throws when the rig has no such skin.
     void SetSkin(std::string_view name);
 
-    /// The slots at this moment, from back to front. The answer lasts until any puppet is posed again.
+    /// The slots at this moment, from back to front. The answer lasts until the puppet plays on or is changed; until
+    /// then it is not worked out again.
     std::span<const Piece> Pose() const;
+    /// The one slot at this moment, as `Pose` has it, working out only the bones that carry it.
+    Piece PoseSlot(size_t slot) const;
     /// The extent of what shows at this moment, in the rig's pixels.
     Box PosedBounds() const;
 
@@ -45,11 +49,17 @@ protected:
 
 private:
     RigData::Look LookOf(size_t slot, std::string_view name) const;
+    template <class Focus>
+    void PoseStance(const Focus& focus) const;
+    Piece PieceOf(size_t slot, const Affine& bone) const;
 
     const Owner& host_;
     const RigData::Skin* skin_ = nullptr;
     /// Each slot's usual look in the skin that is worn.
     std::vector<RigData::Look> looks_;
+    /// The last pose, and what had been played when it was worked out.
+    mutable std::vector<Piece> pieces_;
+    mutable std::optional<uint64_t> posedAt_;
 };
 
 }  // namespace engine

@@ -28,11 +28,9 @@ void Rig::Draw(DrawList& list, const Affine& toCanvas) const { DrawSlots(list, t
 std::optional<Box> Rig::SlotBox(std::string_view slot, const Affine& toCanvas) const {
     const std::optional<size_t> index = data_ ? data_->FindSlot(slot) : std::nullopt;
     if (!index) return std::nullopt;
-    for (const Piece& piece : Pose()) {
-        if (piece.slot != *index || !piece.picture || piece.color.a <= 0) continue;
-        return Facing(toCanvas) * piece.transform * piece.picture->box;
-    }
-    return std::nullopt;
+    const Piece piece = PoseSlot(*index);
+    if (!piece.picture || piece.color.a <= 0) return std::nullopt;
+    return Facing(toCanvas) * piece.transform * piece.picture->box;
 }
 
 void Rig::DrawSlots(DrawList& list, const Affine& toCanvas, size_t first, size_t end) const {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include <glm/common.hpp>
+
 #include "engine/gfx/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
@@ -33,17 +35,16 @@ void DialogBox::InitDialog(engine::Node& speaker, const std::string& content, fl
     Invoke("close", duration, {this, &DialogBox::close});
 }
 
-void DialogBox::TakePlace(std::vector<Box>& taken, std::span<const Box> faces) {
+template <class Visit>
+void DialogBox::ForEachPlace(Visit&& visit) const {
     const Box upright = body->Require<engine::Rect>().LocalBox(), screen = engine::Screen::Canvas();
     const engine::Affine toCanvas = engine::Canvas::ToCanvas(node());
-    const float lean = std::max(upright.max.x - tailMargin, 0.0f);
+    const float lean = Lean();
 
     // Where it is comes first, so that it does not hop about while it is being read.
     const Vec2 shifts[] = {
         body->LocalPosition(), {},          {-lean / 2, 0}, {lean / 2, 0}, {-lean, 0}, {lean, 0}, {0, rise},
         {-lean, rise},         {lean, rise}};
-    std::optional<std::pair<Vec2, Box>> best;
-    std::ptrdiff_t fewestFaces = 0;
     for (Vec2 shift : shifts) {
         Box place = toCanvas * Box{upright.min + shift, upright.max + shift};
         // Beside an edge of the window it slides in, however far that is.
@@ -53,19 +54,38 @@ void DialogBox::TakePlace(std::vector<Box>& taken, std::span<const Box> faces) {
             place = toCanvas * Box{upright.min + shift, upright.max + shift};
         }
         if (!screen.Contains(place.min) || !screen.Contains(place.max)) continue;
-        const Box words{place.min + slack, place.max - slack};
+        if (!visit(shift, place, Box{place.min + slack, place.max - slack})) return;
+    }
+}
+
+float DialogBox::Lean() const { return std::max(body->Require<engine::Rect>().LocalBox().max.x - tailMargin, 0.0f); }
+
+std::optional<Box> DialogBox::Reach() const {
+    std::optional<Box> reach;
+    ForEachPlace([&](Vec2, const Box&, const Box& words) {
+        reach = reach ? Box{glm::min(reach->min, words.min), glm::max(reach->max, words.max)} : words;
+        return true;
+    });
+    return reach;
+}
+
+void DialogBox::TakePlace(std::vector<Box>& taken, std::span<const Box> faces) {
+    std::optional<std::pair<Vec2, Box>> best;
+    std::ptrdiff_t fewestFaces = 0;
+    ForEachPlace([&](Vec2 shift, const Box& place, const Box& words) {
         const auto covers = [&](const Box& other) { return other.Overlaps(words); };
-        if (std::ranges::any_of(taken, covers)) continue;
+        if (std::ranges::any_of(taken, covers)) return true;
         const std::ptrdiff_t coveredFaces = std::ranges::count_if(faces, covers);
         if (!best || coveredFaces < fewestFaces) {
             best.emplace(shift, place);
             fewestFaces = coveredFaces;
         }
-        if (fewestFaces == 0) break;
-    }
+        return fewestFaces != 0;
+    });
     if (!best) return fader.Show(node(), false);
 
     const auto& [shift, place] = *best;
+    const float lean = Lean();
     body->SetLocalPosition(shift);
     // The tail keeps to the body, as near its speaker as it can.
     tail->SetLocalPosition({std::clamp(-shift.x, -lean, lean), tail->LocalPosition().y});

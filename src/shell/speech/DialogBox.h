@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     /// first that covers none of the `faces`, else the one that covers fewest. While there is none, the bubble is not
     /// seen. The boxes are in canvas pixels.
     void TakePlace(std::vector<engine::Box>& taken, std::span<const engine::Box> faces);
+    /// What of the canvas the words may cover in any of the places that `TakePlace` tries; nothing when none is on
+    /// the screen.
+    std::optional<engine::Box> Reach() const;
 
     engine::Ref<engine::Node> follow;
 
@@ -25,6 +29,12 @@ private:
     void Describe(engine::Fields& fields) override;
     void LateUpdate() override;
     void close();
+    /// Offers each place that the body may take, in the order of preference and whole on the screen, as its shift,
+    /// its box on the canvas and the box of its words, until `visit` answers false.
+    template <class Visit>
+    void ForEachPlace(Visit&& visit) const;
+    /// How far the body may lean to either side of its tail.
+    float Lean() const;
 
     engine::Ref<Varnik::Multilingual> dialogText;
     float duration = 4;

@@ -64,22 +64,28 @@ void DialogManager::ArrangeBubbles() {
     const auto* canvas = Varnik::CanvasM::Instance.Get();
     const auto* camera = engine::Camera::Main.Get();
     if (aliveDialogBox.empty() || !canvas || !camera) return;
-    std::vector<engine::Box> taken;
+    taken_.clear();
     for (const engine::Node* marker : GameContext::ctx->sceneUIPanel->Children()) {
         if (marker->Get<DialogBox>()) continue;
-        for (const auto* part : marker->GetAll<engine::Image>()) taken.push_back(part->rect().CanvasBox());
+        marker->ForEachActive([&](const engine::Node& part) {
+            if (const auto* image = part.Get<engine::Image>()) taken_.push_back(image->rect().CanvasBox());
+        });
     }
-    std::ranges::copy(canvas->HudBoxes(), std::back_inserter(taken));
+    std::ranges::copy(canvas->HudBoxes(), std::back_inserter(taken_));
 
-    const std::vector<Face> faces = FacesOnCanvas(faceSlot);
-    std::vector<engine::Box> others;
+    // Only the faces that some bubble may come to cover are worked out.
+    reaches_.clear();
+    for (const auto& box : aliveDialogBox) {
+        if (const auto reach = box->Reach()) reaches_.push_back(*reach);
+    }
+    FacesOnCanvas(faceSlot, reaches_, faces_);
     for (const auto& box : aliveDialogBox) {
         // A bubble may lie on its own speaker's face, never on anyone else's.
-        others.clear();
-        for (const Face& face : faces) {
-            if (!IsPartOf(*face.who, box->follow.Get())) others.push_back(face.box);
+        others_.clear();
+        for (const Face& face : faces_) {
+            if (!IsPartOf(*face.who, box->follow.Get())) others_.push_back(face.box);
         }
-        box->TakePlace(taken, others);
+        box->TakePlace(taken_, others_);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Prefab.h"
+#include "shop/people/Faces.h"
 
 class DialogBox;
 class Tourist;
@@ -57,4 +58,7 @@ private:
     std::vector<engine::Ref<DialogBox>> aliveDialogBox;
     /// The slot of a person's rig that the bubbles of others must leave clear.
     std::string faceSlot;
+    /// Working memory of `ArrangeBubbles`, kept so that it allocates nothing.
+    std::vector<engine::Box> taken_, reaches_, others_;
+    std::vector<Face> faces_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "data/Tools.h"
 #include "engine/core/Random.h"
@@ -26,7 +27,7 @@ constexpr float kFurthestShift = 3, kShiftStep = 0.25f;
 bool IsWhollyOff(const engine::Box& box) { return !box.Overlaps(engine::Screen::Canvas()); }
 
 /// Wholly on the screen, and clear of the HUD.
-bool IsInSight(const engine::Box& box, const std::vector<engine::Box>& hud) {
+bool IsInSight(const engine::Box& box, std::span<const engine::Box> hud) {
     const engine::Box safe = engine::Screen::SafeArea();
     return safe.Contains(box.min) && safe.Contains(box.max) &&
            std::ranges::none_of(hud, [&](const engine::Box& bar) { return bar.Overlaps(box); });
@@ -54,7 +55,7 @@ Vec2 Drop::InSight(Vec2 landing) const {
     const auto& tapArea = node().Require<engine::Collider>();
     const engine::Affine toCanvas = engine::Camera::Main->FloorToCanvas();
     const auto boxAt = [&](Vec2 at) { return toCanvas * engine::Box::Around(at + tapArea.offset, tapArea.size); };
-    const std::vector<engine::Box> hud = Varnik::CanvasM::Instance->HudBoxes();
+    const std::span<const engine::Box> hud = Varnik::CanvasM::Instance->HudBoxes();
     if (IsWhollyOff(boxAt(landing)) || IsInSight(boxAt(landing), hud)) return landing;
 
     // The nearest place that shows it whole and that the cashier can walk to, of a grid of places around.

@@ -37,5 +37,6 @@ void HpBar::GiveWayToFaces() {
     const engine::Box bar = fill->node().Parent()->Require<engine::Rect>().CanvasBox();
     // Its own visitor's face is what it belongs to; it only gives way to the others.
     const auto covered = [&](const Face& face) { return !IsPartOf(*face.who, Followed()) && bar.Overlaps(face.box); };
-    fader.Show(node(), !std::ranges::any_of(FacesOnCanvas(speech->FaceSlot(), bar), covered), fadedAlpha);
+    FacesOnCanvas(speech->FaceSlot(), {&bar, 1}, faces_);
+    fader.Show(node(), !std::ranges::any_of(faces_, covered), fadedAlpha);
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "shell/speech/Fader.h"
 #include "shop/markers/FloorMarker.h"
+#include "shop/people/Faces.h"
 
 /// The bar over a visitor that shows how many more taps it will take. Where it lies on someone else's face it fades to
 /// `fadedAlpha`, so that the face shows through, and comes back as soon as it is clear.
@@ -19,4 +20,5 @@ private:
     engine::Ref<engine::Image> fill;
     float fadedAlpha = 0.3f;
     Fader fader;
+    std::vector<Face> faces_;
 };

@@ -1,21 +1,23 @@
 #include "shop/people/Faces.h"
 
+#include <algorithm>
+
 #include "engine/floor/Camera.h"
 #include "engine/rig/Rigs.h"
 
-std::vector<Face> FacesOnCanvas(std::string_view slot, std::optional<engine::Box> near) {
-    std::vector<Face> faces;
+void FacesOnCanvas(std::string_view slot, std::span<const engine::Box> near, std::vector<Face>& faces) {
+    faces.clear();
     const auto* camera = engine::Camera::Main.Get();
-    if (!camera) return faces;
+    if (!camera || near.empty()) return;
     const engine::Affine floorToCanvas = camera->FloorToCanvas();
     engine::Rigs::Get().playing.ForEach([&](const engine::Puppet& puppet) {
         const auto* rig = dynamic_cast<const engine::Rig*>(&puppet.Host());
         if (!rig || !rig->visible || rig->Alpha() <= 0) return;
         const engine::Affine toCanvas = rig->ToCanvas(floorToCanvas);
-        if (near && !(toCanvas * rig->Bounds()).Overlaps(*near)) return;
+        const engine::Box reach = toCanvas * rig->Bounds();
+        if (std::ranges::none_of(near, [&](const engine::Box& box) { return reach.Overlaps(box); })) return;
         if (const auto face = rig->SlotBox(slot, toCanvas)) faces.push_back({&rig->node(), *face});
     });
-    return faces;
 }
 
 bool IsPartOf(const engine::Node& node, const engine::Node* whole) {

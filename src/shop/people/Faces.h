@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,9 +16,9 @@ struct Face {
     engine::Box box;
 };
 
-/// The faces of everyone on the floor who is seen, by the rig slot `slot`, in canvas pixels. Nothing without a camera.
-/// With `near`, only those of people whose reach overlaps it, which spares working out the others' faces.
-std::vector<Face> FacesOnCanvas(std::string_view slot, std::optional<engine::Box> near = std::nullopt);
+/// Puts into `faces` the faces, by the rig slot `slot` and in canvas pixels, of those on the floor who are seen and
+/// whose reach overlaps any of the boxes `near`; the others' faces are not worked out. Nothing without a camera.
+void FacesOnCanvas(std::string_view slot, std::span<const engine::Box> near, std::vector<Face>& faces);
 
 /// Whether the node is `whole` or lies inside it.
 bool IsPartOf(const engine::Node& node, const engine::Node* whole);
