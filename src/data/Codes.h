@@ -55,6 +55,31 @@ struct OfferGroup {
     };
 };
 
+/// The groups of the comment table that belong to no decoration. A decoration is commented on under its own group, and
+/// the haircut chairs all under that of the last of them.
+struct CommentGroup {
+    enum : int {
+        Opening = 1,
+        Thief,
+        Gangster,
+        Billionaire,
+        Investor,
+        Garbage,
+        Master,
+        MasterDances,
+        FullTips = 10,
+        NewHairStyle = 29,
+        Chairs = 600,
+    };
+};
+
+/// Every group above but the chairs', which is a decoration's.
+inline constexpr int kEventCommentGroups[] = {
+    CommentGroup::Opening,  CommentGroup::Thief,        CommentGroup::Gangster, CommentGroup::Billionaire,
+    CommentGroup::Investor, CommentGroup::Garbage,      CommentGroup::Master,   CommentGroup::MasterDances,
+    CommentGroup::FullTips, CommentGroup::NewHairStyle,
+};
+
 /// The decorations that the rules single out.
 struct AdornGroups {
     enum : int {

@@ -1,6 +1,8 @@
 #include "data/Res.h"
 
+#include "data/DataManager.h"
 #include "data/config/EconomyRecords.h"
+#include "data/config/TableChecks.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/gfx/Picture.h"
 #include "engine/scene/Fields.h"
@@ -44,6 +46,15 @@ const engine::Picture* Res::GetSpriteByName(std::string_view name, RESTYPE type)
     throw std::out_of_range("_type");
 }
 
+void Res::Awake() {
+    Instance = this;
+    if (Varnik::DataManager::Instance) Varnik::CheckPictures(*Varnik::DataManager::Instance, *this);
+}
+
+std::string Res::ProductSpriteName(const Product& product) {
+    return product.Level > 0 ? product.Icon + "_" + std::to_string(product.Level) : product.Icon;
+}
+
 const engine::Picture* Res::GetProductSprite(const Product& product) const {
-    return Named(Products, product.Level > 0 ? product.Icon + "_" + std::to_string(product.Level) : product.Icon);
+    return Named(Products, ProductSpriteName(product));
 }

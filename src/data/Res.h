@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
     const engine::Picture* GetSpriteByName(std::string_view name, RESTYPE type) const;
 
     /// A product's picture is named "Wig_2", or just "Cog" when it has no level.
+    static std::string ProductSpriteName(const Product& product);
     const engine::Picture* GetProductSprite(const Product& product) const;
     const engine::Picture* GetLetterSprite(int id) const { return GetSpriteByName(std::to_string(id), RESTYPE::Mail); }
     /// Group 0 is the icon of a style that is not yet researched, which also stands in for a style that has no icon
@@ -30,7 +32,8 @@ public:
     const engine::Picture* GetHairSprite(int group) const;
 
     void Describe(engine::Fields& fields) override;
-    void Awake() override { Instance = this; }
+    /// Refuses a table row whose picture is not among these.
+    void Awake() override;
 
     std::vector<const engine::AudioClip*> AudioClips;
     std::vector<const engine::Picture*> Hairs;

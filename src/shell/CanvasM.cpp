@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/BeanManager.h"
+#include "data/Codes.h"
 #include "data/DataManager.h"
 #include "data/Utils.h"
 #include "engine/core/Fault.h"
@@ -36,7 +37,6 @@ constexpr float kBannerPopSeconds = 0.2f;
 constexpr float kBannerSeconds = 2;
 constexpr float kTutorialFarewellSeconds = 2;
 constexpr float kReservationPollSeconds = 1;
-constexpr int kOpeningComments = 1;
 
 constexpr float kHintSeconds = 5;
 constexpr float kFingerCheckSeconds = 1;
@@ -152,7 +152,7 @@ engine::Routine CanvasM::GreetTheDay() {
         tween::Scale(*FloatBar, 0, kBannerPopSeconds).OnComplete({this, putAway});
     else
         isGreeting_ = false;
-    UIManagers::Instance->BulletBubblePanel->SpawnBubbleAdron(kOpeningComments);
+    UIManagers::Instance->BulletBubblePanel->SpawnBubbleAdron(CommentGroup::Opening);
 
     GetFinishedAppointment();
     InvokeRepeating("GetFinishedAppointment", kReservationPollSeconds, kReservationPollSeconds,

@@ -25,22 +25,6 @@
 namespace Varnik {
 namespace {
 
-/// The groups of the comment table that belong to no decoration.
-struct Comments {
-    enum : int {
-        Thief = 2,
-        Gangster,
-        Billionaire,
-        Investor,
-        Garbage,
-        Master,
-        MasterDances,
-        FullTips = 10,
-        NewHairStyle = 29,
-        Chairs = 600
-    };
-};
-
 constexpr size_t kGarbageWorthAComment = 2;
 constexpr float kGarbageCommentInterval = 30;
 
@@ -50,7 +34,7 @@ void Comment(int group) {
     if (const auto& panel = UIManagers::Instance->BulletBubblePanel) panel->SpawnBubbleAdron(group);
 }
 
-void CommentOn(const Adorn& row) { Comment(std::max<int>(row.Group, Comments::Chairs)); }
+void CommentOn(const Adorn& row) { Comment(std::max<int>(row.Group, CommentGroup::Chairs)); }
 void CountAchievement(int group) { AchieveManager::UpdateAchieve(group, 1); }
 void CountDaily(int target, int customerGroup = -1) {
     BeanManager::Instance->AddDailyTaskFinishValue(target, 1, customerGroup);
@@ -140,28 +124,28 @@ void DataExchangeCenter::DataNotify(Notify notify, const NotifyBody& value) {
             CountAchievement(AchieveGroup::Gangsters);
             break;
         case Notify::Thief:
-            OnVisitorSeen(value, Comments::Thief, "那个鬼鬼祟祟蒙着头的人是谁？看起来很像小偷，快把他赶出去。");
+            OnVisitorSeen(value, CommentGroup::Thief, "那个鬼鬼祟祟蒙着头的人是谁？看起来很像小偷，快把他赶出去。");
             break;
         case Notify::Bully:
-            OnVisitorSeen(value, Comments::Gangster, "穿一身黑拿个斧子的人一看就不是什么善茬，快把他赶走。");
+            OnVisitorSeen(value, CommentGroup::Gangster, "穿一身黑拿个斧子的人一看就不是什么善茬，快把他赶走。");
             break;
         case Notify::Rich:
-            OnVisitorSeen(value, Comments::Billionaire, "哇！这不是潮哥吗！快去给他按摩两下，他可是很大方的哦！");
+            OnVisitorSeen(value, CommentGroup::Billionaire, "哇！这不是潮哥吗！快去给他按摩两下，他可是很大方的哦！");
             break;
         case Notify::Promoter:
-            OnVisitorSeen(value, Comments::Master, "店里来了一位很酷的客人，看他的样子，莫非就是传说中的魔发侠？");
+            OnVisitorSeen(value, CommentGroup::Master, "店里来了一位很酷的客人，看他的样子，莫非就是传说中的魔发侠？");
             break;
         case Notify::Invest:
-            Comment(Comments::Investor);
+            Comment(CommentGroup::Investor);
             break;
         case Notify::MuchJunk:
             OnNewGarbage(*value.As<Garbage*>());
             break;
         case Notify::FinishPromo:
-            Comment(Comments::MasterDances);
+            Comment(CommentGroup::MasterDances);
             break;
         case Notify::FullTips:
-            Comment(Comments::FullTips);
+            Comment(CommentGroup::FullTips);
             break;
         case Notify::LookAD:
             CountAchievement(AchieveGroup::Videos);
@@ -203,7 +187,7 @@ void DataExchangeCenter::DataNotify(Notify notify, const NotifyBody& value) {
             CountAchievement(AchieveGroup::HairStyles);
             if (const auto* row = value.As<const Adorn*>(); row && row->Group == AdornGroups::SecondChair)
                 SDK::qx_xinshou("erhaoup");
-            Comment(Comments::NewHairStyle);
+            Comment(CommentGroup::NewHairStyle);
             break;
         case Notify::UpgradeHair:
             CountMainTask(MainTaskType::B);
@@ -230,7 +214,7 @@ engine::Routine DataExchangeCenter::GarbageBubble() {
     // The hub outlives the shop, and the complaints must not.
     const engine::Ref<GarbageManager> litter = GarbageManager::Instance;
     while (litter) {
-        Comment(Comments::Garbage);
+        Comment(CommentGroup::Garbage);
         co_await engine::Seconds{kGarbageCommentInterval};
     }
     garbageBubble = {};

@@ -9,12 +9,30 @@
 namespace testing {
 namespace {
 
+/// The shipped table with its first `from` changed to `to`, or with the row that holds it twice. With no `from`, the
+/// table is `to`.
+std::string Damaged(const std::string& file, std::string_view from, std::string_view to, bool repeatsRow) {
+    if (from.empty()) return std::string(to);
+    std::string text = engine::ReadFile(ShippedAssets() + "/Datas/" + file).value();
+    const size_t at = text.find(from);
+    EXPECT_NE(at, text.npos) << from;
+    if (at == text.npos) return text;
+    if (!repeatsRow) return text.replace(at, from.size(), to);
+
+    const size_t begin = text.rfind('\n', at) + 1, end = text.find('\n', at) + 1;
+    std::string copy = text.substr(begin, end - begin);
+    if (!copy.ends_with(",\n")) copy.insert(copy.size() - 1, ",");  // The last row had no comma after it.
+    return text.insert(begin, copy);
+}
+
 TEST_F(ShippedTables, PassTheChecksAtStart) { EXPECT_NO_THROW(CheckTables(tables)); }
 
 TEST_F(ShippedTables, ADamagedTableIsRefusedWithItsRowAndField) {
     struct Damage {
         std::string_view table, from, to, message;
+        bool repeatsRow = false;  // The row that holds `from` comes twice.
     };
+    constexpr bool kRepeat = true;
     const Damage damages[] = {
         // The back yard would be free.
         {"UnlockFunc", R"("UnlockCost": 790000, )", "", "UnlockFunc.json: row 1: UnlockCost: the column is missing"},
@@ -49,15 +67,61 @@ TEST_F(ShippedTables, ADamagedTableIsRefusedWithItsRowAndField) {
         {"Language", R"("ChineseSimplified": "每分钟掉落{0}银币)", R"("ChineseSimplified": "每分钟掉落{1}银币)",
          "ChineseSimplified: {1} is not in the Key"},
         {"Language", "Next level", "Next level {0}", "English: {0} is not in the ChineseSimplified"},
+        // Rows that a search would never reach, or that would stretch a ladder.
+        {"Adorn", R"("ID": 2, "Group": 100, "Level": 2,)", "",
+         "Adorn.json: row 4: Level: group 100 at level 2 is in row 3 already", kRepeat},
+        {"Hair", R"("ID": 1, "Group": 100, "Level": 1,)", "",
+         "Hair.json: row 3: Level: group 100 at level 1 is in row 2", kRepeat},
+        {"Employee", R"("ID": 1, "Group": 100,)", "", "Employee.json: row 3: Level: group 100 at level 1 is in row 2",
+         kRepeat},
+        {"Advertising", R"("ID": 5, "Group": 200,)", "",
+         "Advertising.json: row 7: Level: group 200 at level 2 is in row 6", kRepeat},
+        {"Product", R"("ID": 1, "Group": 100,)", "", "Product.json: row 3: Level: group 100 at level 2 is in row 2",
+         kRepeat},
+        {"Advertise", R"("ID": 1, "Name")", "", "Advertise.json: row 3: Level: the level 2 is in row 2 already",
+         kRepeat},
+        {"Customer", R"("ID": 1, "Group": 200,)", "", "Customer.json: row 3: Group: the group 200 is in row 2 already",
+         kRepeat},
+        {"DailyTasks", R"("ID": 2,)", "", "DailyTasks.json: row 3: ID: the ID 2 is in row 2 already", kRepeat},
+        {"MainTask", R"("ID": 1,)", "", "MainTask.json: row 3: ID: the ID 1 is in row 2 already", kRepeat},
+        {"AppointmentTask", R"("ID": 2,)", "", "AppointmentTask.json: row 3: ID: the ID 2 is in row 2", kRepeat},
+        {"Letter", R"("ID": 2,)", "", "Letter.json: row 3: ID: the ID 2 is in row 2 already", kRepeat},
+        {"UnlockFunc", R"("ID": 0,)", "", "UnlockFunc.json: row 2: ID: the ID 0 is in row 1 already", kRepeat},
+        {"Perfume", R"("ID": 2,)", "", "Perfume.json: row 3: ID: the ID 2 is in row 2 already", kRepeat},
+        {"Sound", R"("Key": "BtnClick")", "", R"(Sound.json: row 3: Key: the key "BtnClick" is in row 2 already)",
+         kRepeat},
+        {"Resource", R"("Key": "Gold")", "", R"(Resource.json: row 3: Key: the key "Gold" is in row 2 already)",
+         kRepeat},
+        {"Language", R"("Key": "清爽侧分")", "", R"(Key: the key "清爽侧分" is in row)", kRepeat},
+        // More rows that point at nothing.
+        {"Adorn", R"("HairClaim": -1)", R"("HairClaim": 150)", "Adorn.json: row 1: HairClaim: there is no group 150"},
+        {"Advertising", R"("Group": 100,)", R"("Group": 700,)",
+         "Advertising.json: row 1: Group: there is no offer 700"},
+        {"BulletBubble", R"("TargetGroup": 1,)", R"("TargetGroup": 9,)",
+         "BulletBubble.json: row 1: TargetGroup: nothing is commented on as group 9"},
+        {"BulletBubble", R"("Odds": 2,)", R"("Odds": -1,)",
+         "BulletBubble.json: row 2: Odds: group 2 leads to the comments 2, which are not there"},
+        {"NPCBubble", R"("Group": -1,)", R"("Group": 150,)", "NPCBubble.json: row 1: Group: there is no customer 150"},
+        {"EmployeeBubble", R"("Group": -1,)", R"("Group": 150,)",
+         "EmployeeBubble.json: row 1: Group: there is no member of staff 150"},
+        {"Perfume", R"("SpicesID": "1,2")", R"("SpicesID": "1,7")",
+         "Perfume.json: row 1: SpicesID: there is no spice 7"},
+        {"Perfume", R"("SpicesID": "1,2")", R"("SpicesID": "1;2")", "Perfume.json: row 1: SpicesID: '1;2'"},
+        {"Sound", "Audio/BtnClick", "Audio/BtnClik", "Sound.json: row 2: Path: there is no sound 'Audio/BtnClik'"},
+        // Tables that the windows and the rules cannot do without.
+        {"Achieve", "", "[]", "Datas/Achieve.json: there are no rows"},
+        {"Advertising", "", "[]", "Datas/Advertising.json: there are no rows"},
+        {"BulletBubble", "", "[]", "Datas/BulletBubble.json: there are no rows"},
+        {"DailyTasks", "", "[]", "Datas/DailyTasks.json: there are no rows"},
+        {"Resource", "", "[]", "Datas/Resource.json: there are no rows"},
+        {"Sound", "", "[]", "Datas/Sound.json: there are no rows"},
+        {"UnlockFunc", "", "[]", "Datas/UnlockFunc.json: there are no rows"},
     };
     for (const Damage& damage : damages) {
-        SCOPED_TRACE(damage.to);
+        SCOPED_TRACE(damage.message);
         const std::string file = fmt::format("{}.json", damage.table);
-        std::string text = engine::ReadFile(ShippedAssets() + "/Datas/" + file).value();
-        const size_t at = text.find(damage.from);
-        ASSERT_NE(at, text.npos) << damage.from;
         TempFolder damaged;
-        damaged.Write(file, text.replace(at, damage.from.size(), damage.to));
+        damaged.Write(file, Damaged(file, damage.from, damage.to, damage.repeatsRow));
         const auto start = [&] {
             const Varnik::DataManager read(damaged.Path());
             CheckTables(read);

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
+#include "data/Codes.h"
 #include "data/DataManager.h"
 #include "data/GroupLevel.h"
+#include "data/Res.h"
 #include "data/config/JsonTable.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/gfx/Picture.h"
 
 namespace Varnik {
@@ -18,6 +22,8 @@ constexpr std::string_view kNoneText = "-1";
 constexpr int kFollowsDecoration = 13;  // The `TaskType`s of achievements that follow a level.
 constexpr int kFollowsEmployee = 14;
 constexpr int kHighestPlaceholder = 9;
+constexpr int kOfferGroups[] = {OfferGroup::MuchRich, OfferGroup::XianShi,  OfferGroup::GaoFeng,
+                                OfferGroup::MeiRong,  OfferGroup::FangSong, OfferGroup::WuWei};
 
 /// One row of a table, named in whatever it refuses.
 class RowCheck {
@@ -29,8 +35,10 @@ public:
     }
 
     [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
-        throw engine::FatalError(fmt::format("{}: row {}: {}: {}", file_, row_, field, problem));
+        RefuseRow(file_, row_, field, problem);
     }
+
+    size_t Row() const { return row_; }
 
     /// What `parse` makes of the field, whose refusal is the row's.
     template <class Parse>
@@ -95,6 +103,11 @@ public:
                fmt::format("there is no product {}", group));
     }
 
+    void Staff(std::string_view field, int group) const {
+        Expect(group == kNone || tables.GetEmployees(group), field,
+               fmt::format("there is no member of staff {}", group));
+    }
+
     void Picture(std::string_view field, std::string path) const {
         std::ranges::replace(path, '\\', '/');
         Expect(engine::FindPicture(path), field, fmt::format("there is no picture '{}'", path));
@@ -107,18 +120,48 @@ private:
     size_t row_;
 };
 
+/// The row in which each ID, key or level was first seen. A search stops at that row, and a level lookup counts rows,
+/// so a second one would never be found, or would stretch a ladder.
+class FirstRows {
+public:
+    /// `what` is the key as the message names it, "the ID 4".
+    void Claim(std::string_view field, const std::string& what, const RowCheck& row) {
+        const auto [first, isNew] = rows_.try_emplace(what, row.Row());
+        row.Expect(isNew, field, fmt::format("{} is in row {} already", what, first->second));
+    }
+
+    template <class Row>
+    void ClaimId(const Row& row, const RowCheck& check) {
+        Claim("ID", fmt::format("the ID {}", row.ID), check);
+    }
+
+    template <class Row>
+    void ClaimLevel(const Row& row, const RowCheck& check) {
+        Claim("Level", fmt::format("group {} at level {}", row.Group, row.Level), check);
+    }
+
+private:
+    std::map<std::string, size_t, std::less<>> rows_;
+};
+
 /// Checks each row of the table, given in file order.
 template <class Row>
 void EachRow(const DataManager& tables, const std::vector<Row>& rows,
              const std::function<void(const Row&, const RowCheck&)>& check) {
-    const std::string file = "Datas/" + engine::TypeName(typeid(Row)) + ".json";
+    const std::string file = TableFile<Row>();
     for (size_t row = 0; row < rows.size(); ++row) check(rows[row], RowCheck(tables, file, row + 1));
 }
 
-/// The same for a table that is kept only in groups, and is read again for its order.
+/// The same for a table that the store keeps only in groups, or keeps to itself, read again for its file order.
 template <class Row>
 void EachRow(const DataManager& tables, const std::function<void(const Row&, const RowCheck&)>& check) {
     EachRow(tables, Utils::GetJsonTable<Row>(), check);
+}
+
+/// Refuses a table without rows: the windows that list it and the rules that draw from it cannot do without one.
+template <class Row>
+void ExpectRows(size_t count) {
+    if (count == 0) throw engine::FatalError(TableFile<Row>() + ": there are no rows");
 }
 
 /// The arguments that a text takes, {0} to {9}. Any other brace would make the text fail to show, and a width or
@@ -146,7 +189,8 @@ std::vector<int> Placeholders(std::string_view text, std::string_view field, con
 
 /// Every column of a text uses only the arguments that its key takes. A key that is a format, as the texts written in
 /// the code are, shows them; for any other, the Simplified Chinese text, which the game was written for, does.
-void CheckLanguage(const Language& written, const RowCheck& row) {
+void CheckLanguage(const Language& written, const RowCheck& row, FirstRows& keys) {
+    keys.Claim("Key", fmt::format("the key \"{}\"", written.Key), row);
     const bool isFormat = written.Key.find_first_of("{}") != std::string::npos;
     const std::string_view reference = isFormat ? "Key" : "ChineseSimplified";
     const std::vector<int> taken = Placeholders(isFormat ? written.Key : written.ChineseSimplified, reference, row);
@@ -178,24 +222,68 @@ void CheckGoal(const MainTask& task, const RowCheck& row) {
     }
 }
 
+/// Each comment row speaks of something that the game comments on, and leads to a comment group that is there.
+void CheckComments(const DataManager& tables) {
+    const std::vector<BulletBubble> rows = Utils::GetJsonTable<BulletBubble>();
+    std::vector<int> subjects(std::begin(kEventCommentGroups), std::end(kEventCommentGroups));
+    for (const auto& [group, ladder] : tables.GetAllAdorns())
+        subjects.push_back(std::max<int>(group, CommentGroup::Chairs));
+    EachRow<BulletBubble>(tables, rows, [&](const BulletBubble& comments, const RowCheck& row) {
+        row.Expect(std::ranges::count(subjects, comments.TargetGroup) > 0, "TargetGroup",
+                   fmt::format("nothing is commented on as group {}", comments.TargetGroup));
+        const int odds = tables.GetBulletBubbleOdds(comments.TargetGroup);
+        row.Expect(std::ranges::any_of(rows, [&](const BulletBubble& other) { return other.Odds == odds; }), "Odds",
+                   fmt::format("group {} leads to the comments {}, which are not there", comments.TargetGroup, odds));
+    });
+}
+
 }  // namespace
 
 void CheckTables(const DataManager& tables) {
-    EachRow<Language>(tables, tables.Languages(), CheckLanguage);
-    EachRow<::Resource>(tables,
-                        [](const ::Resource& resource, const RowCheck& row) { row.Picture("Path", resource.Path); });
-    EachRow<Adorn>(tables, [](const Adorn& adorn, const RowCheck& row) {
+    using Utils::GetJsonTable;
+    ExpectRows<Achieve>(tables.GetAchieves().size());
+    ExpectRows<Advertising>(tables.GetAllAdvertisings().size());
+    ExpectRows<BulletBubble>(GetJsonTable<BulletBubble>().size());
+    ExpectRows<DailyTasks>(tables.GetAllDailys().size());
+    ExpectRows<::Resource>(GetJsonTable<::Resource>().size());
+    ExpectRows<Sound>(GetJsonTable<Sound>().size());
+    ExpectRows<UnlockFunc>(GetJsonTable<UnlockFunc>().size());
+
+    FirstRows texts;
+    EachRow<Language>(tables, tables.Languages(),
+                      [&](const Language& written, const RowCheck& row) { CheckLanguage(written, row, texts); });
+    FirstRows sounds;
+    EachRow<Sound>(tables, [&](const Sound& sound, const RowCheck& row) {
+        sounds.Claim("Key", fmt::format("the key \"{}\"", sound.Key), row);
+        row.Expect(engine::FindAudioClip(sound.Path), "Path", fmt::format("there is no sound '{}'", sound.Path));
+    });
+    FirstRows pictures;
+    EachRow<::Resource>(tables, [&](const ::Resource& resource, const RowCheck& row) {
+        pictures.Claim("Key", fmt::format("the key \"{}\"", resource.Key), row);
+        row.Picture("Path", resource.Path);
+    });
+    FirstRows adorns;
+    EachRow<Adorn>(tables, [&](const Adorn& adorn, const RowCheck& row) {
+        adorns.ClaimLevel(adorn, row);
+        row.Group("HairClaim", adorn.HairClaim, row.tables.GetAllHairs());
         row.Letter("LetterClaim", adorn.LetterClaim);
         row.Picture("Icon", fmt::format("{}/{}", adorn.Icon, std::max(adorn.Level, 1)));
         if (adorn.ItemGroup != 0 && adorn.Level > 0) row.Product("ItemGroup", adorn.ItemGroup, adorn.Level);
     });
-    EachRow<Hair>(tables, [](const Hair& hair, const RowCheck& row) {
+    FirstRows hairs;
+    EachRow<Hair>(tables, [&](const Hair& hair, const RowCheck& row) {
+        hairs.ClaimLevel(hair, row);
         row.Condition("AdornClaim", hair.AdornClaim);
         row.Letter("LetterClaim", hair.LetterClaim);
     });
-    EachRow<Employee>(tables,
-                      [](const Employee& employee, const RowCheck& row) { row.Picture("Icon", employee.Icon); });
-    EachRow<Customer>(tables, tables.GetAllCustomer(), [](const Customer& customer, const RowCheck& row) {
+    FirstRows employees;
+    EachRow<Employee>(tables, [&](const Employee& employee, const RowCheck& row) {
+        employees.ClaimLevel(employee, row);
+        row.Picture("Icon", employee.Icon);
+    });
+    FirstRows customers;
+    EachRow<Customer>(tables, tables.GetAllCustomer(), [&](const Customer& customer, const RowCheck& row) {
+        customers.Claim("Group", fmt::format("the group {}", customer.Group), row);
         row.Group("UnlockHair", customer.UnlockHair, row.tables.GetAllHairs());
         row.Letter("UnlockLetter", customer.UnlockLetter);
         row.Condition("UnlockAdorn", customer.UnlockAdorn);
@@ -215,7 +303,9 @@ void CheckTables(const DataManager& tables) {
         row.Picture("Icon", customer.Icon);
         row.Picture("AppointmentTask", customer.AppointmentTask);
     });
-    EachRow<Advertise>(tables, tables.GetAllAdvertise(), [](const Advertise& level, const RowCheck& row) {
+    FirstRows promotions;
+    EachRow<Advertise>(tables, tables.GetAllAdvertise(), [&](const Advertise& level, const RowCheck& row) {
+        promotions.Claim("Level", fmt::format("the level {}", level.Level), row);
         if (level.NPC != kNoneText) {
             for (const int customer : row.Numbers("NPC", level.NPC)) row.Customer("NPC", customer);
         }
@@ -226,10 +316,26 @@ void CheckTables(const DataManager& tables) {
         if (tier.TaskType == kFollowsDecoration) row.Group("OtherGroup", tier.OtherGroup, row.tables.GetAllAdorns());
         if (tier.TaskType == kFollowsEmployee) row.Group("OtherGroup", tier.OtherGroup, row.tables.GetAllEmployees());
     });
-    EachRow<DailyTasks>(tables, tables.GetAllDailys(),
-                        [](const DailyTasks& task, const RowCheck& row) { row.Customer("Npc", task.Npc); });
-    EachRow<MainTask>(tables, tables.GetAllMainTasks(), CheckGoal);
-    EachRow<Advertising>(tables, [](const Advertising& offer, const RowCheck& row) {
+    FirstRows dailies;
+    EachRow<DailyTasks>(tables, tables.GetAllDailys(), [&](const DailyTasks& task, const RowCheck& row) {
+        dailies.ClaimId(task, row);
+        row.Customer("Npc", task.Npc);
+    });
+    FirstRows steps;
+    EachRow<MainTask>(tables, tables.GetAllMainTasks(), [&](const MainTask& task, const RowCheck& row) {
+        steps.ClaimId(task, row);
+        CheckGoal(task, row);
+    });
+    CheckComments(tables);
+    EachRow<NPCBubble>(tables, tables.GetGuestBubbles(),
+                       [](const NPCBubble& line, const RowCheck& row) { row.Customer("Group", line.Group); });
+    EachRow<EmployeeBubble>(tables, tables.GetEmployeeBubbles(),
+                            [](const EmployeeBubble& line, const RowCheck& row) { row.Staff("Group", line.Group); });
+    FirstRows offers;
+    EachRow<Advertising>(tables, [&](const Advertising& offer, const RowCheck& row) {
+        row.Expect(std::ranges::count(kOfferGroups, offer.Group) > 0, "Group",
+                   fmt::format("there is no offer {}", offer.Group));
+        offers.ClaimLevel(offer, row);
         // The gift draws one of its rates, and scales it by the percent of its level; the buffs multiply by theirs.
         const size_t rates = row.Numbers("Rate", offer.Rate).size();
         const bool multiplies = offer.Group == OfferGroup::GaoFeng || offer.Group == OfferGroup::FangSong ||
@@ -240,10 +346,17 @@ void CheckTables(const DataManager& tables) {
         row.Expect(row.Numbers("Percent", offer.Percent).size() >= levels, "Percent",
                    fmt::format("expected one for each of the {} levels", levels));
     });
-    EachRow<AppointmentTask>(tables, [](const AppointmentTask& task, const RowCheck& row) {
+    FirstRows reservations;
+    EachRow<AppointmentTask>(tables, [&](const AppointmentTask& task, const RowCheck& row) {
+        reservations.ClaimId(task, row);
         row.Expect(row.tables.FindCustomer(task.Group), "Group", fmt::format("there is no customer {}", task.Group));
     });
-    EachRow<Letter>(tables, tables.GetAllLetter(), [](const Letter& letter, const RowCheck& row) {
+    FirstRows products;
+    EachRow<Product>(tables, tables.GetAllProducts(),
+                     [&](const Product& product, const RowCheck& row) { products.ClaimLevel(product, row); });
+    FirstRows letters;
+    EachRow<Letter>(tables, tables.GetAllLetter(), [&](const Letter& letter, const RowCheck& row) {
+        letters.ClaimId(letter, row);
         for (const auto& [field, claim] :
              {std::pair{"ProductClaim1", &letter.ProductClaim1}, std::pair{"ProductClaim2", &letter.ProductClaim2}}) {
             if (*claim == kNoneText) continue;
@@ -252,11 +365,34 @@ void CheckTables(const DataManager& tables) {
             }
         }
     });
-    EachRow<UnlockFunc>(tables, [](const UnlockFunc& function, const RowCheck& row) {
+    FirstRows functions;
+    EachRow<UnlockFunc>(tables, [&](const UnlockFunc& function, const RowCheck& row) {
+        functions.ClaimId(function, row);
         const size_t claims = row.Numbers("UnlockClaim", function.UnlockClaim).size();
         row.Expect(row.Numbers("UnlockClaimType", function.UnlockClaimType).size() == claims, "UnlockClaimType",
                    "expected one for each of the claims");
     });
+    FirstRows perfumes;
+    EachRow<Perfume>(tables, tables.GetAllPerfumes(), [&](const Perfume& perfume, const RowCheck& row) {
+        perfumes.ClaimId(perfume, row);
+        // The spices have no table at start, and are kept under the perfumes' IDs.
+        for (const int spice : row.Numbers("SpicesID", perfume.SpicesID)) {
+            row.Expect(std::ranges::any_of(row.tables.GetAllPerfumes(),
+                                           [&](const Perfume& other) { return other.ID == spice; }),
+                       "SpicesID", fmt::format("there is no spice {}", spice));
+        }
+    });
+}
+
+void CheckPictures(const DataManager& tables, const Res& pictures) {
+    EachRow<Product>(tables, tables.GetAllProducts(), [&](const Product& product, const RowCheck& row) {
+        row.Expect(pictures.GetProductSprite(product), "Icon",
+                   fmt::format("there is no picture '{}' among the products of Res", Res::ProductSpriteName(product)));
+    });
+}
+
+void RefuseRow(std::string_view file, size_t row, std::string_view field, std::string_view problem) {
+    throw engine::FatalError(fmt::format("{}: row {}: {}: {}", file, row, field, problem));
 }
 
 }  // namespace Varnik

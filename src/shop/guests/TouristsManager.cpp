@@ -4,6 +4,7 @@
 #include "data/CollectionExtensions.h"
 #include "data/DataManager.h"
 #include "data/GroupLevel.h"
+#include "data/config/TableChecks.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "shell/guide/GuideManager.h"
@@ -51,6 +52,20 @@ void TouristsManager::Describe(engine::Fields& fields) {
     fields("defaultSpawnGuestInterval", defaultSpawnGuestInterval);
     fields("bonusSpwanGuestInterval", bonusSpwanGuestInterval);
     DescribeVisitors(fields);
+}
+
+void TouristsManager::Awake() {
+    Instance = this;
+    const std::vector<Customer>& types = DataManager::Instance->GetAllCustomer();
+    for (size_t row = 0; row < types.size(); ++row) {
+        const int group = types[row].Group;
+        const bool isVisitor = types[row].UnlockHair == -1;  // Visitors come by templates of their own.
+        const auto isTheirs = [&](const engine::Prefab& prefab) { return GroupOf(prefab) == group; };
+        if (!isVisitor && std::ranges::none_of(guestPrefabs, isTheirs)) {
+            RefuseRow(TableFile<Customer>(), row + 1, "Group",
+                      fmt::format("the customer {} has no template among the guestPrefabs", group));
+        }
+    }
 }
 
 void TouristsManager::Start() {

@@ -79,7 +79,8 @@ private:
     static constexpr float kStreetFade = 0.25f;
 
     void Describe(engine::Fields& fields) override;
-    void Awake() override { Instance = this; }
+    /// Refuses a customer type that could come but has no template to come as.
+    void Awake() override;
     void Start() override;
 
     engine::Routine DefaultSpawn();
