@@ -1,5 +1,7 @@
 #include "engine/ui/Rect.h"
+#include "panels/bag/BagItem.h"
 #include "panels/bag/BagMiniPanel.h"
+#include "panels/yard/Prizes.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
 #include "shell/CanvasM.h"
@@ -77,5 +79,60 @@ TEST_F(BagTest, AUnitGivenBackByThePostmanFitsInABagThatFilledMeanwhile) {
     game.Restart(0);
     EXPECT_EQ(Beans().GetBagBeanNum(100, 1), kFull);
 }
+
+/// The picker over the floor and the bag in the postman's overlay, at a shape of the window.
+class BagShapesTest : public testing::TestWithParam<std::string> {
+protected:
+    BagShapesTest() {
+        for (const Product& row : Varnik::DataManager::Instance->GetAllProducts()) {
+            if (!Prizes::IsMoney(row)) Varnik::BeanManager::Instance->AddBagBeanNum(row.Group, row.Level, 20, 0);
+        }
+    }
+    ~BagShapesTest() override { EXPECT_EQ(game.Log().ErrorCount(), 0); }
+
+    /// How many entries of the list the list shows; it fails for one that shows in part.
+    static int WholeEntriesShown(std::string_view list) {
+        int shown = 0;
+        for (const BagItem* entry : playtest::RequireTarget(list).GetAll<BagItem>()) {
+            const auto box = playtest::VisibleBoxOf(entry->node());
+            if (!box) continue;
+            const float height = entry->node().Require<engine::Rect>().Size().y;
+            EXPECT_FLOAT_EQ(box->max.y - box->min.y, height) << entry->node().Path() << " shows in part";
+            ++shown;
+        }
+        return shown;
+    }
+
+    playtest::Driver game{[] {
+        auto options = playtest::DriverOptions::Parse({"--size", GetParam()});
+        options.prefs = {{"GUIDE", 18}};
+        return options;
+    }()};
+};
+
+TEST_P(BagShapesTest, ThePickerShowsWholeRows) {
+    UIManagers::Instance->ShowMiniBig(nullptr);
+    game.Wait(0.5);
+    EXPECT_EQ(WholeEntriesShown("BagMiniPanel"), GetParam() == "960x1280" ? 2 * 6 : 2 * 4);
+}
+
+TEST_P(BagShapesTest, ThePostmansBagShowsWholeRowsInTheHeightThatHisHalfLeavesAndCoversTheBottomBar) {
+    UIManagers::Instance->ShowPostManPanel();
+    game.Wait(0.5);
+    const int columns = GetParam() == "960x1280" ? 6 : 4;
+    const int rows = GetParam() == "720x1680" ? 4 : 2;
+    EXPECT_EQ(WholeEntriesShown("PostManBagPanel"), columns * rows);
+
+    const engine::Box bag = playtest::RequireTarget("PostManBagPanel/MiniBigBg").Require<engine::Rect>().CanvasBox();
+    for (const char* button : {"BottomMenu/HairIcon", "BottomMenu/AdvertiseClick"}) {
+        const engine::Box covered = playtest::BoxOf(playtest::RequireTarget(button));
+        EXPECT_LE(bag.min.x, covered.min.x) << button;
+        EXPECT_GE(bag.max.x, covered.max.x) << button;
+        EXPECT_GE(bag.max.y, covered.max.y) << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BagShapesTest, testing::Values("720x1280", "720x1680", "960x1280"),
+                         [](const auto& info) { return "Window" + info.param; });
 
 }  // namespace

@@ -23,6 +23,9 @@ public:
 
     /// The rectangle within the padding.
     Box InnerBox() const;
+    Vec2 Spacing() const { return spacing_; }
+    /// Left, top, right, bottom.
+    Vec4 Padding() const { return padding_; }
     /// `size` with the measures that `fit` names taken from `content`.
     static Vec2 Fitted(Fit fit, Vec2 size, Vec2 content);
 
@@ -79,6 +82,8 @@ public:
     Grid() : Layout({0.5f, 1}) {}
 
     void Describe(Fields& fields) override;
+    /// The cell that the file gives, or zero when the first child decides it.
+    Vec2 Cell() const { return cell_; }
 
 private:
     size_t Columns(size_t count, float width) const override;

@@ -1,8 +1,13 @@
 #include "panels/bag/BagList.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Rect.h"
 #include "panels/bag/BagItem.h"
 
 using namespace Varnik;
@@ -21,6 +26,16 @@ void BagList::Refresh(BagPick pick) {
         if (bean.ItemGroup > ProductGroups::FirstSpeedUp) entry.node().SetAsFirstSibling();
     }
     ShowEntriesOrNote();
+}
+
+void BagList::FitWholeRows(engine::Rect& holder, float room) const {
+    const auto& grid = bagItemContext->Require<engine::Grid>();
+    // The next row would begin a spacing below the last, which is where the view ends.
+    const float rowHeight = grid.Cell().y + grid.Spacing().y;
+    const float top = grid.Padding().y;
+    const float around = holder.Size().y - node().Require<engine::Rect>().Size().y;
+    const float rows = std::max(1.0f, std::floor((room - around - top) / rowHeight));
+    holder.SetSize({holder.Size().x, around + top + rows * rowHeight});
 }
 
 // The yard stays within reach behind the picker, so the bag can change under an open list.

@@ -16,6 +16,7 @@ constexpr std::string_view kList = "MiniBigBg/Scroll View";
 
 void BagMiniPanel::Start() {
     rectTransform = node().Require<engine::Rect>();
+    node().Require<BagList>(kList).FitWholeRows(*rectTransform, rectTransform->Size().y);
     raised_ = node().LocalPosition();
     parked_ = {raised_.x, -rectTransform->Size().y};
     Varnik::Utils::OnBouncingClick(node().Require("btn"), {this, &BagMiniPanel::Park});

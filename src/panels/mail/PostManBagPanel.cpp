@@ -35,9 +35,12 @@ float HalfHeightOf(const engine::Node& sheet) { return sheet.Require<engine::Rec
 void PostManBagPanel::Describe(engine::Fields& fields) { fields.Require("plugIcon", plugIcon); }
 
 void PostManBagPanel::Start() {
-    // The bag comes up from below the screen, the postman's half down from above it.
+    // The bag comes up from below the screen, the postman's half down from above it. The bag takes the height that
+    // his half leaves, as far as whole rows of it fit.
     miniBag = node().Require("MiniBigBg");
     postManBag = node().Require("PostManBagBg");
+    const float room = node().Require<engine::Rect>().Size().y - postManBag->Require<engine::Rect>().Size().y;
+    node().Require<BagList>(kList).FitWholeRows(miniBag->Require<engine::Rect>(), room);
     miniBagTargetPos = {0, HalfHeightOf(*miniBag)};
     miniBagOrgPos = -miniBagTargetPos;
     postManBagTargetPos = {0, -HalfHeightOf(*postManBag)};
