@@ -9,7 +9,7 @@
 namespace engine {
 
 /// A picture on the floor, with its pivot on the node. Attributes: picture, flipX, flipY, size, slot.
-class Sprite : public FloorGraphic {
+class Sprite final : public FloorGraphic {
 public:
     void Describe(Fields& fields) override;
     Box Bounds() const override;

@@ -165,7 +165,7 @@ void DrawList::DrawQuad(const Box& box, const Box& uv, const Affine& toCanvas, C
     const std::array corners{toCanvas * box.min, toCanvas * Vec2{box.max.x, box.min.y}, toCanvas * box.max,
                              toCanvas * Vec2{box.min.x, box.max.y}};
     Box bounds{corners[0], corners[0]};
-    for (const Vec2 corner : corners) {
+    for (const Vec2 corner : std::span(corners).subspan(1)) {
         bounds = {{std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)},
                   {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)}};
     }
@@ -177,7 +177,7 @@ void DrawList::DrawQuad(const Box& box, const Box& uv, const Affine& toCanvas, C
         return;
     }
 
-    const auto packed = Pack(color);
+    const auto packed = PackOnce(color);
     const Vec2 low = uv.min * kTexelSize, high = uv.max * kTexelSize;
     Vertex* quad = AddQuad();
     quad[0] = {toWindow_ * corners[0], packed, low};
@@ -211,7 +211,7 @@ void DrawList::AddPolygon(Polygon polygon, Color color) {
     polygon.Cut(clip.max, {-1, 0});
     polygon.Cut(clip.max, {0, -1});
 
-    const auto vertex = [&, packed = Pack(color)](size_t index) {
+    const auto vertex = [&, packed = PackOnce(color)](size_t index) {
         const Polygon::Corner& corner = polygon.corners[std::min(index, polygon.count - 1)];
         return Vertex{toWindow_ * corner.position, packed, corner.uv * kTexelSize};
     };
@@ -220,6 +220,12 @@ void DrawList::AddPolygon(Polygon polygon, Color color) {
         quad[0] = vertex(0);
         for (size_t next = 0; next < 3; ++next) quad[1 + next] = vertex(i + next);
     }
+}
+
+std::array<uint8_t, 4> DrawList::PackOnce(Color color) {
+    // Most quads in a row share their colour.
+    if (color != lastColor_) lastPacked_ = Pack(lastColor_ = color);
+    return lastPacked_;
 }
 
 DrawList::Vertex* DrawList::AddQuad() {

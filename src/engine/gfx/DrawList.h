@@ -71,6 +71,7 @@ private:
     void DrawPatch(const Picture& picture, const Box& from, const Box& to, const Affine& toCanvas, Color color);
     bool DrawInPieces(const Box& box, const Box& uv, const Affine& toCanvas, Color color);
     void AddPolygon(Polygon polygon, Color color);
+    std::array<uint8_t, 4> PackOnce(Color color);
     Vertex* AddQuad();
 
     std::vector<Vertex> vertices_;
@@ -78,6 +79,8 @@ private:
     size_t quadCount_ = 0;
     std::vector<Box> clips_;
     Affine toWindow_;
+    Color lastColor_;
+    std::array<uint8_t, 4> lastPacked_{255, 255, 255, 255};
     std::optional<float> longestSide_;
     std::unique_ptr<TextureCache> texture_;
 };

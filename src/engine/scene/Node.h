@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -93,7 +94,12 @@ public:
             return const_cast<Node*>(this);
         } else {
             for (const auto& component : components_) {
-                if (auto* match = dynamic_cast<T*>(component.get())) return match;
+                // Nothing derives from a final class, so its type alone answers, and sooner than a cast.
+                if constexpr (std::is_final_v<T>) {
+                    if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+                } else if (auto* match = dynamic_cast<T*>(component.get())) {
+                    return match;
+                }
             }
             return nullptr;
         }

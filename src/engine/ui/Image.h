@@ -13,7 +13,7 @@ struct Picture;
 ///            Fit (keeps its shape, as large as fits), Shrink (the same, but never above its native size)
 ///   fill     0 to 1, the part that is shown      fillFrom  Left (default), Right, Bottom, Top, Clockwise
 ///   grey     shows the picture's grey twin
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     enum class Mode { Stretch, Tile, Fit, Shrink };
     enum class Edge { Left, Right, Bottom, Top, Clockwise };

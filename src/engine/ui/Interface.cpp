@@ -1,6 +1,7 @@
 #include "engine/ui/Interface.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Screen.h"
@@ -24,29 +25,34 @@ bool IsEntryHidden(const DrawList& list, const Node& entry, const Affine& toCanv
     return !list.CanShow(toCanvas * Box{box.min - kEntryOverhang, box.max + kEntryOverhang});
 }
 
-void DrawBranch(DrawList& list, const Node& node, const Affine& toCanvas, Color tint) {
+/// `widgets` holds those of the nodes above, and gets this node's on top while its branch is drawn.
+void DrawBranch(DrawList& list, const Node& node, const Affine& toCanvas, Color tint,
+                std::vector<const Widget*>& widgets) {
+    const size_t first = widgets.size();
     const Widget* clip = nullptr;
     bool isList = false;
     for (const auto& component : node.Components()) {
         const Widget* widget = AsWidget(component);
         if (!widget) continue;
+        widgets.push_back(widget);
         tint = tint * widget->BranchTint();
-        if (dynamic_cast<const Clip*>(widget)) clip = widget;
+        if (typeid(*widget) == typeid(Clip)) clip = widget;
         isList = isList || dynamic_cast<const Layout*>(widget);
     }
-    if (tint.a <= 0) return;
-    for (const auto& component : node.Components()) {
-        if (const Widget* widget = AsWidget(component)) widget->Draw(list, toCanvas, tint);
-    }
+    if (tint.a > 0) {
+        for (size_t i = first; i < widgets.size(); ++i) widgets[i]->Draw(list, toCanvas, tint);
 
-    if (clip) list.PushClip(toCanvas * clip->rect().LocalBox());
-    for (size_t i = 0; i < node.ChildCount(); ++i) {
-        const Node& child = node.Child(i);
-        if (!child.IsActive()) continue;
-        const Affine childToCanvas = toCanvas * child.ToParent();
-        if (!isList || !IsEntryHidden(list, child, childToCanvas)) DrawBranch(list, child, childToCanvas, tint);
+        if (clip) list.PushClip(toCanvas * clip->rect().LocalBox());
+        for (size_t i = 0; i < node.ChildCount(); ++i) {
+            const Node& child = node.Child(i);
+            if (!child.IsActive()) continue;
+            const Affine childToCanvas = toCanvas * child.ToParent();
+            if (!isList || !IsEntryHidden(list, child, childToCanvas))
+                DrawBranch(list, child, childToCanvas, tint, widgets);
+        }
+        if (clip) list.PopClip();
     }
-    if (clip) list.PopClip();
+    widgets.resize(first);
 }
 
 /// `point` is `canvasPoint` in the node's own space.
@@ -86,7 +92,8 @@ void Interface::Settle() {
 }
 
 void Interface::Draw(DrawList& list) const {
-    for (const Canvas* canvas : canvases_) DrawBranch(list, canvas->node(), Canvas::ToCanvas(canvas->node()), {});
+    for (const Canvas* canvas : canvases_)
+        DrawBranch(list, canvas->node(), Canvas::ToCanvas(canvas->node()), {}, drawnWidgets_);
 }
 
 Node* Interface::WidgetAt(Vec2 canvasPoint) const {

@@ -10,6 +10,7 @@ namespace engine {
 class Canvas;
 class DrawList;
 class Layout;
+class Widget;
 
 /// All the canvases together: lays them out, draws them and finds the widget at a point.
 class Interface : public Service<Interface> {
@@ -27,6 +28,8 @@ public:
 private:
     std::vector<Canvas*> canvases_;  // Back to front.
     std::vector<Ref<Layout>> unsettled_;
+    /// Room for the widgets of a branch as it is drawn, kept from frame to frame.
+    mutable std::vector<const Widget*> drawnWidgets_;
     Vec2 screenSize_{};
 };
 
