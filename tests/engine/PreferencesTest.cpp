@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -484,6 +485,27 @@ TEST_F(PreferencesTest, ASyncWaitsForACheckpointThatHoldsTheSave) {
     }
     EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_EQ(SaveFile(Path("last-good.db"), SaveFile::Mode::Read).ReadAll().at("Coins"), PreferenceValue(2));
+}
+
+TEST_F(PreferencesTest, ACommitWaitsAMomentForALockThatAnotherConnectionHolds) {
+    Preferences::SetInt("Coins", 1);
+    ASSERT_TRUE(store->Commit());
+    std::promise<void> locked;
+    std::thread other([&] {
+        sqlite3* database = nullptr;
+        sqlite3_open(Path("save.db").c_str(), &database);
+        sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds{20});
+        sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+    });
+    locked.get_future().wait();
+    Preferences::SetInt("Coins", 2);
+    EXPECT_TRUE(store->Commit());
+    other.join();
+    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(store->Committed().at("Coins"), PreferenceValue(2));
 }
 
 TEST_F(PreferencesTest, ALastGoodSaveThatCannotBeWrittenCostsNothingElse) {
