@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "engine/scene/Fields.h"
 #include "support/EngineTest.h"
@@ -156,17 +156,23 @@ TEST_F(SceneTest, AHeldSceneWaitsAndSurvivorsOutliveTheOldOne) {
     EXPECT_TRUE(keeper && !old && Scene().Find("New"));
 }
 
+/// The processor time of this thread, which other work on the machine does not lengthen.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 TEST_F(SceneTest, AListOfThousandsStartsInTimeThatGrowsWithItsLength) {
     Event<> languageChanged;
     const auto secondsToStart = [&](int count) {
         double fastest = 1e9;
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
             Node& list = Scene().AddChild("List");
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadSeconds();
             for (int i = 0; i < count; ++i) list.AddChild("Entry").Add<Listener>().event = &languageChanged;
             Frames(1);
-            fastest =
-                std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            fastest = std::min(fastest, ThreadSeconds() - start);
             list.Destroy();
             Frames(1);
         }
