@@ -17,7 +17,7 @@ constexpr std::string_view kArm = R"(<Rig>
   <Bone name="arm" parent="root" pos="10 0"/>
   <Bone name="hand" parent="arm" pos="20 0"/>
   <Slot name="coin" bone="hand" picture="Textures/Drops/Silver"/>
-  <Skin name="default"><Set slot="coin" as="loved" picture="Textures/Drops/Prestige"/></Skin>
+  <Skin name="default"><Set slot="coin" as="loved" picture="Textures/Drops/Prestige" pos="0 5"/></Skin>
   <Skin name="rich"><Set slot="coin" picture="Textures/Drops/Gold"/></Skin>
   <Clip name="rest" length="1"/>
   <Clip name="raise" length="1"><Turn bone="arm" ease="linear" keys="0: 0; 1: 90"/></Clip>
@@ -101,6 +101,7 @@ TEST_F(RigTest, SkinsAndClipsChooseThePicture) {
     EXPECT_EQ(Coin().picture->Name(), "Gold");
     Wait(0.4);
     EXPECT_EQ(Coin().picture->Name(), "Prestige");
+    EXPECT_TRUE(CoinIsAt({23.2f, 15.8f})) << "where the look is placed on the hand, which the arm turns 36 degrees";
     Wait(0.4);
     EXPECT_EQ(Coin().picture, nullptr);
 }

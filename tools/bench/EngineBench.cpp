@@ -126,6 +126,7 @@ void SteadyFrame(benchmark::State& state) {
     for (auto _ : state) frame();
     const int64_t allocations = AllocationCount() - before;
     state.counters["allocations"] = static_cast<double>(allocations);
+    if (allocations > 0) state.SkipWithError("a steady frame allocates");
 }
 BENCHMARK(SteadyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -47,11 +47,13 @@ public:
         state.counters["meanMs"] = milliseconds_.Mean();
         state.counters["p99.9Ms"] = milliseconds_.Percentile(99.9);
         state.counters["worstMs"] = milliseconds_.Percentile(100);
-        state.counters["medianAllocations"] = allocations_.Percentile(50);
+        state.counters["medianAllocations"] = MedianAllocations();
         state.counters["drawCalls"] = renderer_.Submit();
         state.counters["mostOfTexture"] = mostOfTexture_;
         state.counters["pagesEmptied"] = static_cast<double>(renderer_.Texture().PagesEmptied());
     }
+
+    double MedianAllocations() const { return allocations_.Percentile(50); }
 
 private:
     void Measure(engine::App& app) {
@@ -71,11 +73,13 @@ private:
     float mostOfTexture_ = 0;
 };
 
-/// At most 1 ms on average, and under 4 ms at the 99.9th percentile.
+/// At most 1 ms on average, and under 4 ms at the 99.9th percentile. The median frame makes nothing, and so allocates
+/// nothing.
 void FramesOfPlay(benchmark::State& state) {
     DrawnShop shop;
     for (auto _ : state) shop.Play(5);
     shop.Report(state);
+    if (shop.MedianAllocations() > 0) state.SkipWithError("the median frame of play allocates");
 }
 BENCHMARK(FramesOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -86,10 +86,7 @@ struct Scratch {
     std::vector<bool> chain;
 };
 
-Scratch& Memory() {
-    static Scratch scratch;
-    return scratch;
-}
+Scratch poseScratch;
 
 /// Where a bone lies on its parent, moved by the clips by `by`.
 Affine Local(const RigData::Bone& bone, const Placement& by) {
@@ -141,6 +138,22 @@ void Puppet::SetSkin(std::string_view name) {
             if (change.look == RigData::kDefault) change.ApplyTo(looks_[change.slot]);
         }
     }
+    placed_.clear();
+    for (const RigData::Look& look : looks_) placed_.push_back(look.placement.ToAffine());
+
+    named_.clear();
+    for (const RigData::Skin* layer : {&data_->skins.front(), skin_}) {
+        for (const RigData::Change& change : layer->changes) {
+            if (change.look == RigData::kDefault || FindNamed(change.slot, change.look)) continue;
+            const RigData::Look look = LookOf(change.slot, change.look);
+            named_.push_back({change.slot, change.look, look, look.placement.ToAffine()});
+        }
+    }
+}
+
+const Puppet::Named* Puppet::FindNamed(size_t slot, std::string_view name) const {
+    const auto found = std::ranges::find_if(named_, [&](const Named& n) { return n.slot == slot && n.name == name; });
+    return found == named_.end() ? nullptr : &*found;
 }
 
 RigData::Look Puppet::LookOf(size_t slot, std::string_view name) const {
@@ -156,7 +169,7 @@ RigData::Look Puppet::LookOf(size_t slot, std::string_view name) const {
 
 template <class Focus>
 void Puppet::PoseStance(const Focus& focus) const {
-    Stance &stance = Memory().stance, &leaving = Memory().leaving;
+    Stance &stance = poseScratch.stance, &leaving = poseScratch.leaving;
     stance.bones.assign(data_->bones.size(), {});
     stance.shown.assign(looks_.size(), nullptr);
     stance.alphas.resize(looks_.size());
@@ -173,12 +186,19 @@ void Puppet::PoseStance(const Focus& focus) const {
 }
 
 Puppet::Piece Puppet::PieceOf(size_t slot, const Affine& bone) const {
-    const Stance& stance = Memory().stance;
-    const RigClip::Key* key = stance.shown[slot];
-    RigData::Look look = key && !key->look.empty() ? LookOf(slot, key->look) : looks_[slot];
-    if (key && key->look.empty()) look.picture = key->picture;
-    look.color.a = stance.alphas[slot];
-    return {slot, look.picture, bone * look.placement.ToAffine(), look.color};
+    const RigClip::Key* key = poseScratch.stance.shown[slot];
+    const RigData::Look* look = &looks_[slot];
+    const Affine* placed = &placed_[slot];
+    if (key && !key->look.empty()) {
+        // A look that the skin lacks, or the default one, is the usual.
+        if (const Named* named = FindNamed(slot, key->look)) {
+            look = &named->look;
+            placed = &named->placed;
+        }
+    }
+    Color color = look->color;
+    color.a = poseScratch.stance.alphas[slot];
+    return {slot, key && key->look.empty() ? key->picture : look->picture, bone * *placed, color};
 }
 
 std::span<const Puppet::Piece> Puppet::Pose() const {
@@ -186,11 +206,10 @@ std::span<const Puppet::Piece> Puppet::Pose() const {
     if (posedAt_ == changes_) return pieces_;
     PoseStance(Everything{});
 
-    Scratch& memory = Memory();
-    std::vector<Affine>& bones = memory.bones;
+    std::vector<Affine>& bones = poseScratch.bones;
     bones.clear();
     for (size_t i = 0; i < data_->bones.size(); ++i) {
-        const Affine local = Local(data_->bones[i], memory.stance.bones[i]);
+        const Affine local = Local(data_->bones[i], poseScratch.stance.bones[i]);
         bones.push_back(i == 0 ? local : bones[data_->bones[i].parent] * local);
     }
 
@@ -203,8 +222,7 @@ std::span<const Puppet::Piece> Puppet::Pose() const {
 Puppet::Piece Puppet::PoseSlot(size_t slot) const {
     if (posedAt_ == changes_) return *std::ranges::find(pieces_, slot, &Piece::slot);
 
-    Scratch& memory = Memory();
-    std::vector<bool>& chain = memory.chain;
+    std::vector<bool>& chain = poseScratch.chain;
     // The bones from the slot's up to the root, which is its own parent.
     chain.assign(data_->bones.size(), false);
     for (size_t bone = data_->slots[slot].bone;; bone = data_->bones[bone].parent) {
@@ -217,7 +235,7 @@ Puppet::Piece Puppet::PoseSlot(size_t slot) const {
     Affine carrier;
     for (size_t i = 0; i < data_->bones.size(); ++i) {
         if (!chain[i]) continue;
-        const Affine local = Local(data_->bones[i], memory.stance.bones[i]);
+        const Affine local = Local(data_->bones[i], poseScratch.stance.bones[i]);
         carrier = i == 0 ? local : carrier * local;
     }
     return PieceOf(slot, carrier);

@@ -48,15 +48,26 @@ protected:
     void DescribePuppet(Fields& fields);
 
 private:
+    /// A further look of a slot in the skin that is worn, which a clip may show by name.
+    struct Named {
+        size_t slot;
+        std::string_view name;
+        RigData::Look look;
+        Affine placed;
+    };
+
     RigData::Look LookOf(size_t slot, std::string_view name) const;
+    const Named* FindNamed(size_t slot, std::string_view name) const;
     template <class Focus>
     void PoseStance(const Focus& focus) const;
     Piece PieceOf(size_t slot, const Affine& bone) const;
 
     const Owner& host_;
     const RigData::Skin* skin_ = nullptr;
-    /// Each slot's usual look in the skin that is worn.
+    /// Each slot's usual look in the skin that is worn, and its placement on the bone as a transform.
     std::vector<RigData::Look> looks_;
+    std::vector<Affine> placed_;
+    std::vector<Named> named_;
     /// The last pose, and what had been played when it was worked out.
     mutable std::vector<Piece> pieces_;
     mutable std::optional<uint64_t> posedAt_;
