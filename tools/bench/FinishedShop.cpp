@@ -27,14 +27,14 @@ bool IsHired(const IEmpolyee& employee) { return BeanManager::Instance->GetEmplo
 
 }  // namespace
 
-playtest::DriverOptions AfterTutorial() {
+playtest::DriverOptions AfterTutorial(const char* size) {
     engine::log::SetConsoleLevel(engine::log::Level::Error);
-    auto options = playtest::DriverOptions::Parse({});
+    auto options = size ? playtest::DriverOptions::Parse({"--size", size}) : playtest::DriverOptions::Parse({});
     options.prefs["GUIDE"] = BeanManager::kFinishedGuideStep;
     return options;
 }
 
-FinishedShop::FinishedShop(Yard yard) : game(AfterTutorial()) {
+FinishedShop::FinishedShop(Yard yard, const char* size) : game(AfterTutorial(size)) {
     const auto& tables = *Varnik::DataManager::Instance;
     BeanManager& beans = *BeanManager::Instance;
     const bool open = yard == Yard::Open;

@@ -11,7 +11,8 @@ public:
     enum class Yard { Open, Shut };
 
     /// Plays until the first meetings are over and every seat is taken. With the yard shut, nothing of it is bought.
-    explicit FinishedShop(Yard yard = Yard::Open);
+    /// The window has the given size, as in 720x1280, or the driver's own.
+    explicit FinishedShop(Yard yard = Yard::Open, const char* size = nullptr);
 
     /// The bot serves the customers, meets the visitors and takes the offers.
     void Play(int minutes);
@@ -26,6 +27,6 @@ private:
 };
 
 /// The options for a new game whose tutorial is over.
-playtest::DriverOptions AfterTutorial();
+playtest::DriverOptions AfterTutorial(const char* size = nullptr);
 
 }  // namespace bench

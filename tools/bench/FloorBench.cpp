@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,81 +10,33 @@
 
 #include "bench/FinishedShop.h"
 #include "engine/floor/Navigation.h"
-#include "engine/rig/Rig.h"
-#include "engine/rig/RigData.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
+#include "playtest/Crowds.h"
 #include "shop/guests/Tourist.h"
 #include "shop/stations/Service.h"
 
 namespace bench {
 namespace {
 
-/// Feet this close stand inside one another.
-constexpr float kSideways = 0.6f, kDeep = 0.25f;
-/// Whoever moves less than this in a tenth of a second stands still.
-constexpr float kStill = 1e-4f;
-constexpr double kStillFor = 0.1;
+using playtest::Floor;
+using playtest::LookAtFloor;
+using playtest::Pair;
+using playtest::Sighting;
+
 /// Whoever stands this close to a place stands on it.
 constexpr float kOnPlace = 0.05f;
 constexpr int kSamples = 40;
 constexpr double kSecondsApart = 5;
 /// Two who are still together this much later walk as one, rather than cross.
 constexpr double kTogetherFor = 0.5;
+/// Two who are close at three looks this far apart stand on one another: walkers who cross are soon apart.
+constexpr double kHeldFor = 1;
 /// The bot stops this long before a sample, since a tap or a wait for a window may take it past the time it is given;
 /// the driver waits out the rest exactly.
 constexpr double kBotOverrun = 1;
-
-/// Someone seen on the floor: anyone drawn by a rig of Rigs/People, walking or fixed in place.
-struct Sighting {
-    engine::Ref<const engine::Node> who;
-    engine::Vec2 feet;
-    bool standing = false;
-
-    std::string Name() const { return who ? who->Path() : "(gone)"; }
-};
-
-using Floor = std::vector<Sighting>;
-
-bool Close(engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < kSideways && std::abs(a.y - b.y) < kDeep; }
-
-/// The people to be seen now. Someone away on an errand waits unseen.
-Floor VisiblePeople() {
-    Floor seen;
-    for (const engine::Rig* figure : engine::World::Get().Root().GetAll<engine::Rig>()) {
-        if (!figure->visible || figure->Alpha() <= 0 || !figure->Data().path.starts_with("Rigs/People/")) continue;
-        seen.push_back({figure->node(), figure->node().Position()});
-    }
-    return seen;
-}
-
-/// Who is on the floor, and who of them stood still for a tenth of a second: queued, seated, at work, posing, paused
-/// mid-walk or waiting for a way, whatever the reason.
-Floor LookAtFloor(playtest::Driver& game) {
-    const Floor before = VisiblePeople();
-    game.Wait(kStillFor);
-    Floor now = VisiblePeople();
-    for (Sighting& person : now) {
-        for (const Sighting& earlier : before) {
-            if (earlier.who == person.who) person.standing = engine::Distance(earlier.feet, person.feet) < kStill;
-        }
-    }
-    return now;
-}
-
-struct Pair {
-    const Sighting *a, *b;
-};
-
-std::vector<Pair> ClosePairs(const Floor& floor) {
-    std::vector<Pair> pairs;
-    for (size_t i = 0; i < floor.size(); ++i) {
-        for (size_t j = i + 1; j < floor.size(); ++j) {
-            if (Close(floor[i].feet, floor[j].feet)) pairs.push_back({&floor[i], &floor[j]});
-        }
-    }
-    return pairs;
-}
+/// The looks take a tenth of a second each.
+constexpr double kStillFor = 0.1;
 
 void Show(const char* what, const Sighting& a, const Sighting& b) {
     std::printf("  %s: %s (%.2f %.2f) and %s (%.2f %.2f)\n", what, a.Name().c_str(), a.feet.x, a.feet.y,
@@ -95,7 +46,7 @@ void Show(const char* what, const Sighting& a, const Sighting& b) {
 /// The pairs of people who both stand still on one spot.
 int StandingPairs(const Floor& floor, bool show) {
     int count = 0;
-    for (const auto& [a, b] : ClosePairs(floor)) {
+    for (const auto& [a, b] : playtest::ClosePairs(floor)) {
         if (!a->standing || !b->standing) continue;
         ++count;
         if (show) Show("standing", *a, *b);
@@ -105,17 +56,43 @@ int StandingPairs(const Floor& floor, bool show) {
 
 /// The pairs close in both looks, `kTogetherFor` apart, of whom someone walked: they walk as one, not past each other.
 int WalkingTogether(const Floor& first, const Floor& second, bool show) {
-    const std::vector<Pair> then = ClosePairs(first);
+    const std::vector<Pair> then = playtest::ClosePairs(first);
     int count = 0;
-    for (const auto& [a, b] : ClosePairs(second)) {
-        for (const auto& [c, d] : then) {
-            const bool same = (a->who == c->who && b->who == d->who) || (a->who == d->who && b->who == c->who);
-            if (!same || (a->standing && b->standing && c->standing && d->standing)) continue;
+    for (const Pair& now : playtest::ClosePairs(second)) {
+        for (const Pair& earlier : then) {
+            if (now != earlier) continue;
+            if (now.a->standing && now.b->standing && earlier.a->standing && earlier.b->standing) continue;
             ++count;
-            if (show) Show("walking together", *a, *b);
+            if (show) Show("walking together", *now.a, *now.b);
         }
     }
     return count;
+}
+
+/// The pairs close in each of the looks, and of them the pairs of two workers.
+struct Held {
+    int pairs = 0, workers = 0;
+};
+
+Held HeldPairs(const std::vector<Floor>& looks, bool show) {
+    Held held;
+    for (const Pair& pair : playtest::HeldPairs(looks)) {
+        ++held.pairs;
+        if (pair.a->IsWorker() && pair.b->IsWorker()) ++held.workers;
+        if (show) Show("held", *pair.a, *pair.b);
+    }
+    return held;
+}
+
+int HidingSeated(const Floor& floor, bool show) {
+    const auto hiding = playtest::HidingSeated(floor);
+    if (show) {
+        for (const auto& [who, chair] : hiding) {
+            std::printf("  hiding %s: %s (%.2f %.2f)\n", chair->Path().c_str(), who->Name().c_str(), who->feet.x,
+                        who->feet.y);
+        }
+    }
+    return static_cast<int>(hiding.size());
 }
 
 /// Whom the seats place inside their footprints: the customers they hold, sitting or lying, wherever they are, and
@@ -158,20 +135,27 @@ int InFurniture(const Floor& floor, bool show) {
 }
 
 /// In a sample every 5 s of play:
+/// - `heldPairs`: pairs of people whose feet are within 0.6 units sideways and 0.25 in depth of each other at the
+///   sample's start, half a second later and a second later, standing or walking; `heldWorkers`: those of two workers;
+/// - `hidingSeated`: people in front of a customer in a haircut chair, within 0.5 sideways and 0.1 to 1 deep, where
+///   they hide the customer's body;
 /// - `pairsPerSample`: pairs of people standing within 0.6 units sideways and 0.25 in depth of each other; at most 0.3
 ///   with the back yard open, and 0.1 with it shut;
 /// - `inFurniture`: people standing in a footprint of furniture, other than on their seat;
 /// - `walkingTogether`: pairs that close who are still that close 0.5 s later, one of them walking;
 /// - `lateSamples`: samples that the bot's last act pushed past their time, which should be none.
 /// Set CROWDS=1 to see who stands where, and CROWDS_SAMPLES to take more samples for a steadier figure.
+/// Each runs in a window of one of the three shapes.
 void Crowding(benchmark::State& state) {
-    const auto yard = state.range() ? FinishedShop::Yard::Open : FinishedShop::Yard::Shut;
+    const auto yard = state.range(0) ? FinishedShop::Yard::Open : FinishedShop::Yard::Shut;
+    static const char* const kShapes[] = {"720x1280", "720x1680", "960x1280"};
     const bool show = std::getenv("CROWDS") != nullptr;
     const char* asked = std::getenv("CROWDS_SAMPLES");
     const int samples = asked ? std::atoi(asked) : kSamples;
-    FinishedShop shop(yard);
+    FinishedShop shop(yard, kShapes[state.range(1)]);
     for (auto _ : state) {
-        int pairs = 0, inFurniture = 0, together = 0, late = 0;
+        int pairs = 0, inFurniture = 0, together = 0, late = 0, hiding = 0;
+        Held held;
         const double start = engine::Clock::Time();
         for (int sample = 0; sample < samples; ++sample) {
             const double due = start + (sample + 1) * kSecondsApart;
@@ -182,16 +166,31 @@ void Crowding(benchmark::State& state) {
             const Floor first = LookAtFloor(shop.game);
             pairs += StandingPairs(first, show);
             inFurniture += InFurniture(first, show);
-            shop.game.Wait(kTogetherFor - kStillFor);  // Exactly, without the bot, whose taps may overrun.
-            together += WalkingTogether(first, LookAtFloor(shop.game), show);
+            // Exactly, without the bot, whose taps may overrun.
+            shop.game.Wait(kTogetherFor - kStillFor);
+            const Floor second = LookAtFloor(shop.game);
+            together += WalkingTogether(first, second, show);
+            shop.game.Wait(kHeldFor - kTogetherFor - kStillFor);
+            const std::vector<Floor> looks{first, second, LookAtFloor(shop.game)};
+            const Held now = HeldPairs(looks, show);
+            hiding += HidingSeated(first, show);
+            held.pairs += now.pairs;
+            held.workers += now.workers;
         }
+        state.counters["heldPairs"] = static_cast<double>(held.pairs) / samples;
+        state.counters["heldWorkers"] = static_cast<double>(held.workers) / samples;
+        state.counters["hidingSeated"] = static_cast<double>(hiding) / samples;
         state.counters["pairsPerSample"] = static_cast<double>(pairs) / samples;
         state.counters["inFurniture"] = static_cast<double>(inFurniture) / samples;
         state.counters["walkingTogether"] = static_cast<double>(together) / samples;
         state.counters["lateSamples"] = late;
     }
 }
-BENCHMARK(Crowding)->ArgName("yard")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Crowding)
+    ->ArgNames({"yard", "shape"})
+    ->ArgsProduct({{1, 0}, {0, 1, 2}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

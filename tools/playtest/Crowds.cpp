@@ -1,0 +1,86 @@
+#include "playtest/Crowds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/rig/Rig.h"
+#include "engine/rig/RigData.h"
+#include "engine/scene/World.h"
+#include "playtest/Driver.h"
+#include "shop/guests/AbstractGuest.h"
+#include "shop/guests/Tourist.h"
+#include "shop/stations/Service.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kSideways = 0.6f, kDeep = 0.25f;
+/// Whoever moves less than this in a tenth of a second stands still.
+constexpr float kStill = 1e-4f;
+constexpr double kStillFor = 0.1;
+/// Someone this far in front of a seated customer, and this close sideways, hides the customer's body.
+constexpr float kHidesSideways = 0.5f, kHidesFrom = 0.1f, kHidesTo = 1;
+
+}  // namespace
+
+bool Sighting::IsWorker() const { return who && !who->Get<AbstractGuest>(); }
+
+Floor VisiblePeople() {
+    Floor seen;
+    for (const engine::Rig* figure : engine::World::Get().Root().GetAll<engine::Rig>()) {
+        if (!figure->visible || figure->Alpha() <= 0 || !figure->Data().path.starts_with("Rigs/People/")) continue;
+        seen.push_back({figure->node(), figure->node().Position()});
+    }
+    return seen;
+}
+
+Floor LookAtFloor(Driver& game) {
+    const Floor before = VisiblePeople();
+    game.Wait(kStillFor);
+    Floor now = VisiblePeople();
+    for (Sighting& person : now) {
+        for (const Sighting& earlier : before) {
+            if (earlier.who == person.who) person.standing = engine::Distance(earlier.feet, person.feet) < kStill;
+        }
+    }
+    return now;
+}
+
+bool Close(engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < kSideways && std::abs(a.y - b.y) < kDeep; }
+
+std::vector<Pair> ClosePairs(const Floor& floor) {
+    std::vector<Pair> pairs;
+    for (size_t i = 0; i < floor.size(); ++i) {
+        for (size_t j = i + 1; j < floor.size(); ++j) {
+            if (Close(floor[i].feet, floor[j].feet)) pairs.push_back({&floor[i], &floor[j]});
+        }
+    }
+    return pairs;
+}
+
+std::vector<Pair> HeldPairs(const std::vector<Floor>& looks) {
+    std::vector<Pair> held = ClosePairs(looks.front());
+    for (auto look = looks.begin() + 1; look != looks.end(); ++look) {
+        const std::vector<Pair> now = ClosePairs(*look);
+        std::erase_if(held, [&](const Pair& pair) { return std::ranges::find(now, pair) == now.end(); });
+    }
+    return held;
+}
+
+std::vector<Hiding> HidingSeated(const Floor& floor) {
+    std::vector<Hiding> hiding;
+    for (const Service* seat : engine::World::Get().Root().GetAll<Service>()) {
+        if (seat->serviceType != ServiceType::Barber || seat->ServiceState != ServiceState::Work) continue;
+        const engine::Vec2 seated = seat->guestPsotion->Position();
+        for (const Sighting& person : floor) {
+            if (seat->currentGuest && person.who == &seat->currentGuest->node()) continue;
+            const engine::Vec2 offset = seated - person.feet;
+            if (std::abs(offset.x) < kHidesSideways && offset.y > kHidesFrom && offset.y < kHidesTo) {
+                hiding.push_back({&person, seat->node()});
+            }
+        }
+    }
+    return hiding;
+}
+
+}  // namespace playtest

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Node.h"
+
+namespace playtest {
+
+class Driver;
+
+/// Someone seen on the floor: anyone drawn by a rig of Rigs/People, walking or fixed in place.
+struct Sighting {
+    engine::Ref<const engine::Node> who;
+    engine::Vec2 feet;
+    bool standing = false;
+
+    std::string Name() const { return who ? who->Path() : "(gone)"; }
+    /// Staff, stylists and the receptionist: anyone but a customer or a visitor.
+    bool IsWorker() const;
+};
+
+using Floor = std::vector<Sighting>;
+
+/// The people to be seen now. Someone away on an errand waits unseen.
+Floor VisiblePeople();
+
+/// Who is on the floor, and who of them stood still for a tenth of a second: queued, seated, at work, posing, paused
+/// mid-walk or waiting for a way, whatever the reason. Runs the game for that tenth.
+Floor LookAtFloor(Driver& game);
+
+/// Two people whose feet are within 0.6 units sideways and 0.25 in depth stand inside one another.
+bool Close(engine::Vec2 a, engine::Vec2 b);
+
+struct Pair {
+    const Sighting *a, *b;
+
+    bool operator==(const Pair& other) const {
+        return (a->who == other.a->who && b->who == other.b->who) || (a->who == other.b->who && b->who == other.a->who);
+    }
+};
+
+std::vector<Pair> ClosePairs(const Floor& floor);
+
+/// The pairs of the first look that are close in every later one too: they stand on one another, where walkers who
+/// merely cross are soon apart.
+std::vector<Pair> HeldPairs(const std::vector<Floor>& looks);
+
+/// Someone in front of a customer seated in a haircut chair, close enough to hide the customer's body.
+struct Hiding {
+    const Sighting* who;
+    engine::Ref<const engine::Node> chair;
+};
+
+std::vector<Hiding> HidingSeated(const Floor& floor);
+
+}  // namespace playtest
