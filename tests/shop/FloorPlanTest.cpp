@@ -2,6 +2,9 @@
 
 #include "engine/floor/Navigation.h"
 #include "shop/ShopTest.h"
+#include "shop/garbage/GarbageManager.h"
+#include "shop/people/GuestQueue.h"
+#include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
 #include "shop/stations/Service.h"
 
@@ -41,6 +44,75 @@ TEST_F(FloorPlanTest, EveryStationAndAreaCanBeWalkedToFromTheStreet) {
     }
     for (const WatchArea* area : areas) {
         EXPECT_LT(BlockedLength(area->CenterPos()), kStepIntoSeat) << area->node().Path();
+    }
+}
+
+/// A place where someone stands a while, and who: two places of one person are never taken at once.
+struct Spot {
+    std::string name, owner;
+    Vec2 at;
+    /// A seat's place lies in its footprint.
+    bool inFurniture = false;
+};
+
+/// Where the staff rest, stop on their rounds and work, where the receptionist strolls, where visitors stop, and every
+/// seat's and queue's places.
+std::vector<Spot> StandingSpots(engine::Node& scene) {
+    std::vector<Spot> spots;
+    for (engine::Node* spot : scene.Require("Staff").Children()) {
+        const std::string name = spot->Name();
+        for (const std::string_view kind : {"Rest", "Round"}) {
+            if (!name.ends_with(kind)) continue;
+            const std::string owner = name.substr(0, name.size() - kind.size());
+            if (kind == "Rest") spots.push_back({spot->Path(), owner, spot->Position()});
+            for (engine::Node* stop : spot->Children()) spots.push_back({stop->Path(), owner, stop->Position()});
+        }
+    }
+    spots.push_back({"Staff/Pitch", "Publicist", scene.Require("Staff/Pitch").Position()});
+    for (engine::Node* stop : scene.Require("Reception").Children()) {
+        if (stop->Name() != "Receptionist") spots.push_back({stop->Path(), "Receptionist", stop->Position()});
+    }
+    for (engine::Node* stop : scene.Require("Stops").Children())
+        spots.push_back({stop->Path(), stop->Path(), stop->Position()});
+    for (const Service* seat : scene.GetAll<Service>()) {
+        for (const engine::Node* place : {seat->guestPsotion.Get(), seat->workerPosition.Get()}) {
+            if (place) spots.push_back({place->Path(), place->Path(), place->Position(), true});
+        }
+    }
+    for (const GuestQueue* queue : scene.GetAll<GuestQueue>()) {
+        for (int index = 0; index < queue->Capacity; ++index) {
+            const std::string name = fmt::format("{} place {}", queue->node().Path(), index);
+            spots.push_back({name, name, queue->Place(index)});
+        }
+    }
+    return spots;
+}
+
+TEST_F(FloorPlanTest, NoTwoPlacesThatMayBeTakenAtOnceStandInEachOther) {
+    const std::vector<Spot> spots = StandingSpots(Scene());
+    for (size_t i = 0; i < spots.size(); ++i) {
+        for (size_t j = i + 1; j < spots.size(); ++j) {
+            const Spot &a = spots[i], &b = spots[j];
+            EXPECT_FALSE(a.owner != b.owner && Crowds(a.at, b.at))
+                << a.name << " (" << a.at.x << " " << a.at.y << ") and " << b.name << " (" << b.at.x << " " << b.at.y
+                << ")";
+        }
+    }
+}
+
+TEST_F(FloorPlanTest, NoPlaceLiesInFurnitureOrWhereLitterFallsOrStylistsStroll) {
+    std::vector<const WatchArea*> areas;
+    for (const auto& area : GarbageManager::Instance->garbageAreas) areas.push_back(area.Get());
+    for (const WatchArea* area : Scene().Require("Haircuts").GetAll<WatchArea>()) areas.push_back(area);
+    for (const Spot& spot : StandingSpots(Scene())) {
+        for (const engine::Obstacle* furniture : Scene().GetAll<engine::Obstacle>()) {
+            EXPECT_FALSE(!spot.inFurniture && furniture->Bounds().Contains(spot.at))
+                << spot.name << " (" << spot.at.x << " " << spot.at.y << ") in " << furniture->node().Path();
+        }
+        for (const WatchArea* area : areas) {
+            EXPECT_FALSE(Crowds(spot.at, area->Bounds()))
+                << spot.name << " (" << spot.at.x << " " << spot.at.y << ") in " << area->node().Path();
+        }
     }
 }
 

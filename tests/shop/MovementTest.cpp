@@ -5,6 +5,8 @@
 #include "shop/ShopTest.h"
 #include "shop/guests/Tourist.h"
 #include "shop/people/GuestQueue.h"
+#include "shop/people/Room.h"
+#include "shop/people/WatchArea.h"
 
 namespace {
 
@@ -122,6 +124,22 @@ TEST_F(MovementTest, AQueueStandsASpaceApartAndTheBarberQueueTurnsBackInASecondR
     // The first of the second row steps up to the end of the first.
     queue.Dequeue();
     EXPECT_LT(engine::Distance(goalOf("Haircuts", 5), head + Vec2{6.4f, 0}), 0.001f);
+}
+
+TEST_F(MovementTest, SixStylistsStrollingAtOnceEachFindRoomInTheirTwoCorners) {
+    const std::vector<engine::Ref<WatchArea>> corners{Scene().Require<WatchArea>("Haircuts/StrollLeft"),
+                                                      Scene().Require<WatchArea>("Haircuts/StrollRight")};
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<Vec2> taken;
+        for (int stylist = 0; stylist < 6; ++stylist) {
+            const Vec2 place = WatchArea::RandomPosClearOf(corners, taken);
+            EXPECT_TRUE(std::ranges::any_of(corners, [&](const auto& area) { return area->Bounds().Contains(place); }));
+            for (const Vec2 other : taken) {
+                EXPECT_FALSE(Crowds(place, other)) << place.x << " " << place.y << " and " << other.x << " " << other.y;
+            }
+            taken.push_back(place);
+        }
+    }
 }
 
 }  // namespace

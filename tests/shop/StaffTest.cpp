@@ -110,6 +110,7 @@ TEST_F(StaffTest, TheCashierPaysAGroupOnceEvenIfItIsTakenFromUnderHer) {
     EXPECT_EQ(Beans().GetPlayerSilver(), before + 537);
 }
 
+// She stops a little short of it, on the chair's side, so that she stands clear of the next chair's stylist.
 TEST_F(StaffTest, TheCashierMeetsACoinWhereItWillLieNotAtTheChairItLeaptFrom) {
     const engine::Vec2 chair{0, 4};
     CoinThrower::Instance->ThrowCoin(30, "200", chair, true);
@@ -122,7 +123,7 @@ TEST_F(StaffTest, TheCashierMeetsACoinWhereItWillLieNotAtTheChairItLeaptFrom) {
     EXPECT_FALSE(coin.IsLying());
     EXPECT_GT(engine::Length(coin.LandingPoint() - chair), 1);
     const engine::Vec2 reach = Member(kCashier).node().Require<engine::Collider>().offset;
-    EXPECT_LT(engine::Length(legs.destination + reach - coin.LandingPoint()), 1e-3f);
+    EXPECT_LT(engine::Length(legs.destination + reach - (coin.LandingPoint() - engine::Vec2{0.3f, 0})), 1e-3f);
 }
 
 TEST_F(StaffTest, TheWaiterTipsEveryMinuteEvenAtRest) {

@@ -16,6 +16,8 @@ public:
     bool IsLying() const { return isLying_; }
     /// Where it comes to lie: the end of its jump once it has set off, and until then where it is.
     engine::Vec2 LandingPoint() const { return landing_.value_or(node().Position()); }
+    /// The way it jumps from where it was thrown.
+    engine::Vec2 JumpDirection() const { return jumpDirection; }
 
     int64_t Price = 0;
     bool isCollected = false;

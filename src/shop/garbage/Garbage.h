@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/time/Tween.h"
 
 class GarbageManager;
 
@@ -18,6 +19,11 @@ public:
 
     const engine::Picture* currentSprite = nullptr;
     bool isCollected = false;
+    /// Where it comes to lie: the end of its hops while it hops, and otherwise where it is.
+    engine::Vec2 LyingPlace() const { return hop.IsRunning() ? landing : node().Position(); }
+
+    engine::Tween hop;
+    engine::Vec2 landing{};
 
 private:
     void Describe(engine::Fields& fields) override;

@@ -54,7 +54,8 @@ Garbage& GarbageManager::CreateGarbage() {
     piece.node().SetZ(kLyingZ);
     garbages.emplace_back(piece);
     piece.InitGrabage(*this);
-    engine::tween::Jump(piece.node(), place + kHop, kHopHeight, kHops, kHopDuration);
+    piece.landing = place + kHop;
+    piece.hop = engine::tween::Jump(piece.node(), piece.landing, kHopHeight, kHops, kHopDuration);
 
     BeanManager::SetLastGarbageSpawnTime(engine::Clock::Now());
     GameManager::OnNotify(Notify::MuchJunk, {"Grabage", &piece});

@@ -22,12 +22,14 @@ public:
     /// A snapshot, head first.
     std::vector<IQueueUp*> GetInnerQueue() const;
 
+    /// Where the one of `index` in line stands, 0 at the head.
+    engine::Vec2 Place(size_t index) const;
+
     int Capacity = 0;
 
 private:
     void Describe(engine::Fields& fields) override;
     void Awake() override { HeadPosition = node().Position(); }
-    engine::Vec2 Place(size_t index) const;
     void RefreshPositions();
 
     engine::Vec2 QueueDirection{1, 0};

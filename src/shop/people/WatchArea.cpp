@@ -1,9 +1,19 @@
 #include "shop/people/WatchArea.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Random.h"
 #include "engine/floor/Collider.h"
+#include "shop/people/Room.h"
 
 using engine::Random;
+
+namespace {
+
+constexpr int kDrawsForRoom = 32;
+
+}  // namespace
 
 void WatchArea::Awake() {
     auto& areaCollider2d = node().Require<engine::Collider>();
@@ -17,4 +27,18 @@ engine::Vec2 WatchArea::RandomPos() const {
 
 engine::Vec2 WatchArea::RandomPosIn(std::span<const engine::Ref<WatchArea>> areas) {
     return areas[Random::Index(areas.size())]->RandomPos();
+}
+
+// A point clear of the others where there is one, or else the one with the most room.
+engine::Vec2 WatchArea::RandomPosClearOf(std::span<const engine::Ref<WatchArea>> areas,
+                                         std::span<const engine::Vec2> taken) {
+    engine::Vec2 best{};
+    float bestRoom = -1;
+    for (int draw = 0; draw < kDrawsForRoom && bestRoom < 1; ++draw) {
+        const engine::Vec2 drawn = RandomPosIn(areas);
+        float room = std::numeric_limits<float>::max();
+        for (const engine::Vec2 other : taken) room = std::min(room, RoomBetween(drawn, other));
+        if (room > bestRoom) best = drawn, bestRoom = room;
+    }
+    return best;
 }

@@ -9,9 +9,13 @@ class WatchArea : public engine::Component {
 public:
     engine::Vec2 RandomPos() const;
     engine::Vec2 CenterPos() const { return worldBox.Center(); }
+    const engine::Box& Bounds() const { return worldBox; }
 
     /// A random point of one of the areas, each area being as likely as the next.
     static engine::Vec2 RandomPosIn(std::span<const engine::Ref<WatchArea>> areas);
+    /// The same, but a shoulder clear of each of `taken`; when a few draws find no room, the last of them.
+    static engine::Vec2 RandomPosClearOf(std::span<const engine::Ref<WatchArea>> areas,
+                                         std::span<const engine::Vec2> taken);
 
 private:
     void Awake() override;

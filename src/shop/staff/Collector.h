@@ -23,6 +23,9 @@ protected:
     virtual const std::string& CollectClip() const = 0;
     virtual void Collect(engine::Node& thing) = 0;
 
+    /// Its reach, switched on where a walk ends.
+    engine::Ref<engine::Collider> collider2d;
+
 private:
     void StartNewJob();
     void StartNewJobIn(float seconds);
@@ -31,7 +34,5 @@ private:
 
     std::string_view tag;
     int seatedFlip;
-    /// Its reach, switched on where a walk ends.
-    engine::Ref<engine::Collider> collider2d;
     bool isBusy = false;
 };

@@ -1,6 +1,8 @@
 #include "shop/staff/EmployeeCashier.h"
 
 #include "data/DataManager.h"
+#include "engine/floor/Collider.h"
+#include "engine/floor/Navigation.h"
 #include "engine/scene/Fields.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
@@ -21,8 +23,15 @@ void EmployeeCashier::StartWork() {
 
 const engine::Component* EmployeeCashier::FindNearest() const { return CoinThrower::Instance->FindNearbyCoin(node()); }
 
+// She stops a little short of where the coin jumped to, on the side it came from, unless furniture stands there: a
+// chair's coins land by the next chair's stylist, and her reach still covers a coin that far aside.
 engine::Vec2 EmployeeCashier::PlaceOf(const engine::Component& thing) const {
-    return static_cast<const DropCoin&>(thing).LandingPoint();
+    constexpr float kShortOfCoin = 0.3f;
+    const auto& coin = static_cast<const DropCoin&>(thing);
+    const engine::Vec2 landing = coin.LandingPoint();
+    const engine::Vec2 shortOf = landing - engine::Normalized(coin.JumpDirection()) * kShortOfCoin;
+    const engine::Vec2 reach = collider2d->offset;
+    return engine::Navigation::Get().Grid().IsWalkable(shortOf - reach) ? shortOf : landing;
 }
 
 bool EmployeeCashier::IsCollected(const engine::Node& thing) const { return thing.Require<DropCoin>().isCollected; }

@@ -16,6 +16,10 @@ const engine::Component* EmployeeCleaner::FindNearest() const {
     return GarbageManager::Instance->FindNearbyGarbage(node());
 }
 
+engine::Vec2 EmployeeCleaner::PlaceOf(const engine::Component& thing) const {
+    return static_cast<const Garbage&>(thing).LyingPlace();
+}
+
 bool EmployeeCleaner::IsCollected(const engine::Node& thing) const { return thing.Require<Garbage>().isCollected; }
 
 void EmployeeCleaner::Collect(engine::Node& thing) {

@@ -17,6 +17,8 @@
 #include "shop/guests/ChoosehairBubble.h"
 #include "shop/guests/Tourist.h"
 #include "shop/markers/HaircutProgressbar.h"
+#include "shop/people/AbstractCharacter.h"
+#include "shop/people/PathAgent.h"
 #include "shop/people/WatchArea.h"
 #include "shop/staff/EmployeeHairstylist.h"
 #include "shop/staff/EmployeeManager.h"
@@ -229,9 +231,17 @@ engine::Action HaircutServer::GetFinishSessionFunc(const Haircut& cut) {
     const auto getUp = [this, cut] {
         cut.guest->character->CarryOn();
         cut.guest->AutoIdlWalk();
-        if (queue->QueueCount() == 0) HairstylistWander(*cut.chair, WatchArea::RandomPosIn(hairstylistWanderAreas));
+        if (queue->QueueCount() == 0) HairstylistWander(*cut.chair, StrollPlaceFor(*cut.stylist));
     };
     return {this, getUp};
+}
+
+engine::Vec2 HaircutServer::StrollPlaceFor(const EmployeeHairstylist& stylist) const {
+    std::vector<engine::Vec2> taken;
+    for (const auto& [id, other] : workTables) {
+        if (other && other.Get() != &stylist) taken.push_back(other->character->navAgent->destination);
+    }
+    return WatchArea::RandomPosClearOf(hairstylistWanderAreas, taken);
 }
 
 void HaircutServer::HairstylistWander(Service& chair, engine::Vec2 dest) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Math.h"
+
+/// How far apart two people stand so that neither stands in the other: a shoulder sideways, or a step in depth.
+inline constexpr engine::Vec2 kShoulderRoom{0.7f, 0.35f};
+
+/// How many times the room that they need lies between two people, sideways or in depth: below 1 they crowd.
+inline float RoomBetween(engine::Vec2 a, engine::Vec2 b) {
+    return std::max(std::abs(a.x - b.x) / kShoulderRoom.x, std::abs(a.y - b.y) / kShoulderRoom.y);
+}
+
+/// Whether someone standing at `a` stands in someone at `b`.
+inline bool Crowds(engine::Vec2 a, engine::Vec2 b) { return RoomBetween(a, b) < 1; }
+
+/// Whether someone standing at `a` stands in a box that others stand anywhere in.
+inline bool Crowds(engine::Vec2 a, const engine::Box& box) {
+    const engine::Vec2 nearest{std::clamp(a.x, box.min.x, box.max.x), std::clamp(a.y, box.min.y, box.max.y)};
+    return Crowds(a, nearest);
+}

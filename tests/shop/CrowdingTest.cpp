@@ -1,0 +1,116 @@
+// Ten minutes of a busy shop, played by the bot at every shape of window: no two of the staff stand on one spot, and
+// nobody stands where a customer in a haircut chair is hidden behind them.
+
+#include <gmock/gmock.h>
+
+#include "data/BeanManager.h"
+#include "data/Codes.h"
+#include "data/DataManager.h"
+#include "playtest/Crowds.h"
+#include "playtest/Driver.h"
+#include "playtest/bot/Bot.h"
+
+namespace crowding {
+namespace {
+
+using playtest::Floor;
+using Varnik::BeanManager;
+
+enum class Shop { Full, Finished };
+
+struct Watch {
+    const char* size;
+    Shop shop;
+};
+
+constexpr double kMinutes = 10, kSecondsApart = 5, kLookEvery = 0.5;
+constexpr int kLooks = 3;
+/// A look takes this long, to see who stands still.
+constexpr double kStillFor = 0.1;
+
+std::string Where(const playtest::Sighting& person) {
+    return fmt::format("{} ({:.2f} {:.2f})", person.Name(), person.feet.x, person.feet.y);
+}
+
+class CrowdingTest : public testing::TestWithParam<Watch> {
+protected:
+    static playtest::DriverOptions Options() {
+        auto options = playtest::DriverOptions::Parse({"--size", GetParam().size});
+        // Everyone has been met, so that no introduction takes the view away.
+        std::string customers = R"({"100":{"Group":100,"attended":true,"Unlocked":true})";
+        for (int group = 200; group <= 1200; group += 100) {
+            customers += fmt::format(R"(,"{0}":{{"Group":{0},"attended":true,"Unlocked":true}})", group);
+        }
+        for (int group = 2100; group <= 2500; group += 100) {
+            customers += fmt::format(R"(,"{0}":{{"Group":{0},"attended":true}})", group);
+        }
+        options.prefs = {
+            {"GUIDE", BeanManager::kFinishedGuideStep}, {"Customer", customers + "}"}, {"JunkFirstShow", "True"}};
+        return options;
+    }
+
+    /// Every seat, style, worker and customer of the shop bought; the finished one has its back yard too.
+    void FillShop() {
+        const bool yard = GetParam().shop == Shop::Finished;
+        BeanManager& beans = *BeanManager::Instance;
+        const auto& tables = *Varnik::DataManager::Instance;
+        beans.AddPlayerPrestige(100'000);
+        beans.AddPlayerSilver(1'000'000'000);
+        beans.SetUnlockTherapeuticCentre(yard);
+        for (const auto& [group, rows] : tables.GetAllAdorns()) {
+            if (yard || group < AdornGroups::FirstInYard) beans.SetAdornLv(group, static_cast<int>(rows.size()) - 1);
+        }
+        for (const auto& [group, rows] : tables.GetAllHairs())
+            beans.SetHairLv(group, static_cast<int>(rows.size()) - 1);
+        for (const auto& [group, rows] : tables.GetAllEmployees()) {
+            if (yard || group <= StaffGroups::LastInShop || group == StaffGroups::Director)
+                beans.SetEmployeeLv(group, static_cast<int>(rows.size()) - 1);
+        }
+        game.Restart(0);
+    }
+
+    playtest::Driver game{Options()};
+};
+
+TEST_P(CrowdingTest, NoTwoWorkersShareASpotAndNobodyHidesASeatedCustomer) {
+    FillShop();
+    playtest::Bot bot(game, playtest::Videos::OnOffer);
+    for (double played = 0; played < kMinutes * 60; played += kSecondsApart) {
+        bot.Play(kSecondsApart - kLooks * kLookEvery);
+        std::vector<Floor> looks;
+        for (int look = 0; look < kLooks; ++look) {
+            looks.push_back(playtest::LookAtFloor(game));
+            game.Wait(kLookEvery - kStillFor);
+        }
+        const std::string when = fmt::format("after {:.0f} s", played);
+        for (const playtest::Pair& pair : playtest::HeldPairs(looks)) {
+            const auto& [a, b] = pair;
+            // Two who walk together are a matter of walking; one who stands has a spot.
+            const bool oneStands = std::ranges::all_of(looks, [&](const Floor& look) {
+                return std::ranges::any_of(playtest::ClosePairs(look), [&](const playtest::Pair& seen) {
+                    return seen == pair && (seen.a->standing || seen.b->standing);
+                });
+            });
+            EXPECT_FALSE(a->IsWorker() && b->IsWorker() && oneStands)
+                << Where(*a) << " and " << Where(*b) << " " << when;
+        }
+        for (const auto& [who, chair] : playtest::HidingSeated(looks.front())) {
+            ADD_FAILURE() << Where(*who) << " hides the customer in " << chair->Path() << " " << when;
+        }
+    }
+}
+
+std::string Describe(const testing::TestParamInfo<Watch>& info) {
+    std::string size = info.param.size;
+    size.replace(size.find('x'), 1, "By");
+    return (info.param.shop == Shop::Full ? "FullShop" : "FinishedShop") + size;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CrowdingTest,
+                         testing::Values(Watch{"720x1280", Shop::Full}, Watch{"720x1680", Shop::Full},
+                                         Watch{"960x1280", Shop::Full}, Watch{"720x1280", Shop::Finished},
+                                         Watch{"720x1680", Shop::Finished}, Watch{"960x1280", Shop::Finished}),
+                         Describe);
+
+}  // namespace
+}  // namespace crowding
