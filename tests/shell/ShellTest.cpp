@@ -9,6 +9,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/WidgetGroup.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
@@ -25,7 +26,9 @@
 #include "shell/windows/Windows.h"
 #include "shop/ShopTest.h"
 #include "shop/guests/Tourist.h"
+#include "shop/markers/GameObjectFollower.h"
 #include "shop/markers/HpBar.h"
+#include "shop/people/Faces.h"
 
 using namespace Varnik;
 using playtest::BoxOf;
@@ -153,6 +156,33 @@ TEST_F(ShellTest, ASpeakerHasOneBubbleWhichFollowsAndOutlivesThemHarmlessly) {
     speaker.Destroy();
     game.Wait(0.6);
     EXPECT_FALSE(bubble);
+}
+
+TEST_F(ShellTest, ABubbleLiesOverTheDropsAndMarkersOfTheFloorWhileTheyStillTakeTaps) {
+    auto& guest = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
+    guest.node().SetPosition({0, 4});
+    DialogManager::Instance->Create(guest.node(), "What'll it be today?", 4);
+    // All made after the bubble, as they come in play.
+    guest.ShowFingerTip(FingerStyle::Bang);
+    engine::Node& mail = Scene().Require("YardHints/MailboxBubble");
+    mail.SetActive(true);
+    const auto& coin = engine::Prefab("Prefabs/Drops/Coin").Instantiate<engine::Node>();
+    game.Frames(1);
+
+    const engine::Node& bubble = RequireTarget("@DialogBox/Body");
+    const engine::Node& bang = RequireTarget("Finger/Bang");
+    const engine::Interface& layers = engine::Interface::Get();
+    for (const engine::Node* marker : std::initializer_list<const engine::Node*>{&bang, &mail, &coin}) {
+        EXPECT_TRUE(layers.IsDrawnBefore(*marker, bubble)) << marker->Path();
+        EXPECT_FALSE(layers.IsDrawnBefore(bubble, *marker)) << marker->Path();
+    }
+    // The "!" hangs behind the words, and a tap on it still reaches it.
+    const engine::Box words = BoxOf(bubble), mark = BoxOf(bang);
+    ASSERT_TRUE(words.Overlaps(mark));
+    const engine::Vec2 both = (glm::max(words.min, mark.min) + glm::min(words.max, mark.max)) * 0.5f;
+    const engine::Node* tapped = layers.WidgetAt(both);
+    ASSERT_TRUE(tapped);
+    EXPECT_TRUE(IsPartOf(*tapped, bang.Parent())) << tapped->Path();
 }
 
 /// The boxes of the matches that have faded in, none of which may lie over another by more than `rim`.

@@ -104,6 +104,27 @@ Node* Interface::WidgetAt(Vec2 canvasPoint) const {
     return nullptr;
 }
 
+bool Interface::IsDrawnBefore(const Node& a, const Node& b) const {
+    // Each node's way down from its root, and the place of its canvas among the canvases, or -1 on the floor.
+    const auto trace = [this](const Node& node) {
+        std::vector<const Node*> way;
+        for (const Node* at = &node; at; at = at->Parent()) way.insert(way.begin(), at);
+        for (auto step = way.rbegin(); step != way.rend(); ++step) {
+            const auto found = std::ranges::find(canvases_, (*step)->Get<Canvas>());
+            if ((*step)->Get<Canvas>() && found != canvases_.end()) return std::pair(found - canvases_.begin(), way);
+        }
+        return std::pair(std::ptrdiff_t{-1}, way);
+    };
+    const auto [canvasA, wayA] = trace(a);
+    const auto [canvasB, wayB] = trace(b);
+    if (canvasA != canvasB || canvasA < 0) return canvasA < canvasB;
+    // A parent is drawn before its children, and a child before its later siblings.
+    const auto [stepA, stepB] = std::ranges::mismatch(wayA, wayB);
+    if (stepA == wayA.end()) return stepB != wayB.end();
+    if (stepB == wayB.end()) return false;
+    return (*stepA)->SiblingIndex() < (*stepB)->SiblingIndex();
+}
+
 void Interface::Add(Canvas& canvas) {
     const auto depth = [](const Canvas* of) { return std::tuple(of->space_, of->order_, of->Serial()); };
     canvases_.insert(std::ranges::upper_bound(canvases_, depth(&canvas), {}, depth), &canvas);

@@ -20,6 +20,9 @@ public:
     void Draw(DrawList& list) const;
     /// The node of the top-most widget that takes a press at the point, or null.
     Node* WidgetAt(Vec2 canvasPoint) const;
+    /// Whether `a` is painted before `b`, and so lies under it where they meet: the floor comes first, then the
+    /// canvases from back to front, each in tree order. Of two things on the floor it says false.
+    bool IsDrawnBefore(const Node& a, const Node& b) const;
 
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }

@@ -89,12 +89,23 @@ void DialogManager::ArrangeBubbles() {
     }
 }
 
+void DialogManager::LateUpdate() {
+    const engine::Node& layer = *GameContext::ctx->sceneUIPanel;
+    size_t onTop = 0;
+    while (onTop < layer.ChildCount() && layer.Child(layer.ChildCount() - 1 - onTop).Get<DialogBox>()) ++onTop;
+    if (onTop == static_cast<size_t>(std::ranges::count_if(aliveDialogBox, [](const auto& box) { return bool(box); })))
+        return;
+    // In the order in which they spoke.
+    for (const auto& box : aliveDialogBox) {
+        if (box) box->node().SetAsLastSibling();
+    }
+}
+
 void DialogManager::Create(engine::Node& speaker, const std::string& content, float duration) {
     const auto old = std::ranges::find(aliveDialogBox, &speaker, [](const auto& box) { return box->follow.Get(); });
     if (old != aliveDialogBox.end()) RemoveDialogBox(**old);
 
     auto& box = dialogPrfab.Instantiate<DialogBox>(*GameContext::ctx->sceneUIPanel);
-    box.node().SetAsFirstSibling();  // Under everything that waits for a tap.
     box.InitDialog(speaker, content, duration);
     aliveDialogBox.emplace_back(box);
 }

@@ -49,6 +49,9 @@ private:
     /// Keeps the bubbles off each other, the bars and style bubbles on the floor, the faces of those who listen and the
     /// pictures of the HUD. Whoever spoke first has first choice.
     void ArrangeBubbles();
+    /// Keeps the bubbles over every other marker of the floor, so that nothing made after them covers their words.
+    /// They take no presses, so whatever lies under them can still be tapped.
+    void LateUpdate() override;
     engine::Routine QueueChatter();
     engine::Routine ServiceChatter();
 
