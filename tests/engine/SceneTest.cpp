@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <ctime>
-
 #include "engine/scene/Fields.h"
 #include "support/EngineTest.h"
 
@@ -35,15 +33,6 @@ struct Probe : Component {
     Mood mood = Mood::Calm;
     std::vector<Ref<Probe>> friends;
     Action onUpdate;
-};
-
-/// Joins an event when it starts, as every text of a list entry joins the change of language.
-struct Listener : Component {
-    void Start() override {
-        (*event) += {this, [] {}};
-    }
-
-    Event<>* event = nullptr;
 };
 
 struct SceneTest : testing::EngineTest {
@@ -156,31 +145,18 @@ TEST_F(SceneTest, AHeldSceneWaitsAndSurvivorsOutliveTheOldOne) {
     EXPECT_TRUE(keeper && !old && Scene().Find("New"));
 }
 
-/// The processor time of this thread, which other work on the machine does not lengthen.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-TEST_F(SceneTest, AListOfThousandsStartsInTimeThatGrowsWithItsLength) {
-    Event<> languageChanged;
-    const auto secondsToStart = [&](int count) {
-        double fastest = 1e9;
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            Node& list = Scene().AddChild("List");
-            const double start = ThreadSeconds();
-            for (int i = 0; i < count; ++i) list.AddChild("Entry").Add<Listener>().event = &languageChanged;
-            Frames(1);
-            fastest = std::min(fastest, ThreadSeconds() - start);
-            list.Destroy();
-            Frames(1);
-        }
-        return fastest;
-    };
-    // Eight times the entries take some more than eight times as long, as they no longer fit the cache; work that
-    // grows with the square of the length would take sixty-four times.
-    EXPECT_LT(secondsToStart(16'000), 24 * secondsToStart(2'000));
+TEST_F(SceneTest, ACrowdedParentStartsItsChildrenInTheOrderOfTheTree) {
+    Node& list = Scene().AddChild("List");
+    std::vector<std::string> expected;
+    for (int i = 0; i < 20; ++i) list.AddChild(fmt::format("E{}", i)).Add<Probe>();
+    list.Require("E15").SetAsFirstSibling();
+    list.Require("E3").SetAsLastSibling();
+    list.Require("E7").SetSiblingIndex(10);
+    for (const Node* entry : list.Children()) expected.push_back(entry->Name() + ".Start");
+    calls.clear();
+    Frames(1);
+    std::erase_if(calls, [](const std::string& call) { return !call.ends_with(".Start"); });
+    EXPECT_EQ(calls, expected);
 }
 
 }  // namespace

@@ -109,5 +109,25 @@ TEST_F(TimeTest, HandlersMayChangeTheEventThatIsBeingRaised) {
     EXPECT_EQ(diary.frames.size(), 1);
 }
 
+TEST_F(TimeTest, AnEventDropsTheHandlersOfTheDeadAndKeepsTheOthersInOrder) {
+    Event<> event;
+    std::vector<int> heard, expected;
+    const auto join = [&](int handler) {
+        Node& owner = Scene().AddChild("Owner");
+        event += {&owner, [&heard, handler] { heard.push_back(handler); }};
+        if (handler % 3 == 0) {
+            owner.Destroy();
+        } else {
+            expected.push_back(handler);
+        }
+    };
+    for (int handler = 0; handler < 40; ++handler) join(handler);
+    Frames(1);
+    for (int handler = 40; handler < 100; ++handler) join(handler);
+    Frames(1);
+    event();
+    EXPECT_EQ(heard, expected);
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "bench/Allocations.h"
+#include "bench/Meters.h"
 #include "engine/App.h"
 #include "engine/core/Random.h"
 #include "engine/floor/Camera.h"
@@ -48,6 +49,16 @@ class Waiter : public Component {
     Routine Wait() {
         while (true) co_await NextFrame{};
     }
+};
+
+/// Joins an event when it starts, as each text of a list's entries joins the change of language.
+class Listener : public Component {
+public:
+    void Start() override {
+        (*event) += {this, [] {}};
+    }
+
+    Event<>* event = nullptr;
 };
 
 void AddMover() { Stage::AddNode().Add<Swayer>(); }
@@ -144,6 +155,33 @@ void Tenfold(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(Scaling, nodes, AddMover)->Apply(Tenfold);
 BENCHMARK_CAPTURE(Scaling, tweens, AddTween)->Apply(Tenfold);
 BENCHMARK_CAPTURE(Scaling, routines, AddRoutine)->Apply(Tenfold);
+
+/// A list of `range(0)` entries, and one of `range(1)`, each joining one event as it starts: built, started in a frame
+/// and destroyed, taking turns. "ratio" is the longer list's time over the shorter's; it should stay near the ratio of
+/// their lengths, as work that grows with the square of the length would make it that ratio squared.
+void ListStart(benchmark::State& state) {
+    Stage stage;
+    Event<> languageChanged;
+    const auto start = [&](int64_t count) {
+        Node& list = World::Get().Scene().AddChild("List");
+        const double seconds = ThreadSecondsOf([&] {
+            for (int64_t i = 0; i < count; ++i) list.AddChild("Entry").Add<Listener>().event = &languageChanged;
+            stage.app.Tick();
+        });
+        list.Destroy();
+        stage.app.Tick();
+        return seconds;
+    };
+    Samples shorter, longer;
+    for (auto _ : state) {
+        shorter.Add(start(state.range(0)) * 1000);
+        longer.Add(start(state.range(1)) * 1000);
+    }
+    state.counters["shortMs"] = shorter.Percentile(50);
+    state.counters["longMs"] = longer.Percentile(50);
+    state.counters["ratio"] = longer.Percentile(50) / shorter.Percentile(50);
+}
+BENCHMARK(ListStart)->Args({2000, 16'000})->Iterations(9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "bench/Allocations.h"
@@ -9,6 +11,7 @@
 #include "bench/Meters.h"
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/floor/Camera.h"
 #include "engine/gfx/TextureCache.h"
@@ -21,6 +24,7 @@
 #include "shop/drops/DropCoin.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
+#include "support/Folders.h"
 
 namespace bench {
 namespace {
@@ -146,6 +150,50 @@ void FramesOfDrops(benchmark::State& state, bool collects) {
 }
 BENCHMARK_CAPTURE(FramesOfDrops, lying, false)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FramesOfDrops, collected, true)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A customer table of `count` types, one a line: the shipped ones, then visitors like the last of them.
+std::string CustomerTypes(int64_t count) {
+    const auto shipped =
+        nlohmann::ordered_json::parse(engine::ReadFile(testing::ShippedAssets() + "/Datas/Customer.json").value());
+    std::string rows = "[\n";
+    for (int64_t index = 0; index < count; ++index) {
+        auto row = shipped[std::min<size_t>(static_cast<size_t>(index), shipped.size() - 1)];
+        if (index >= std::ssize(shipped)) {
+            row["ID"] = index;
+            row["Group"] = 100'000 + index;
+        }
+        rows += row.dump() + (index + 1 < count ? ",\n" : "\n]\n");
+    }
+    return rows;
+}
+
+/// The first opening of the customer window with `range(0)` types of customer, and with `range(1)`: the frame in
+/// which it opens, by this thread's processor time. "ratio" should stay near the ratio of the two numbers.
+void CustomerWindowOpens(benchmark::State& state) {
+    const auto open = [](int64_t types) {
+        const testing::TempFolder tables;
+        tables.Write("Customer.json", CustomerTypes(types));
+        playtest::DriverOptions options = AfterTutorial();
+        options.launch.tablesFolder = tables.Path();
+        playtest::Driver game(std::move(options));
+        game.Wait(1);
+        DrawnShop::InNextFrame([] { UIManagers::Instance->ShowOverCurrent("CustomPanel"); });
+        const double seconds = ThreadSecondsOf([&] { game.Frames(1); });
+        if (UIManagers::Instance->GetShowedWindow() != UIManagers::Instance->GetWindow("CustomPanel"))
+            throw std::runtime_error("the customer window did not open");
+        return seconds;
+    };
+    double shorter = 0, longer = 0;
+    for (auto _ : state) {
+        shorter += open(state.range(0));
+        longer += open(state.range(1));
+    }
+    const auto rounds = static_cast<double>(state.iterations());
+    state.counters["shortS"] = shorter / rounds;
+    state.counters["longS"] = longer / rounds;
+    state.counters["ratio"] = longer / shorter;
+}
+BENCHMARK(CustomerWindowOpens)->Args({5000, 20'000})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench
