@@ -21,13 +21,13 @@ struct Everything {
 /// One slot, and the bones from the root down to the one that carries it.
 struct OneSlot {
     size_t slot;
-    const std::vector<bool>& bones;
+    const std::vector<char>& bones;
 
     bool Takes(const RigClip::Timeline& line) const {
         const bool onSlot = line.channel == RigClip::Channel::Fade || line.channel == RigClip::Channel::Show;
-        return onSlot ? line.target == slot : bones[line.target];
+        return onSlot ? line.target == slot : bones[line.target] != 0;
     }
-    bool TakesBone(size_t bone) const { return bones[bone]; }
+    bool TakesBone(size_t bone) const { return bones[bone] != 0; }
     bool TakesSlot(size_t other) const { return other == slot; }
 };
 
@@ -83,7 +83,8 @@ struct Stance {
 struct Scratch {
     Stance stance, leaving;
     std::vector<Affine> bones;
-    std::vector<bool> chain;
+    /// Whether each bone carries the slot that is posed alone; not `vector<bool>`, whose bits are slow to read.
+    std::vector<char> chain;
 };
 
 Scratch poseScratch;
@@ -222,11 +223,11 @@ std::span<const Puppet::Piece> Puppet::Pose() const {
 Puppet::Piece Puppet::PoseSlot(size_t slot) const {
     if (posedAt_ == changes_) return *std::ranges::find(pieces_, slot, &Piece::slot);
 
-    std::vector<bool>& chain = poseScratch.chain;
+    std::vector<char>& chain = poseScratch.chain;
     // The bones from the slot's up to the root, which is its own parent.
-    chain.assign(data_->bones.size(), false);
+    chain.assign(data_->bones.size(), 0);
     for (size_t bone = data_->slots[slot].bone;; bone = data_->bones[bone].parent) {
-        chain[bone] = true;
+        chain[bone] = 1;
         if (bone == 0) break;
     }
     PoseStance(OneSlot{slot, chain});
