@@ -100,17 +100,21 @@ TEST_F(FloorPlanTest, NoTwoPlacesThatMayBeTakenAtOnceStandInEachOther) {
     }
 }
 
-TEST_F(FloorPlanTest, NoPlaceLiesInFurnitureOrWhereLitterFallsOrStylistsStroll) {
-    std::vector<const WatchArea*> areas;
-    for (const auto& area : GarbageManager::Instance->garbageAreas) areas.push_back(area.Get());
-    for (const WatchArea* area : Scene().Require("Haircuts").GetAll<WatchArea>()) areas.push_back(area);
+TEST_F(FloorPlanTest, NoPlaceLiesInFurnitureOrWhereLitterLiesOrStylistsStroll) {
+    std::vector<std::pair<const WatchArea*, engine::Box>> areas;
+    for (const auto& area : GarbageManager::Instance->garbageAreas) {
+        const engine::Box lies{area->Bounds().min + GarbageManager::kHop, area->Bounds().max + GarbageManager::kHop};
+        areas.emplace_back(area.Get(), lies);
+    }
+    for (const WatchArea* area : Scene().Require("Haircuts").GetAll<WatchArea>())
+        areas.emplace_back(area, area->Bounds());
     for (const Spot& spot : StandingSpots(Scene())) {
         for (const engine::Obstacle* furniture : Scene().GetAll<engine::Obstacle>()) {
             EXPECT_FALSE(!spot.inFurniture && furniture->Bounds().Contains(spot.at))
                 << spot.name << " (" << spot.at.x << " " << spot.at.y << ") in " << furniture->node().Path();
         }
-        for (const WatchArea* area : areas) {
-            EXPECT_FALSE(Crowds(spot.at, area->Bounds()))
+        for (const auto& [area, box] : areas) {
+            EXPECT_FALSE(Crowds(spot.at, box))
                 << spot.name << " (" << spot.at.x << " " << spot.at.y << ") in " << area->node().Path();
         }
     }

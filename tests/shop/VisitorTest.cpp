@@ -1,3 +1,7 @@
+#include "engine/floor/Camera.h"
+#include "engine/floor/FloorGraphic.h"
+#include "engine/rig/Rig.h"
+#include "engine/ui/Rect.h"
 #include "playtest/Hand.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/startup/GameManager.h"
@@ -7,6 +11,8 @@
 #include "shop/drops/CoinThrower.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
+#include "shop/markers/HpBar.h"
+#include "shop/people/AbstractCharacter.h"
 #include "shop/stations/Server.h"
 #include "shop/tips/XiaoFeiPanelController.h"
 #include "shop/visitors/CharacterBillionaire.h"
@@ -234,6 +240,25 @@ TEST_F(VisitorTest, TheOfferStillPaysOnceAfterAnotherWindowHasSentTheInvestorAwa
     hand.TapAt(*confirm);
     game.Wait(5);
     EXPECT_EQ(Beans().GetPlayerSilver(), purse + 100 * XiaoFeiPanelController::GetTipEaringRate());
+}
+
+TEST_F(VisitorTest, TheMastersBarHangsClearOfTheReceptionistWhereverSheStops) {
+    KnowEveryVisitor();
+    Meet(&TouristsManager::CreateHairMaster);
+    engine::Node& receptionist = Scene().Require("Reception/Receptionist");
+    receptionist.Require<AbstractCharacter>().Stand();
+    const auto bars = Scene().GetAll<HpBar>();
+    ASSERT_EQ(bars.size(), 1u);
+    const engine::Box bar = bars[0]->node().Require<engine::Rect>("Bar").CanvasBox();
+    for (const engine::Node* stop : Scene().Require("Reception").Children()) {
+        if (stop == &receptionist) continue;
+        receptionist.SetPosition(stop->Position());
+        game.Wait(0.2);
+        const engine::Affine toCanvas =
+            engine::FloorGraphic::ToCanvas(engine::Camera::Main->FloorToCanvas(), receptionist.ToWorld());
+        const engine::Box her = toCanvas * receptionist.Require<engine::Rig>().PosedBounds();
+        EXPECT_FALSE(bar.Overlaps(her)) << "with her at " << stop->Path();
+    }
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ constexpr int64_t kPrestigeForGarbage = 100;
 constexpr std::chrono::hours kLongAbsence{1};
 /// In front of the drops when it comes to taps.
 constexpr float kLyingZ = -5;
-constexpr engine::Vec2 kHop{-0.3f, 0};
 constexpr float kHopHeight = 0.5f, kHopDuration = 0.7f;
 constexpr int kHops = 2;
 

@@ -21,6 +21,8 @@ public:
     std::vector<engine::Ref<Garbage>> garbages;
     /// Customers also stroll here before they leave.
     std::vector<engine::Ref<WatchArea>> garbageAreas;
+    /// A new piece appears at a point of one of the areas and hops this far from it.
+    static constexpr engine::Vec2 kHop{-0.3f, 0};
 
 private:
     void Describe(engine::Fields& fields) override;
