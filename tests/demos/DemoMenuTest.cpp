@@ -127,7 +127,9 @@ TEST_F(DemoScene, TheLogKeptAtItsEndShowsNoEntryCutInHalf) {
             EXPECT_TRUE(isInView || isOutOfView) << entry->Require<engine::Text>().GetText() << " after " << seconds;
             hidden += isOutOfView;
         }
-        if (seconds > 4) EXPECT_GT(hidden, 0) << "so far, every line fits";
+        if (seconds > 4) {
+            EXPECT_GT(hidden, 0) << "so far, every line fits";
+        }
     }
 }
 
