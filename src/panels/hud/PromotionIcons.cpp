@@ -235,5 +235,5 @@ void PromotionVideoIcon::SetCoolDown(engine::DateTime end) {
 }
 
 void PromotionVideoIcon::CountDown() {
-    if (beat.Tick()) SetCoolDown(CDTime);
+    if (Delta.Tick()) SetCoolDown(CDTime);
 }

@@ -71,6 +71,7 @@ private:
     static void ShowPromotionLevel();
 
     engine::DateTime CDTime;
-    Varnik::Utils::SecondBeat beat;
+    /// When the countdown is written again; the first is due at once.
+    Varnik::Utils::SecondBeat Delta{true};
     engine::Ref<Varnik::Multilingual> CDTimeTxt;
 };

@@ -17,7 +17,7 @@ void BufferPanel::Start() {
 }
 
 void BufferPanel::Update() {
-    if (!beat.Tick()) return;
+    if (!delay.Tick()) return;
     for (const Row& row : rows) Refresh(row);
 }
 

@@ -25,6 +25,6 @@ private:
     static void Refresh(const Row& row);
 
     /// The first refresh is due at once.
-    Varnik::Utils::SecondBeat beat{true};
+    Varnik::Utils::SecondBeat delay{true};
     std::vector<Row> rows;
 };

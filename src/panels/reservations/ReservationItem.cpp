@@ -52,7 +52,7 @@ void ReservationItem::OnEnable() {
 }
 
 void ReservationItem::Update() {
-    if (beat.Tick() && appointmentBean) ShowCountdown();
+    if (delta.Tick() && appointmentBean) ShowCountdown();
 }
 
 void ReservationItem::ShowCountdown() {

@@ -43,6 +43,6 @@ private:
     engine::Ref<engine::Button> viewADEnable;
     const Varnik::AppointmentTaskBean* appointmentBean = nullptr;
     const AppointmentTask* appointmentData = nullptr;
-    Varnik::Utils::SecondBeat beat{true};
+    Varnik::Utils::SecondBeat delta{true};
     engine::Ref<engine::Node> finishedMark;
 };

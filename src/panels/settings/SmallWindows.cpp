@@ -18,7 +18,7 @@ void ExitGamePanel::Init() {
 }
 
 void ExitGamePanel::UpdateUI() {
-    const bool startsOver = GuideManager::Instance->GuideStep() < GuideManager::kLastStoredStep;
+    const bool startsOver = GuideManager::Instance->StartsOverIfLeft();
     node().Require<Multilingual>("Image/Message").SetKey(startsOver ? "key_exitgame_guide" : "key_exitgame");
 }
 

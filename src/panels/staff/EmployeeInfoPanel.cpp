@@ -89,7 +89,7 @@ void EmployeeInfoPanel::UpdateUI() {
 
 void EmployeeInfoPanel::Update() {
     if (!ShowTime) return;
-    if (beat.Tick()) RefreshCoolDown();
+    if (Delta.Tick()) RefreshCoolDown();
 }
 
 void EmployeeInfoPanel::RefreshCoolDown() {

@@ -46,5 +46,5 @@ private:
     const Employee* NextEmployee = nullptr;
     /// The cool-down runs.
     bool ShowTime = false;
-    Varnik::Utils::SecondBeat beat;
+    Varnik::Utils::SecondBeat Delta;
 };

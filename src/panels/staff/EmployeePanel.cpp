@@ -26,7 +26,7 @@ void EmployeePanel::Init() {
 }
 
 void EmployeePanel::Update() {
-    if (beat.Tick()) RefillAll();
+    if (Delta.Tick()) RefillAll();
 }
 
 void EmployeePanel::EmployeeDataChange(Bean code, const std::string& value) {

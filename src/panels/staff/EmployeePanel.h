@@ -19,5 +19,5 @@ private:
     void EmployeeDataChange(Bean code, const std::string& value);
 
     /// When the entries' countdowns are refilled.
-    Varnik::Utils::SecondBeat beat{true};
+    Varnik::Utils::SecondBeat Delta{true};
 };

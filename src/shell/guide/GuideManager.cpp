@@ -16,7 +16,7 @@ using namespace Varnik;
 GuideManager::GuideManager() {
     Instance = this;
     SetGuideStep(BeanManager::Instance->GuideStep);
-    if (guidStep >= kLastStoredStep) return;
+    if (!StartsOverIfLeft()) return;
 
     // A shop that has been played past its tutorial can only have lost its step, and may be all that the player has.
     if (BeanManager::Instance->HoldsMoreThanATutorial()) {

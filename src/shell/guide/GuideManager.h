@@ -24,6 +24,8 @@ public:
     GuideManager();
 
     int GuideStep() const { return guidStep; }
+    /// The game would start over if it were left now.
+    bool StartsOverIfLeft() const { return guidStep < kLastStoredStep; }
     /// Saves at once.
     void SetGuideStep(int step);
     /// The tutorial runs and is at that `TutorialStep`.

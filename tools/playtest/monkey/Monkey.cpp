@@ -72,7 +72,7 @@ void Monkey::EndSitting() {
     Tap();
     driver_.Frames(Int(0, kLongestPauseFrames / 2));
 
-    const bool startsOver = GuideManager::Instance->GuideStep() < GuideManager::kLastStoredStep;
+    const bool startsOver = GuideManager::Instance->StartsOverIfLeft();
     const Holdings before = Holdings::Now();
     const bool crashes = Int(0, 1) == 1;
     driver_.Restart(AnyClockJump(), crashes);
