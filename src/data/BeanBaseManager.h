@@ -58,7 +58,8 @@ public:
     int GuideStep = 0;
     int FirstAD15 = 0;  // 100 once the first offer has been used.
     /// The state holds what no tutorial reaches: each start before its end begins the game anew before the launch is
-    /// counted, no customer but the tutorial's comes, and the staff stays locked.
+    /// counted, no customer but the tutorial's comes, so that nothing is bought but what the tutorial buys, and the
+    /// staff stays locked.
     bool HoldsMoreThanATutorial() const;
 
     // Values that live in the preference store alone.

@@ -123,6 +123,16 @@ TEST(SaveFiles, AnUnfinishedTutorialInAPlayedShopIsKeptAsideBeforeTheGameBeginsA
         {"launched again", [] { BeanManager::SetLoginTimes(2); }},
         {"with prestige", [] { BeanManager::Instance->AddPlayerPrestige(40); }},
         {"with staff", [] { BeanManager::Instance->SetEmployeeLv(100, 1); }},
+        {"with more than the tutorial buys",
+         [] {
+             BeanManager::Instance->SetAdornLv(100, 1);
+             BeanManager::Instance->SetAdornLv(200, 1);
+         }},
+        {"with more than the tutorial researches",
+         [] {
+             BeanManager::Instance->SetHairLv(200, 1);
+             BeanManager::Instance->SetHairLv(300, 1);
+         }},
     };
     for (const auto& [name, play] : shops) {
         SCOPED_TRACE(name);

@@ -17,6 +17,15 @@ int StartingLevel(const std::vector<Adorn>& ladder) { return ladder.front().Norm
 int StartingLevel(const std::vector<Hair>& ladder) { return ladder.front().PrestigeClaim == -1 ? 1 : 0; }
 int StartingLevel(const std::vector<Employee>&) { return 0; }
 
+/// The levels of a ladder table above those that a new save starts with.
+template <class Row>
+int LevelsBought(const BeanBaseManager& beans, const DataManager::Groups<Row>& ladders,
+                 int (BeanBaseManager::*levelOf)(int) const) {
+    int bought = 0;
+    for (const auto& [group, rows] : ladders) bought += (beans.*levelOf)(group)-StartingLevel(rows);
+    return bought;
+}
+
 /// Where a record of a ladder table keeps its group and its level.
 template <class Entity>
 struct LevelMembers {
@@ -63,17 +72,19 @@ void BeanBaseManager::LoadAdornBean() {
 }
 
 bool BeanBaseManager::ShowsProgress() const {
-    for (const auto& [group, rows] : DataManager::Instance->GetAllAdorns()) {
-        if (GetAdornLv(group) > StartingLevel(rows)) return true;
-    }
-    return GetPlayerSilver() != Currency::kStartingSilver || GetPlayerGold() > 0 || GetPlayerPrestige() > 0;
+    return LevelsBought(*this, DataManager::Instance->GetAllAdorns(), &BeanBaseManager::GetAdornLv) > 0 ||
+           GetPlayerSilver() != Currency::kStartingSilver || GetPlayerGold() > 0 || GetPlayerPrestige() > 0;
 }
 
 bool BeanBaseManager::HoldsMoreThanATutorial() const {
     for (const auto& [group, bean] : employeeBeans) {
         if (bean.EmployeeLevel() > 0) return true;
     }
-    return LoginTimes() > 1 || GetPlayerPrestige() >= kDailyTaskPrestige;
+    // The tutorial buys one chair and researches one style.
+    const DataManager& tables = *DataManager::Instance;
+    return LevelsBought(*this, tables.GetAllAdorns(), &BeanBaseManager::GetAdornLv) > 1 ||
+           LevelsBought(*this, tables.GetAllHairs(), &BeanBaseManager::GetHairLv) > 1 || LoginTimes() > 1 ||
+           GetPlayerPrestige() >= kDailyTaskPrestige;
 }
 
 void BeanBaseManager::SaveAdornBean() { saved::WriteJson(Bean::Adorn, AdornBeans); }
