@@ -1,10 +1,11 @@
-// Where a language could make a window hard to read: a list broken inside one of its names, or a caption that has to
-// shrink far below its English size.
+// Where a language could make a window hard to read: a list broken inside one of its names, or a caption or a short
+// message that has to shrink far below its English size.
 
 #include <set>
 
 #include "engine/ui/Text.h"
 #include "playtest/Targets.h"
+#include "shell/guide/GuideManager.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/ShopTest.h"
 #include "shop/stations/HaircutServer.h"
@@ -66,10 +67,12 @@ TEST_F(WindowWordsTest, ACustomersFavouriteStylesBreakOnlyBetweenTwoStyles) {
     EXPECT_GT(wrapped, 0) << "no list was long enough to need a second line";
 }
 
-TEST_F(WindowWordsTest, CaptionsKeepMostOfTheirEnglishSizeInEveryLanguage) {
+TEST_F(WindowWordsTest, CaptionsAndShortMessagesKeepMostOfTheirEnglishSizeInEveryLanguage) {
     constexpr float kLeastShare = 0.85f;
     const AppointmentTask& task = Tables().GetAllAppointmentTask().begin()->second.front();
     const HaircutServer::AppointmentTaskContext booking{&task, {}};
+    GuideManager& guide = *GuideManager::Instance;
+    const int playedStep = guide.GuideStep();
     struct Caption {
         std::function<void()> open;
         const char* path;
@@ -80,6 +83,8 @@ TEST_F(WindowWordsTest, CaptionsKeepMostOfTheirEnglishSizeInEveryLanguage) {
         {[&] { Open("ReservationGetPanel", booking); }, "ReservationGetPanel/Title"},
         {[&] { BeanBaseManager::IsMute = false, Open("SettingPanel"); }, "Info/Sound/Button/MultilingualTxt"},
         {[&] { BeanBaseManager::IsMute = true, Open("SettingPanel"); }, "Info/Sound/Button/MultilingualTxt"},
+        {[&] { Open("ExitGamePanel"); }, "ExitGamePanel/Image/Message"},
+        {[&] { guide.SetGuideStep(TutorialStep::Greeting), Open("ExitGamePanel"); }, "ExitGamePanel/Image/Message"},
     };
     for (const Caption& caption : captions) {
         BeanManager::SetLanguage(SystemLanguage::English);
@@ -93,6 +98,7 @@ TEST_F(WindowWordsTest, CaptionsKeepMostOfTheirEnglishSizeInEveryLanguage) {
         }
     }
     BeanBaseManager::IsMute = false;
+    guide.SetGuideStep(playedStep);
 }
 
 }  // namespace
