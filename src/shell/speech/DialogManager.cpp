@@ -65,9 +65,11 @@ void DialogManager::ArrangeBubbles() {
     const auto* camera = engine::Camera::Main.Get();
     if (aliveDialogBox.empty() || !canvas || !camera) return;
     taken_.clear();
-    for (const engine::Node* marker : GameContext::ctx->sceneUIPanel->Children()) {
-        if (marker->Get<DialogBox>()) continue;
-        marker->ForEachActive([&](const engine::Node& part) {
+    const engine::Node& markers = *GameContext::ctx->sceneUIPanel;
+    for (size_t i = 0; i < markers.ChildCount(); ++i) {
+        const engine::Node& marker = markers.Child(i);
+        if (marker.Get<DialogBox>()) continue;
+        marker.ForEachActive([&](const engine::Node& part) {
             if (const auto* image = part.Get<engine::Image>()) taken_.push_back(image->rect().CanvasBox());
         });
     }
