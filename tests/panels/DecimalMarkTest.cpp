@@ -14,6 +14,8 @@ struct Locale {
     std::string guardsBeat, postmansHours;
 };
 
+void PrintTo(const Locale& locale, std::ostream* out) { *out << locale.name; }
+
 class DecimalMarkTest : public testing::TestWithParam<Locale> {};
 
 /// Every text on the staff card of `group`, one after the other.
