@@ -39,6 +39,8 @@ BeanManager::BeanManager() {
 
 void BeanManager::LoadBean() {
     Preferences::BeginLoad();
+    // As the save holds them, before the load writes any key or a damaged value gives way to its default.
+    const engine::PreferenceKeys found = Preferences::Keys();
     saved::ReadForm();
     BeanBaseManager::LoadBean();
     LoadUnlockTherapeuticCentre();
@@ -50,7 +52,6 @@ void BeanManager::LoadBean() {
     LoadSpicesBean();
     // A save written whole holds every key that a full save writes, so one that is not there was lost.
     const bool wasWhole = saved::IsWhole();
-    const engine::PreferenceKeys found = Preferences::Keys();
     SaveBean();
     for (const std::string& key : Preferences::Keys()) {
         if (wasWhole && !found.contains(key)) Preferences::ReportDamage(key, "it is missing");

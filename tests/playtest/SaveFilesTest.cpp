@@ -46,6 +46,8 @@ TEST(SaveFiles, ALostOrDamagedSaveGivesBackWhatWasPlayed) {
         {"NULL", [&] { Change(save, "UPDATE preferences SET value = NULL WHERE key = 'PlayerSilver'"); }},
         {"renamed", [&] { Change(save, "UPDATE preferences SET value = replace(value, 'HairLevel', 'HairLvl')"); }},
         {"lost rows", [&] { Change(save, "DELETE FROM preferences WHERE key IN ('GUIDE', 'Adorn')"); }},
+        // The load saves the balances before it is done, which must not hide that they were lost.
+        {"lost balance", [&] { Change(save, "DELETE FROM preferences WHERE key = 'PlayerSilver'"); }},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
