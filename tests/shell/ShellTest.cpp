@@ -287,6 +287,32 @@ TEST_F(ShellTest, ABubbleLeavesTheFacesBehindItsSpeakerClear) {
     }
 }
 
+TEST_F(ShellTest, ABubbleThatSlidesInFromAnEdgeStillLeavesTheFacesBehindItsSpeakerClear) {
+    const engine::Box screen = engine::Screen::Canvas();
+    const engine::Box column =
+        Scene().Require("Canvas/MenuPanel/LeftMenu").Require<engine::Rect>("AdvertiseIcon").CanvasBox();
+    auto& listener = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
+    engine::Node& speaker = Scene().AddChild("Speaker");
+    const engine::Rig& rig = *listener.character->avatar->skAnim;
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        const float x = side < 0 ? screen.min.x + 10 : screen.max.x - 10;
+        listener.node().SetPosition(engine::Camera::Main->ToFloor({x, column.min.y - 400}));
+        speaker.SetPosition(listener.node().Position() - engine::Vec2{0, 1.3f});
+        DialogManager::Instance->Create(speaker, "Is it my turn yet?", 4);
+        game.Wait(0.5);
+
+        constexpr float kRim = 10;
+        const std::vector<engine::Box> seen = ExpectSeenApart("@DialogBox/Body", kRim);
+        ASSERT_EQ(seen.size(), 1);
+        EXPECT_TRUE(screen.Contains(seen[0].min) && screen.Contains(seen[0].max));
+        const auto face =
+            rig.SlotBox(DialogManager::Instance->FaceSlot(), rig.ToCanvas(engine::Camera::Main->FloorToCanvas()));
+        ASSERT_TRUE(face);
+        EXPECT_FALSE(face->Overlaps({seen[0].min + kRim, seen[0].max - kRim}));
+    }
+}
+
 TEST_F(ShellTest, ABubbleInACrowdIsStillSaidOverAFaceOrTwo) {
     const engine::Vec2 middle = engine::Screen::Canvas().Center();
     engine::Node& speaker = Scene().AddChild("Speaker");
