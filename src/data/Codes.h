@@ -43,6 +43,11 @@ struct AchieveGroup {
     };
 };
 
+/// The rows of the `UnlockFunc` table that the code asks for by ID.
+struct UnlockFuncId {
+    enum : int { BackYard = 0 };
+};
+
 /// The groups of the `Advertising` table, under the names of their icons.
 struct OfferGroup {
     enum : int {

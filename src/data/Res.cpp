@@ -48,7 +48,7 @@ const engine::Picture* Res::GetSpriteByName(std::string_view name, RESTYPE type)
 
 void Res::Awake() {
     Instance = this;
-    if (Varnik::DataManager::Instance) Varnik::CheckPictures(*Varnik::DataManager::Instance, *this);
+    if (Varnik::DataManager::Instance) Varnik::CheckMedia(*Varnik::DataManager::Instance, *this);
 }
 
 std::string Res::ProductSpriteName(const Product& product) {

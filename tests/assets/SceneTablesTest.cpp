@@ -20,6 +20,14 @@ TEST(SceneTables, ARowThatTheScenesCannotServeStopsTheStart) {
     const Damage damages[] = {
         {"Product", R"("Icon": "Tonic")", R"("Icon": "Tonik")",
          "Datas/Product.json: row 1: Icon: there is no picture 'Tonik_1' among the products of Res"},
+        // Sounds are played by their IDs.
+        {"Sound", R"("ID": 2, "Key": "Silver")", R"("ID": 3, "Key": "Silver")",
+         "Datas/Sound.json: row 3: ID: the clip 3 of Res is 'Audio/Gold', not 'Audio/Silver'"},
+        {"Sound", R"("ID": 2, "Key": "Silver")", R"("ID": 10, "Key": "Silver")",
+         "Datas/Sound.json: row 3: ID: Res has no clip 10, only 10"},
+        // A fifth promotion level, which the button has no looks for.
+        {"Advertise", R"("Level": 4,)", R"("Level": 5,)",
+         "Datas/Advertise.json: row 4: Level: the promotion button has skins for 4 levels only", true},
         // A new type of customer, with everything but a template to come as.
         {"Customer", R"("Group": 1200,)", R"("Group": 1300,)",
          "Datas/Customer.json: row 12: Group: the customer 1300 has no template among the guestPrefabs", true},
@@ -32,7 +40,9 @@ TEST(SceneTables, ARowThatTheScenesCannotServeStopsTheStart) {
         ASSERT_NE(at, text.npos) << damage.from;
         if (damage.addsRow) {
             const size_t begin = text.rfind('\n', at) + 1, end = text.find('\n', at) + 1;
-            text.insert(begin, text.substr(begin, end - begin).replace(at - begin, damage.from.size(), damage.to));
+            std::string row = text.substr(begin, end - begin).replace(at - begin, damage.from.size(), damage.to);
+            if (!row.ends_with(",\n")) row.insert(row.size() - 1, ",");  // The last row had no comma after it.
+            text.insert(begin, row);
         } else {
             text.replace(at, damage.from.size(), damage.to);
         }

@@ -69,11 +69,19 @@ TEST_F(ShippedTables, ADamagedTableIsRefusedWithItsRowAndField) {
         {"Language", "Next level", "Next level {0}", "English: {0} is not in the ChineseSimplified"},
         // Rows that a search would never reach, or that would stretch a ladder.
         {"Adorn", R"("ID": 2, "Group": 100, "Level": 2,)", "",
-         "Adorn.json: row 4: Level: group 100 at level 2 is in row 3 already", kRepeat},
+         "Adorn.json: row 4: Level: expected 3, the row's place in group 100", kRepeat},
         {"Hair", R"("ID": 1, "Group": 100, "Level": 1,)", "",
-         "Hair.json: row 3: Level: group 100 at level 1 is in row 2", kRepeat},
-        {"Employee", R"("ID": 1, "Group": 100,)", "", "Employee.json: row 3: Level: group 100 at level 1 is in row 2",
-         kRepeat},
+         "Hair.json: row 3: Level: expected 2, the row's place in group 100", kRepeat},
+        {"Employee", R"("ID": 1, "Group": 100,)", "",
+         "Employee.json: row 3: Level: expected 2, the row's place in group 100", kRepeat},
+        // Levels that a step would skip, or never reach.
+        {"Hair", R"("ID": 1, "Group": 100, "Level": 1,)", R"("ID": 1, "Group": 100, "Level": 2,)",
+         "Hair.json: row 2: Level: expected 1, the row's place in group 100"},
+        {"Advertising", R"("ID": 7, "Group": 200, "Name": "限时特惠", "Level": 4,)",
+         R"("ID": 7, "Group": 200, "Name": "限时特惠", "Level": 5,)",
+         "Advertising.json: row 8: Level: group 200 has 4 rows, so its levels run from 1 to 4"},
+        {"Advertise", R"("Level": 4,)", R"("Level": 5,)",
+         "Advertise.json: row 4: Level: the promotion has 4 rows, so its levels run from 1 to 4"},
         {"Advertising", R"("ID": 5, "Group": 200,)", "",
          "Advertising.json: row 7: Level: group 200 at level 2 is in row 6", kRepeat},
         {"Product", R"("ID": 1, "Group": 100,)", "", "Product.json: row 3: Level: group 100 at level 2 is in row 2",
@@ -104,18 +112,18 @@ TEST_F(ShippedTables, ADamagedTableIsRefusedWithItsRowAndField) {
         {"NPCBubble", R"("Group": -1,)", R"("Group": 150,)", "NPCBubble.json: row 1: Group: there is no customer 150"},
         {"EmployeeBubble", R"("Group": -1,)", R"("Group": 150,)",
          "EmployeeBubble.json: row 1: Group: there is no member of staff 150"},
-        {"Perfume", R"("SpicesID": "1,2")", R"("SpicesID": "1,7")",
-         "Perfume.json: row 1: SpicesID: there is no spice 7"},
         {"Perfume", R"("SpicesID": "1,2")", R"("SpicesID": "1;2")", "Perfume.json: row 1: SpicesID: '1;2'"},
         {"Sound", "Audio/BtnClick", "Audio/BtnClik", "Sound.json: row 2: Path: there is no sound 'Audio/BtnClik'"},
         // Tables that the windows and the rules cannot do without.
         {"Achieve", "", "[]", "Datas/Achieve.json: there are no rows"},
+        {"Advertise", "", "[]", "Datas/Advertise.json: there are no rows"},
         {"Advertising", "", "[]", "Datas/Advertising.json: there are no rows"},
         {"BulletBubble", "", "[]", "Datas/BulletBubble.json: there are no rows"},
         {"DailyTasks", "", "[]", "Datas/DailyTasks.json: there are no rows"},
         {"Resource", "", "[]", "Datas/Resource.json: there are no rows"},
         {"Sound", "", "[]", "Datas/Sound.json: there are no rows"},
         {"UnlockFunc", "", "[]", "Datas/UnlockFunc.json: there are no rows"},
+        {"UnlockFunc", R"("ID": 0,)", R"("ID": 1,)", "Datas/UnlockFunc.json: there is no row with the ID 0"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.message);
@@ -128,6 +136,14 @@ TEST_F(ShippedTables, ADamagedTableIsRefusedWithItsRowAndField) {
         };
         EXPECT_THAT(start, ThrowsMessage<engine::FatalError>(HasSubstr(damage.message)));
     }
+}
+
+TEST_F(ShippedTables, WhatNoRuleReadsIsNotRefused) {
+    // The spices have no table at start, and their IDs are not the perfumes'.
+    TempFolder changed;
+    changed.Write("Perfume.json", Damaged("Perfume.json", R"("SpicesID": "1,2")", R"("SpicesID": "1,7")", false));
+    const Varnik::DataManager read(changed.Path());
+    EXPECT_NO_THROW(CheckTables(read));
 }
 
 }  // namespace

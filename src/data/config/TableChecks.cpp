@@ -144,6 +144,28 @@ private:
     std::map<std::string, size_t, std::less<>> rows_;
 };
 
+/// The nth row of a group of a ladder is its level n, from 0. The windows and the purchases read the row's own `Level`
+/// as well, so the two must agree, or a step would skip a level, or leave the ladder.
+class Ladders {
+public:
+    template <class Row>
+    void Climb(const Row& row, const RowCheck& check) {
+        const int place = places_[row.Group]++;
+        check.Expect(row.Level == place, "Level",
+                     fmt::format("expected {}, the row's place in group {}", place, row.Group));
+    }
+
+private:
+    std::map<int, int> places_;
+};
+
+/// Levels that are found by their number and climbed one at a time: those of a table of `count` rows must run from 1 to
+/// `count`, each once.
+void ExpectRunOfLevels(int level, size_t count, std::string_view what, const RowCheck& row) {
+    row.Expect(level >= 1 && static_cast<size_t>(level) <= count, "Level",
+               fmt::format("{} has {} rows, so its levels run from 1 to {}", what, count, count));
+}
+
 /// Checks each row of the table, given in file order.
 template <class Row>
 void EachRow(const DataManager& tables, const std::vector<Row>& rows,
@@ -162,6 +184,13 @@ void EachRow(const DataManager& tables, const std::function<void(const Row&, con
 template <class Row>
 void ExpectRows(size_t count) {
     if (count == 0) throw engine::FatalError(TableFile<Row>() + ": there are no rows");
+}
+
+/// Refuses a table that lacks a row that the code asks for by its ID.
+template <class Row>
+void ExpectId(const std::vector<Row>& rows, int id, std::string_view what) {
+    if (std::ranges::none_of(rows, [&](const Row& row) { return row.ID == id; }))
+        throw engine::FatalError(fmt::format("{}: there is no row with the ID {}, {}", TableFile<Row>(), id, what));
 }
 
 /// The arguments that a text takes, {0} to {9}. Any other brace would make the text fail to show, and a width or
@@ -242,6 +271,7 @@ void CheckComments(const DataManager& tables) {
 void CheckTables(const DataManager& tables) {
     using Utils::GetJsonTable;
     ExpectRows<Achieve>(tables.GetAchieves().size());
+    ExpectRows<Advertise>(tables.GetAllAdvertise().size());
     ExpectRows<Advertising>(tables.GetAllAdvertisings().size());
     ExpectRows<BulletBubble>(GetJsonTable<BulletBubble>().size());
     ExpectRows<DailyTasks>(tables.GetAllDailys().size());
@@ -262,24 +292,34 @@ void CheckTables(const DataManager& tables) {
         pictures.Claim("Key", fmt::format("the key \"{}\"", resource.Key), row);
         row.Picture("Path", resource.Path);
     });
-    FirstRows adorns;
+    Ladders adorns;
     EachRow<Adorn>(tables, [&](const Adorn& adorn, const RowCheck& row) {
-        adorns.ClaimLevel(adorn, row);
+        adorns.Climb(adorn, row);
         row.Group("HairClaim", adorn.HairClaim, row.tables.GetAllHairs());
         row.Letter("LetterClaim", adorn.LetterClaim);
         row.Picture("Icon", fmt::format("{}/{}", adorn.Icon, std::max(adorn.Level, 1)));
         if (adorn.ItemGroup != 0 && adorn.Level > 0) row.Product("ItemGroup", adorn.ItemGroup, adorn.Level);
     });
-    FirstRows hairs;
+    Ladders hairs;
     EachRow<Hair>(tables, [&](const Hair& hair, const RowCheck& row) {
-        hairs.ClaimLevel(hair, row);
+        hairs.Climb(hair, row);
         row.Condition("AdornClaim", hair.AdornClaim);
         row.Letter("LetterClaim", hair.LetterClaim);
     });
-    FirstRows employees;
+    Ladders employees;
     EachRow<Employee>(tables, [&](const Employee& employee, const RowCheck& row) {
-        employees.ClaimLevel(employee, row);
+        employees.Climb(employee, row);
         row.Picture("Icon", employee.Icon);
+    });
+    FirstRows promotions;
+    EachRow<Advertise>(tables, tables.GetAllAdvertise(), [&](const Advertise& level, const RowCheck& row) {
+        promotions.Claim("Level", fmt::format("the level {}", level.Level), row);
+        ExpectRunOfLevels(level.Level, row.tables.GetAllAdvertise().size(), "the promotion", row);
+        if (level.NPC != kNoneText) {
+            for (const int customer : row.Numbers("NPC", level.NPC)) row.Customer("NPC", customer);
+        }
+        row.Group("HairClaim", level.HairClaim, row.tables.GetAllHairs());
+        row.Letter("LetterClaim", level.LetterClaim);
     });
     FirstRows customers;
     EachRow<Customer>(tables, tables.GetAllCustomer(), [&](const Customer& customer, const RowCheck& row) {
@@ -302,15 +342,6 @@ void CheckTables(const DataManager& tables) {
         }
         row.Picture("Icon", customer.Icon);
         row.Picture("AppointmentTask", customer.AppointmentTask);
-    });
-    FirstRows promotions;
-    EachRow<Advertise>(tables, tables.GetAllAdvertise(), [&](const Advertise& level, const RowCheck& row) {
-        promotions.Claim("Level", fmt::format("the level {}", level.Level), row);
-        if (level.NPC != kNoneText) {
-            for (const int customer : row.Numbers("NPC", level.NPC)) row.Customer("NPC", customer);
-        }
-        row.Group("HairClaim", level.HairClaim, row.tables.GetAllHairs());
-        row.Letter("LetterClaim", level.LetterClaim);
     });
     EachRow<Achieve>(tables, tables.GetAchieves(), [](const Achieve& tier, const RowCheck& row) {
         if (tier.TaskType == kFollowsDecoration) row.Group("OtherGroup", tier.OtherGroup, row.tables.GetAllAdorns());
@@ -336,6 +367,8 @@ void CheckTables(const DataManager& tables) {
         row.Expect(std::ranges::count(kOfferGroups, offer.Group) > 0, "Group",
                    fmt::format("there is no offer {}", offer.Group));
         offers.ClaimLevel(offer, row);
+        ExpectRunOfLevels(offer.Level, row.tables.GetAdvertisingList(offer.Group)->size(),
+                          fmt::format("group {}", offer.Group), row);
         // The gift draws one of its rates, and scales it by the percent of its level; the buffs multiply by theirs.
         const size_t rates = row.Numbers("Rate", offer.Rate).size();
         const bool multiplies = offer.Group == OfferGroup::GaoFeng || offer.Group == OfferGroup::FangSong ||
@@ -365,8 +398,10 @@ void CheckTables(const DataManager& tables) {
             }
         }
     });
+    const std::vector<UnlockFunc> unlocks = GetJsonTable<UnlockFunc>();
+    ExpectId(unlocks, UnlockFuncId::BackYard, "the back yard's");
     FirstRows functions;
-    EachRow<UnlockFunc>(tables, [&](const UnlockFunc& function, const RowCheck& row) {
+    EachRow<UnlockFunc>(tables, unlocks, [&](const UnlockFunc& function, const RowCheck& row) {
         functions.ClaimId(function, row);
         const size_t claims = row.Numbers("UnlockClaim", function.UnlockClaim).size();
         row.Expect(row.Numbers("UnlockClaimType", function.UnlockClaimType).size() == claims, "UnlockClaimType",
@@ -375,19 +410,24 @@ void CheckTables(const DataManager& tables) {
     FirstRows perfumes;
     EachRow<Perfume>(tables, tables.GetAllPerfumes(), [&](const Perfume& perfume, const RowCheck& row) {
         perfumes.ClaimId(perfume, row);
-        // The spices have no table at start, and are kept under the perfumes' IDs.
-        for (const int spice : row.Numbers("SpicesID", perfume.SpicesID)) {
-            row.Expect(std::ranges::any_of(row.tables.GetAllPerfumes(),
-                                           [&](const Perfume& other) { return other.ID == spice; }),
-                       "SpicesID", fmt::format("there is no spice {}", spice));
-        }
+        // The spices have no table at start, so only the form of their IDs can be checked.
+        row.Numbers("SpicesID", perfume.SpicesID);
     });
 }
 
-void CheckPictures(const DataManager& tables, const Res& pictures) {
+void CheckMedia(const DataManager& tables, const Res& media) {
     EachRow<Product>(tables, tables.GetAllProducts(), [&](const Product& product, const RowCheck& row) {
-        row.Expect(pictures.GetProductSprite(product), "Icon",
+        row.Expect(media.GetProductSprite(product), "Icon",
                    fmt::format("there is no picture '{}' among the products of Res", Res::ProductSpriteName(product)));
+    });
+    // A sound is played as the clip of Res at its ID.
+    EachRow<Sound>(tables, [&](const Sound& sound, const RowCheck& row) {
+        const auto& clips = media.AudioClips;
+        const bool isThere = sound.ID >= 0 && static_cast<size_t>(sound.ID) < clips.size();
+        row.Expect(isThere, "ID", fmt::format("Res has no clip {}, only {}", sound.ID, clips.size()));
+        const std::string_view played = clips[sound.ID] ? std::string_view(clips[sound.ID]->path) : "-";
+        row.Expect(played == sound.Path, "ID",
+                   fmt::format("the clip {} of Res is '{}', not '{}'", sound.ID, played, sound.Path));
     });
 }
 

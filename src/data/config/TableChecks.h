@@ -14,14 +14,16 @@ namespace Varnik {
 class DataManager;
 
 /// Refuses, as a `FatalError` naming file, row and field, tables that read well but that the game could not run with:
-/// a table without rows where one is needed, a row that a search would never reach past an earlier one with the same
-/// ID, key or level, a row that points at a group, letter, product, sound or picture that is not there, a number kept
-/// as a text that is none, and a translation whose braces are not plain placeholders of the arguments that its key
+/// a table without rows where one is needed or without a row that the code asks for, a row that a search would never
+/// reach past an earlier one with the same ID, key or level, a level that is not the row's place in its ladder or that
+/// leaves a run from 1, a row that points at a group, letter, product, sound or picture that is not there, a number
+/// kept as a text that is none, and a translation whose braces are not plain placeholders of the arguments that its key
 /// takes. Run at start, once the pictures are known.
 void CheckTables(const DataManager& tables);
 
-/// Refuses rows whose pictures the registry lacks: a product's. Run once the registry is awake.
-void CheckPictures(const DataManager& tables, const Res& pictures);
+/// Refuses rows whose media the registry lacks: a product's picture, and a sound whose ID is not its clip there. Run
+/// once the registry is awake.
+void CheckMedia(const DataManager& tables, const Res& media);
 
 /// "Datas/Product.json", the file of the table of `Row`.
 template <class Row>

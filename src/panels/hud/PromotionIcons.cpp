@@ -5,6 +5,7 @@
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
 #include "data/Utils.h"
+#include "data/config/TableChecks.h"
 #include "engine/rig/RigImage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -76,6 +77,13 @@ void MenuIcon::AdvertiseADClick() {
 
 void PromotionTapIcon::Awake() {
     MenuIcon::Awake();
+    const std::vector<Advertise>& levels = DataManager::Instance->GetAllAdvertise();
+    for (size_t row = 0; row < levels.size(); ++row) {
+        if (levels[row].Level > std::ssize(AdvertiseSkin)) {
+            RefuseRow(TableFile<Advertise>(), row + 1, "Level",
+                      fmt::format("the promotion button has skins for {} levels only", AdvertiseSkin.size()));
+        }
+    }
     ClickProgressBg = node().Require<engine::Image>("FilledImgBg");
     ClickProgress = node().Require<engine::Image>("FilledImgBg/FilledImg");
     AdvertiseClickIconSpine = node().Require<engine::RigImage>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Codes.h"
 #include "shell/windows/Windows.h"
 
 class BackYardLock;
@@ -12,7 +13,7 @@ class Multilingual;
 class NewFuncPanel : public Varnik::Windows {
 public:
     /// The back yard's row in the `UnlockFunc` table.
-    static constexpr int BALDNESS = 0;
+    static constexpr int BALDNESS = UnlockFuncId::BackYard;
 
 private:
     void Init() override;
