@@ -55,8 +55,8 @@ struct Spot {
     bool inFurniture = false;
 };
 
-/// Where the staff rest, stop on their rounds and work, where the receptionist strolls, where visitors stop, and every
-/// seat's and queue's places.
+/// Where the staff rest, stop on their rounds and work, where the receptionist strolls, where visitors stop, where the
+/// clowns of a promotion pop up, and every seat's and queue's places.
 std::vector<Spot> StandingSpots(engine::Node& scene) {
     std::vector<Spot> spots;
     for (engine::Node* spot : scene.Require("Staff").Children()) {
@@ -74,6 +74,8 @@ std::vector<Spot> StandingSpots(engine::Node& scene) {
     }
     for (engine::Node* stop : scene.Require("Stops").Children())
         spots.push_back({stop->Path(), stop->Path(), stop->Position()});
+    for (engine::Node* clown : scene.Require("BalloonPromoters").Children())
+        spots.push_back({clown->Path(), clown->Path(), clown->Position()});
     for (const Service* seat : scene.GetAll<Service>()) {
         for (const engine::Node* place : {seat->guestPsotion.Get(), seat->workerPosition.Get()}) {
             if (place) spots.push_back({place->Path(), place->Path(), place->Position(), true});

@@ -126,6 +126,30 @@ TEST_F(StaffTest, TheCashierMeetsACoinWhereItWillLieNotAtTheChairItLeaptFrom) {
     EXPECT_LT(engine::Length(legs.destination + reach - (coin.LandingPoint() - engine::Vec2{0.3f, 0})), 1e-3f);
 }
 
+TEST_F(StaffTest, TheCashierLeavesACoinWhereAnotherOfTheStaffIsGoingToTheLast) {
+    EmployeeManager::Instance->EmployeeRest(Hire(kWaiter, 600, 600));
+    const engine::Vec2 bench = EmployeeManager::Instance->fuwuyuanRestTran->Position();
+    // She would stand on the waiter's spot to take this one, and walk further for the other.
+    CoinThrower::Instance->ThrowCoin(30, "200", bench + engine::Vec2{-1.05f, 0.5f}, true);
+    CoinThrower::Instance->ThrowCoin(40, "300", bench + engine::Vec2{7.5f, -6}, true);
+    game.Wait(1.5);
+    Member(kCashier).node().SetPosition(bench + engine::Vec2{4.5f, -2});
+    IEmpolyee& cashier = Hire(kCashier);
+    const PathAgent& legs = cashier.node().Require<PathAgent>();
+    const engine::Vec2 reach = cashier.node().Require<engine::Collider>().offset;
+    const auto standsFor = [&](std::string_view group) {
+        for (const DropCoin* coin : Scene().GetAll<DropCoin>()) {
+            const engine::Vec2 spot = coin->LandingPoint() - engine::Vec2{0.3f, 0} - reach;
+            if (coin->group == group && engine::Length(legs.destination - spot) < 1e-3f) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(game.Until(3, [&] { return standsFor("200") || standsFor("300"); }));
+    EXPECT_TRUE(standsFor("300"));
+
+    EXPECT_TRUE(game.Until(30, [] { return !CoinThrower::Instance->IsCoinGroupExist("200"); }));
+}
+
 TEST_F(StaffTest, TheWaiterTipsEveryMinuteEvenAtRest) {
     EmployeeManager::Instance->EmployeeRest(Hire(kWaiter, 60, 600));
     const auto hasTipped = [] { return CoinThrower::Instance->IsCoinGroupExist(CoinThrower::kWaiterGroup); };

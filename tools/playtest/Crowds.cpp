@@ -9,6 +9,7 @@
 #include "playtest/Driver.h"
 #include "shop/guests/AbstractGuest.h"
 #include "shop/guests/Tourist.h"
+#include "shop/people/AbstractCharacter.h"
 #include "shop/stations/Service.h"
 
 namespace playtest {
@@ -23,7 +24,7 @@ constexpr float kHidesSideways = 0.5f, kHidesFrom = 0.1f, kHidesTo = 1;
 
 }  // namespace
 
-bool Sighting::IsWorker() const { return who && !who->Get<AbstractGuest>(); }
+bool Sighting::IsWorker() const { return who && who->Get<AbstractCharacter>() && !who->Get<AbstractGuest>(); }
 
 Floor VisiblePeople() {
     Floor seen;

@@ -18,7 +18,7 @@ struct Sighting {
     bool standing = false;
 
     std::string Name() const { return who ? who->Path() : "(gone)"; }
-    /// Staff, stylists and the receptionist: anyone but a customer or a visitor.
+    /// Staff, stylists and the receptionist: anyone who walks the floor but a customer or a visitor.
     bool IsWorker() const;
 };
 

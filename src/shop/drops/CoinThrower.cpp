@@ -72,7 +72,9 @@ void CoinThrower::ThrowRareCurrency(int v, Vec2 spawnPosition, bool toRight) {
     rareCoinPrefab.Instantiate<DropRareCoin>(node()).Init(v, spawnPosition, Side(toRight));
 }
 
-DropCoin* CoinThrower::FindNearbyCoin(const Node& origin) const { return NearestTo(origin, coins); }
+DropCoin* CoinThrower::FindNearbyCoin(const Node& origin, const std::function<bool(const DropCoin&)>& accept) const {
+    return NearestTo(origin, coins, accept);
+}
 
 DropCoin* CoinThrower::FindRandomCoin() const { return CollectionExtensions::Random(coins).Get(); }
 

@@ -27,7 +27,7 @@ public:
     void ThrowRareCurrency(int v, engine::Vec2 spawnPosition, bool toRight);
 
     // Null when no silver lies on the floor.
-    DropCoin* FindNearbyCoin(const engine::Node& origin) const;
+    DropCoin* FindNearbyCoin(const engine::Node& origin, const std::function<bool(const DropCoin&)>& accept = {}) const;
     DropCoin* FindRandomCoin() const;
     bool IsCoinGroupExist(std::string_view groupId) const { return FirstOf(groupId) != nullptr; }
 

@@ -61,7 +61,10 @@ Garbage& GarbageManager::CreateGarbage() {
     return piece;
 }
 
-Garbage* GarbageManager::FindNearbyGarbage(const engine::Node& origin) const { return NearestTo(origin, garbages); }
+Garbage* GarbageManager::FindNearbyGarbage(const engine::Node& origin,
+                                           const std::function<bool(const Garbage&)>& accept) const {
+    return NearestTo(origin, garbages, accept);
+}
 
 void GarbageManager::RecycleGarbage(Garbage& piece) {
     if (std::erase(garbages, engine::Ref(piece)) == 0) return;

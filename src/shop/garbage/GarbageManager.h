@@ -13,7 +13,8 @@ public:
     static inline engine::Ref<GarbageManager> Instance;
 
     /// Null when the floor is clean. Of equally near pieces, the oldest.
-    Garbage* FindNearbyGarbage(const engine::Node& origin) const;
+    Garbage* FindNearbyGarbage(const engine::Node& origin,
+                               const std::function<bool(const Garbage&)>& accept = {}) const;
     /// Takes the piece off the floor, unless that has happened already.
     void RecycleGarbage(Garbage& piece);
 

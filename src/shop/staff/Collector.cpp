@@ -1,8 +1,13 @@
 #include "shop/staff/Collector.h"
 
+#include <algorithm>
+
 #include "engine/floor/Collider.h"
 #include "engine/scene/Fields.h"
 #include "shop/people/AbstractCharacter.h"
+#include "shop/people/PathAgent.h"
+#include "shop/people/Room.h"
+#include "shop/staff/EmployeeManager.h"
 
 namespace {
 
@@ -32,12 +37,24 @@ void Collector::StartRest() {
     character->SetDestination(RestPosition, {this, [this] { SitDown(seatedFlip); }});
 }
 
+// It stops where its reach, which may lie ahead of its feet, covers the thing. Of the things that lie where another of
+// the staff stands or is going, it takes one only when nothing else lies about.
 void Collector::StartNewJob() {
     collider2d->SetEnabled(false);
-    const engine::Component* target = FindNearest();
+    const auto standOn = [this](const engine::Component& thing) { return PlaceOf(thing) - collider2d->offset; };
+    const engine::Component* target =
+        FindNearest([&](const engine::Component& thing) { return !IsTaken(standOn(thing)); });
+    if (!target) target = FindNearest({});
     if (!target) return StartNewJobIn(kLookInterval);
-    // It stops where its reach, which may lie ahead of its feet, covers the thing.
-    character->SetDestination(PlaceOf(*target) - collider2d->offset, {this, &Collector::OnArrived});
+    character->SetDestination(standOn(*target), {this, &Collector::OnArrived});
+}
+
+bool Collector::IsTaken(engine::Vec2 spot) const {
+    return std::ranges::any_of(EmployeeManager::Instance->employees, [&](const engine::Ref<IEmpolyee>& other) {
+        if (!other || other.Get() == this || !other->node().IsActive()) return false;
+        const auto* walker = other->node().Get<AbstractCharacter>();
+        return walker && Crowds(spot, walker->navAgent->destination);
+    });
 }
 
 void Collector::StartNewJobIn(float seconds) { Invoke("StartNewJob", seconds, {this, &Collector::StartNewJob}); }

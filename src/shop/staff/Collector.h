@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "shop/staff/IEmpolyee.h"
@@ -15,8 +16,9 @@ protected:
     Collector(std::string_view tag, int seatedFlip) : tag(tag), seatedFlip(seatedFlip) {}
     void Describe(engine::Fields& fields) override;
 
-    /// Null when nothing lies about.
-    virtual const engine::Component* FindNearest() const = 0;
+    using Accept = std::function<bool(const engine::Component&)>;
+    /// The nearest of the things that `accept` takes; null when none lies about.
+    virtual const engine::Component* FindNearest(const Accept& accept) const = 0;
     /// Where to walk to take it.
     virtual engine::Vec2 PlaceOf(const engine::Component& thing) const { return thing.node().Position(); }
     virtual bool IsCollected(const engine::Node& thing) const = 0;
@@ -28,6 +30,8 @@ protected:
 
 private:
     void StartNewJob();
+    /// Whether another of the staff stands at `spot` or is on the way there.
+    bool IsTaken(engine::Vec2 spot) const;
     void StartNewJobIn(float seconds);
     void OnArrived();
     void OnTriggerEnter(engine::Collider& other) override;

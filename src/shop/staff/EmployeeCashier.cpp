@@ -21,7 +21,10 @@ void EmployeeCashier::StartWork() {
     character->SetWalkSpeedMultiple(1 + CurrentRow().SkillVal1 / 100);
 }
 
-const engine::Component* EmployeeCashier::FindNearest() const { return CoinThrower::Instance->FindNearbyCoin(node()); }
+const engine::Component* EmployeeCashier::FindNearest(const Accept& accept) const {
+    if (!accept) return CoinThrower::Instance->FindNearbyCoin(node());
+    return CoinThrower::Instance->FindNearbyCoin(node(), [&](const DropCoin& coin) { return accept(coin); });
+}
 
 // She stops a little short of where the coin jumped to, on the side it came from, unless furniture stands there: a
 // chair's coins land by the next chair's stylist, and her reach still covers a coin that far aside.

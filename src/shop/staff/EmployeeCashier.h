@@ -11,7 +11,7 @@ public:
 private:
     void Describe(engine::Fields& fields) override;
     void Awake() override;
-    const engine::Component* FindNearest() const override;
+    const engine::Component* FindNearest(const Accept& accept) const override;
     /// A coin still in its jump is met where it will lie, not under the chair it leapt from.
     engine::Vec2 PlaceOf(const engine::Component& thing) const override;
     bool IsCollected(const engine::Node& thing) const override;

@@ -12,8 +12,9 @@ void EmployeeCleaner::Describe(engine::Fields& fields) {
 
 void EmployeeCleaner::Awake() { RestPosition = EmployeeManager::Instance->cleanerRestTran->Position(); }
 
-const engine::Component* EmployeeCleaner::FindNearest() const {
-    return GarbageManager::Instance->FindNearbyGarbage(node());
+const engine::Component* EmployeeCleaner::FindNearest(const Accept& accept) const {
+    if (!accept) return GarbageManager::Instance->FindNearbyGarbage(node());
+    return GarbageManager::Instance->FindNearbyGarbage(node(), [&](const Garbage& piece) { return accept(piece); });
 }
 
 engine::Vec2 EmployeeCleaner::PlaceOf(const engine::Component& thing) const {

@@ -10,7 +10,7 @@ public:
 private:
     void Describe(engine::Fields& fields) override;
     void Awake() override;
-    const engine::Component* FindNearest() const override;
+    const engine::Component* FindNearest(const Accept& accept) const override;
     /// It heads for where a piece will lie, even while the piece still hops.
     engine::Vec2 PlaceOf(const engine::Component& thing) const override;
     bool IsCollected(const engine::Node& thing) const override;
