@@ -231,6 +231,8 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheLastGoodSaveTakesOver) {
         Reopen();
         EXPECT_EQ(Preferences::GetInt("Coins"), 1);
         EXPECT_TRUE(ReadFile(fmt::format("{}/damaged-{}.db", folder.Path(), number)) == damaged);
+        EXPECT_FALSE(std::filesystem::exists(fmt::format("{}/damaged-{}.db-wal", folder.Path(), number)))
+            << "there was no log";
         EXPECT_THAT(log.Take().at(0).text, HasSubstr("last good save"));
     }
 

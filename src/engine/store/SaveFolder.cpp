@@ -36,9 +36,10 @@ std::string SaveFolder::CopyAside(const std::string& file) const try {
     for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside + "-wal"); ++number) {
         aside = fmt::format("{}/damaged-{}.db", path_, number);
     }
-    for (const char* suffix : {"", "-wal"}) {
-        if (fs::exists(file + suffix)) fs::copy_file(file + suffix, aside + suffix);
-    }
+    if (fs::exists(file)) fs::copy_file(file, aside);
+    // SQLite leaves an empty log wherever it has opened a save, which says nothing.
+    const std::string log = file + "-wal";
+    if (fs::exists(log) && !fs::is_empty(log)) fs::copy_file(log, aside + "-wal");
     return aside;
 } catch (const fs::filesystem_error& fault) {
     throw FatalError(fmt::format("The save is damaged and cannot be copied aside: {}", fault.what()));
