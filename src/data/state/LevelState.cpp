@@ -1,5 +1,7 @@
 // The player state's decorations, hair styles, staff and customer types.
 
+#include <functional>
+
 #include "data/BeanBaseManager.h"
 #include "data/DataManager.h"
 #include "data/GameEvents.h"
@@ -22,7 +24,7 @@ template <class Row>
 int LevelsBought(const BeanBaseManager& beans, const DataManager::Groups<Row>& ladders,
                  int (BeanBaseManager::*levelOf)(int) const) {
     int bought = 0;
-    for (const auto& [group, rows] : ladders) bought += (beans.*levelOf)(group)-StartingLevel(rows);
+    for (const auto& [group, rows] : ladders) bought += std::invoke(levelOf, beans, group) - StartingLevel(rows);
     return bought;
 }
 
