@@ -101,6 +101,7 @@ TEST_F(ShippedTables, ADamagedTableIsRefusedWithItsRowAndField) {
         {"Resource", R"("Key": "Gold")", "", R"(Resource.json: row 3: Key: the key "Gold" is in row 2 already)",
          kRepeat},
         {"Language", R"("Key": "清爽侧分")", "", R"(Key: the key "清爽侧分" is in row)", kRepeat},
+        {"BulletBubble", R"("Odds": 2,)", "", "BulletBubble.json: row 3: Odds: 2 is there already", kRepeat},
         // More rows that point at nothing.
         {"Adorn", R"("HairClaim": -1)", R"("HairClaim": 150)", "Adorn.json: row 1: HairClaim: there is no group 150"},
         {"Advertising", R"("Group": 100,)", R"("Group": 700,)",

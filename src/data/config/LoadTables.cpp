@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "data/config/JsonTable.h"
+#include "data/config/TableChecks.h"
 
 namespace Varnik {
 namespace {
@@ -58,8 +59,8 @@ void DataManager::LoadBulletBubbles() {
     bulletBubbleList = GetJsonTable<BulletBubble>();
     for (const BulletBubble& row : bulletBubbleList) {
         if (bulletBubbles.Contains(row.Odds)) {
-            throw engine::FatalError(fmt::format("Datas/BulletBubble.json: row {}: Odds: {} is there already",
-                                                 bulletBubbles.size() + 1, row.Odds));
+            RefuseRow(TableFile<BulletBubble>(), bulletBubbles.size() + 1, "Odds",
+                      fmt::format("{} is there already", row.Odds));
         }
         bulletBubbles.Add(row.Odds, {row.Dailog1, row.Dailog2, row.Dailog3});
     }
