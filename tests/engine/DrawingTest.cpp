@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "engine/floor/Camera.h"
 #include "engine/floor/Sprite.h"
+#include "engine/gfx/Atlas.h"
 #include "engine/gfx/Screen.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Renderer.h"
@@ -135,6 +136,65 @@ TEST_F(DrawingTest, AFullTextureMakesRoomForWhatIsShownNow) {
         Paint();
         EXPECT_EQ(At(0, 0) + At(0, 512), fmt::format("F{}0FFF", i));
     }
+}
+
+TEST_F(DrawingTest, APreparedPictureShowsInItsFirstFrameAndAgainOnceItsPageIsEmptied) {
+    // Each is more than half of what may be prepared, and together they are larger than the texture.
+    constexpr int kCount = 8;
+    for (int i = 0; i < kCount; ++i) {
+        WriteSvg(fmt::format("Huge{}", i), R"(viewBox="-330 -330 660 660")",
+                 fmt::format(R"(<rect x="-330" y="-330" width="660" height="660" fill="#F{}0"/>)", i));
+    }
+    Show(R"(<Node name="A"><Sprite/></Node><Node name="B" pos="0 8"><Sprite picture="Textures/Square"/></Node>)");
+    Atlas& atlas = Atlas::Get();
+    const auto huge = [](int i) { return FindPicture(fmt::format("Textures/Huge{}", i)); };
+    Texels left;
+    atlas.Prepare(*huge(0));
+    atlas.Prepare(*huge(1));
+    atlas.FinishPreparing();
+    EXPECT_FALSE(atlas.TakePrepared(*huge(0), left)) << "the newer preparation pushes the older out";
+
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kCount; ++i) {
+            atlas.Prepare(*huge(i));
+            atlas.FinishPreparing();
+            Scene().Require<Sprite>("A").picture = huge(i);
+            Paint();
+            EXPECT_EQ(At(0, 0) + At(0, 512), fmt::format("F{}0FFF", i)) << "round " << round;
+            EXPECT_FALSE(atlas.TakePrepared(*huge(i), left)) << "the frame took what was prepared";
+        }
+    }
+}
+
+TEST_F(DrawingTest, PreparedTexelsAreThoseOnDiskWithTheirHalfSizeLevel) {
+    Show(R"(<Node name="A"><Sprite picture="Textures/Square"/></Node>)");
+    Atlas& atlas = Atlas::Get();
+    for (const char* path : {"Textures/Patch", "Textures/Stripes"}) {
+        const Picture& picture = *FindPicture(path);
+        atlas.Prepare(picture);
+        atlas.FinishPreparing();
+        Texels prepared;
+        ASSERT_TRUE(atlas.TakePrepared(picture, prepared)) << path;
+        EXPECT_FALSE(atlas.TakePrepared(picture, prepared)) << "it is taken once";
+
+        std::vector<uint8_t> read;
+        atlas.ReadTexels(picture, read);
+        EXPECT_EQ(prepared.rgba, read) << path;
+        MakeHalfSize(read, picture.texelWidth, picture.texelHeight, read);
+        read.resize(read.size() / 4);
+        EXPECT_EQ(prepared.halfSize, read) << path;
+    }
+    // Half of the green and red stripes' middle row, where each two by two texels are of one colour.
+    const Picture& stripes = *FindPicture("Textures/Stripes");
+    atlas.Prepare(stripes);
+    atlas.FinishPreparing();
+    Texels prepared;
+    ASSERT_TRUE(atlas.TakePrepared(stripes, prepared));
+    const int halfWidth = stripes.texelWidth / 2, row = stripes.texelHeight / 4;
+    const uint8_t* left = &prepared.halfSize[(row * halfWidth + halfWidth / 4) * 4];
+    const uint8_t* right = &prepared.halfSize[(row * halfWidth + halfWidth * 3 / 4) * 4];
+    EXPECT_EQ(std::vector(left, left + 4), std::vector<uint8_t>({255, 0, 0, 255}));
+    EXPECT_EQ(std::vector(right, right + 4), std::vector<uint8_t>({0, 255, 0, 255}));
 }
 
 TEST_F(DrawingTest, TextIsPaintedInItsColoursOverItsOutline) {

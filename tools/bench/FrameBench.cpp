@@ -58,6 +58,7 @@ public:
     }
 
     double MedianAllocations() const { return allocations_.Percentile(50); }
+    double LastMs() const { return lastMs_; }
 
 private:
     void Measure(engine::App& app) {
@@ -67,7 +68,8 @@ private:
             renderer_.Prepare(app);
         });
         allocations_.Add(static_cast<double>(AllocationCount() - before));
-        milliseconds_.Add(seconds * 1000);
+        lastMs_ = seconds * 1000;
+        milliseconds_.Add(lastMs_);
         mostOfTexture_ = std::max(mostOfTexture_, renderer_.Texture().ShareInUse());
     }
 
@@ -75,6 +77,7 @@ private:
     engine::Renderer& renderer_ = snapshot_.GetRenderer();
     Samples milliseconds_, allocations_;
     float mostOfTexture_ = 0;
+    double lastMs_ = 0;
 };
 
 /// At most 1 ms on average, and under 4 ms at the 99.9th percentile. The median frame makes nothing, and so allocates
@@ -109,18 +112,24 @@ std::vector<std::pair<std::string, std::any>> AllWindows() {
 }
 
 /// The same limits while a window opens every second, each for the first time: the hardest case for the texture.
+/// "mailboxMs" is the frame in which the mailbox first opens, which brings the largest pictures; it should cost no
+/// more than the 99.9th percentile.
 void FramesOfWindows(benchmark::State& state, SystemLanguage language) {
     DrawnShop shop;
     DrawnShop::InNextFrame([=] { Varnik::BeanManager::SetLanguage(language); });
+    double mailboxMs = 0;
     for (auto _ : state) {
         for (const auto& window : AllWindows()) {
             DrawnShop::InNextFrame([&] { UIManagers::Instance->ShowOverCurrent(window.first, window.second); });
+            shop.game.Frames(1);
+            if (window.first == "MailBoxPanel") mailboxMs = shop.LastMs();
             shop.game.Wait(0.7);
             DrawnShop::InNextFrame([] { UIManagers::Instance->HideAllBut(nullptr); });
             shop.game.Wait(0.3);
         }
     }
     shop.Report(state);
+    state.counters["mailboxMs"] = mailboxMs;
 }
 BENCHMARK_CAPTURE(FramesOfWindows, English, SystemLanguage::English)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FramesOfWindows, Chinese, SystemLanguage::ChineseSimplified)->Iterations(1)->Unit(benchmark::kSecond);

@@ -2,6 +2,8 @@
 
 #include <lz4.h>
 
+#include <algorithm>
+#include <cstring>
 #include <iomanip>
 
 #include "engine/core/Fault.h"
@@ -12,10 +14,40 @@ namespace {
 
 std::istream& operator>>(std::istream& in, Box& box) { return in >> box.min.x >> box.min.y >> box.max.x >> box.max.y; }
 
+/// Of two texels side by side and the two below them. Every other channel is summed at once, in 16 bits each.
+void AverageOfFour(const uint8_t* upper, const uint8_t* lower, uint8_t* out) {
+    constexpr uint64_t kEveryOther = 0x00FF00FF00FF00FF;
+    uint64_t above = 0, below = 0;
+    std::memcpy(&above, upper, sizeof above);
+    std::memcpy(&below, lower, sizeof below);
+    const auto average = [&](int shift) {
+        const uint64_t columns = (above >> shift & kEveryOther) + (below >> shift & kEveryOther);
+        return static_cast<uint32_t>((columns + (columns >> 32) + 0x00020002) >> 2 & kEveryOther) << shift;
+    };
+    const uint32_t texel = average(0) | average(8);
+    std::memcpy(out, &texel, sizeof texel);
+}
+
+size_t BytesOf(const Texels& texels) { return texels.rgba.size() + texels.halfSize.size(); }
+
 }  // namespace
 
+void MakeHalfSize(const std::vector<uint8_t>& rgba, int width, int height, std::vector<uint8_t>& halfSize) {
+    using atlas::kBytesPerTexel;
+    const bool inPlace = &rgba == &halfSize;
+    if (!inPlace) halfSize.resize(rgba.size() / 4);
+    // In place, a texel is written only after the four that it comes from have been read.
+    const int pitch = width * kBytesPerTexel;
+    uint8_t* out = halfSize.data();
+    for (int y = 0; y < height; y += 2) {
+        const uint8_t* const row = &rgba[y * pitch];
+        for (const uint8_t* in = row; in != row + pitch; in += 2 * kBytesPerTexel, out += kBytesPerTexel)
+            AverageOfFour(in, in + pitch, out);
+    }
+}
+
 Atlas::Atlas(const std::string& folder)
-    : pixelPath_(folder + "/" + atlas::kPixelFile), pixelFile_(pixelPath_, std::ios::binary) {
+    : pixelPath_(folder + "/" + atlas::kPixelFile), reader_{std::ifstream(pixelPath_, std::ios::binary)} {
     const std::string indexFile = folder + "/" + atlas::kIndexFile;
     std::ifstream in(indexFile);
     std::streamoff bytes = 0;
@@ -30,20 +62,79 @@ Atlas::Atlas(const std::string& folder)
     for (auto& [path, picture] : pictures_) picture.grey = Find(path + atlas::kGreySuffix);
 }
 
+Atlas::~Atlas() = default;
+
 const Picture* Atlas::Find(std::string_view path) const {
     const auto found = pictures_.find(path);
     return found == pictures_.end() ? nullptr : &found->second;
 }
 
-void Atlas::ReadTexels(const Picture& picture, std::vector<uint8_t>& rgba) {
+void Atlas::ReadTexels(const Picture& picture, std::vector<uint8_t>& rgba) { Read(picture, reader_, rgba); }
+
+void Atlas::Read(const Picture& picture, Reader& reader, std::vector<uint8_t>& rgba) const {
     const std::streamoff begin = offsets_[picture.number], size = offsets_[picture.number + 1] - begin;
     const int unpackedSize = picture.texelWidth * picture.texelHeight * atlas::kBytesPerTexel;
-    packed_.resize(size);
+    reader.packed.resize(size);
     rgba.resize(unpackedSize);
-    if (!pixelFile_.seekg(begin).read(packed_.data(), size) ||
-        LZ4_decompress_safe(packed_.data(), reinterpret_cast<char*>(rgba.data()), static_cast<int>(size),
+    if (!reader.file.seekg(begin).read(reader.packed.data(), size) ||
+        LZ4_decompress_safe(reader.packed.data(), reinterpret_cast<char*>(rgba.data()), static_cast<int>(size),
                             unpackedSize) != unpackedSize)
         throw FatalError(pixelPath_ + " is missing or damaged");
+}
+
+void Atlas::Prepare(const Picture& picture) {
+    const std::scoped_lock lock(mutex_);
+    if (prepared_.contains(&picture) || std::ranges::find(toPrepare_, &picture) != toPrepare_.end()) return;
+    toPrepare_.push_back(&picture);
+    if (!preparer_.joinable()) preparer_ = std::jthread([this](std::stop_token stop) { PrepareInTurn(stop); });
+    changed_.notify_all();
+}
+
+bool Atlas::TakePrepared(const Picture& picture, Texels& texels) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = prepared_.find(&picture);
+    if (found == prepared_.end()) return false;
+    std::swap(texels, found->second);
+    preparedBytes_ -= BytesOf(found->second);
+    prepared_.erase(found);
+    std::erase(preparedInTurn_, &picture);
+    return true;
+}
+
+void Atlas::FinishPreparing() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return toPrepare_.empty(); });
+}
+
+void Atlas::PrepareInTurn(std::stop_token stop) {
+    Reader reader{std::ifstream(pixelPath_, std::ios::binary)};
+    std::unique_lock lock(mutex_);
+    while (changed_.wait(lock, stop, [&] { return !toPrepare_.empty(); })) {
+        const Picture& picture = *toPrepare_.front();
+        lock.unlock();
+        Texels texels;
+        try {
+            Read(picture, reader, texels.rgba);
+            MakeHalfSize(texels.rgba, picture.texelWidth, picture.texelHeight, texels.halfSize);
+        } catch (const FatalError&) {
+            // The frame that draws it will read it, and report the damage.
+            texels = {};
+        }
+        lock.lock();
+        toPrepare_.pop_front();
+        if (!texels.rgba.empty() && BytesOf(texels) <= kPreparedBytes) {
+            preparedBytes_ += BytesOf(texels);
+            prepared_[&picture] = std::move(texels);
+            preparedInTurn_.push_back(&picture);
+            while (preparedBytes_ > kPreparedBytes) {
+                const auto oldest = prepared_.find(preparedInTurn_.front());
+                preparedBytes_ -= BytesOf(oldest->second);
+                prepared_.erase(oldest);
+                preparedInTurn_.pop_front();
+            }
+        }
+        changed_.notify_all();
+    }
 }
 
 const Picture* FindPicture(std::string_view path) { return Atlas::Get().Find(path); }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Service.h"
@@ -11,10 +16,26 @@
 
 namespace engine {
 
-/// The baked pictures. Only their index is held; the texels stay on disk until a renderer wants them.
+/// A picture's texels as the texture takes them, padding included, top row first.
+struct Texels {
+    std::vector<uint8_t> rgba;
+    /// Its half-size level, when it has been made.
+    std::vector<uint8_t> halfSize;
+};
+
+/// Replaces `halfSize` with the average of each two by two texels of `rgba`, which is `width` by `height` (both even).
+/// They may be the same buffer.
+void MakeHalfSize(const std::vector<uint8_t>& rgba, int width, int height, std::vector<uint8_t>& halfSize);
+
+/// The baked pictures. Only their index is held; the texels stay on disk until a renderer wants them, or until they are
+/// prepared for a renderer that soon will.
 class Atlas : public Service<Atlas> {
 public:
+    /// What prepared pictures may hold between them.
+    static constexpr size_t kPreparedBytes = 16 << 20;
+
     explicit Atlas(const std::string& folder);
+    ~Atlas();
 
     const Picture* Find(std::string_view path) const;
     const Picture& White() const { return *white_; }
@@ -22,13 +43,38 @@ public:
     /// Replaces `rgba` with the picture's texels, padding included, top row first.
     void ReadTexels(const Picture& picture, std::vector<uint8_t>& rgba);
 
+    /// Has another thread read the picture's texels and make their half-size level, so that the frame that first draws
+    /// it only copies them. The newest preparations push the oldest out of `kPreparedBytes`.
+    void Prepare(const Picture& picture);
+    /// Swaps the picture's prepared texels into `texels` and answers true, if they are ready.
+    bool TakePrepared(const Picture& picture, Texels& texels);
+    /// Waits until every picture asked for has been prepared.
+    void FinishPreparing();
+
 private:
+    struct Reader {
+        std::ifstream file;
+        std::vector<char> packed;
+    };
+
+    void Read(const Picture& picture, Reader& reader, std::vector<uint8_t>& rgba) const;
+    void PrepareInTurn(std::stop_token stop);
+
     StringMap<Picture> pictures_;
     const Picture* white_ = nullptr;
     std::string pixelPath_;
-    std::ifstream pixelFile_;
     std::vector<std::streamoff> offsets_{0};
-    std::vector<char> packed_;
+    Reader reader_;
+
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    /// Asked for and not yet ready, the one in hand first.
+    std::deque<const Picture*> toPrepare_;
+    std::unordered_map<const Picture*, Texels> prepared_;
+    /// Of `prepared_`, the oldest first.
+    std::deque<const Picture*> preparedInTurn_;
+    size_t preparedBytes_ = 0;
+    std::jthread preparer_;
 };
 
 }  // namespace engine

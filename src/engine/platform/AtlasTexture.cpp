@@ -1,7 +1,5 @@
 #include "engine/platform/AtlasTexture.h"
 
-#include <cstring>
-
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/AtlasFormat.h"
 
@@ -16,20 +14,6 @@ constexpr float kLevelBias = -0.6f;
 template <class Function>
 Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(sdl::Check(SDL_GL_GetProcAddress(name), name));
-}
-
-/// Of two texels side by side and the two below them. Every other channel is summed at once, in 16 bits each.
-void AverageOfFour(const uint8_t* upper, const uint8_t* lower, uint8_t* out) {
-    constexpr uint64_t kEveryOther = 0x00FF00FF00FF00FF;
-    uint64_t above = 0, below = 0;
-    std::memcpy(&above, upper, sizeof above);
-    std::memcpy(&below, lower, sizeof below);
-    const auto average = [&](int shift) {
-        const uint64_t columns = (above >> shift & kEveryOther) + (below >> shift & kEveryOther);
-        return static_cast<uint32_t>((columns + (columns >> 32) + 0x00020002) >> 2 & kEveryOther) << shift;
-    };
-    const uint32_t texel = average(0) | average(8);
-    std::memcpy(out, &texel, sizeof texel);
 }
 
 }  // namespace
@@ -62,30 +46,27 @@ void AtlasTexture::AddHalfSizeLevel() {
 }
 
 void AtlasTexture::Fill(const TextureCache::Upload& upload) {
-    if (upload.picture) {
-        Atlas::Get().ReadTexels(*upload.picture, texels_);
-    } else {
-        texels_.assign(upload.coverage.size() * kBytesPerTexel, 255);
-        for (size_t i = 0; i < upload.coverage.size(); ++i) texels_[i * kBytesPerTexel + 3] = upload.coverage[i];
+    if (!upload.picture) {
+        texels_.rgba.assign(upload.coverage.size() * kBytesPerTexel, 255);
+        for (size_t i = 0; i < upload.coverage.size(); ++i) texels_.rgba[i * kBytesPerTexel + 3] = upload.coverage[i];
+        texels_.halfSize.clear();
+    } else if (!Atlas::Get().TakePrepared(*upload.picture, texels_)) {
+        Atlas::Get().ReadTexels(*upload.picture, texels_.rgba);
+        texels_.halfSize.clear();
     }
     const SDL_Rect area{upload.x, upload.y, upload.width, upload.height};
-    SDL_UpdateTexture(Get(), &area, texels_.data(), area.w * kBytesPerTexel);
+    SDL_UpdateTexture(Get(), &area, texels_.rgba.data(), area.w * kBytesPerTexel);
     if (texSubImage_) FillHalfSizeLevel(area);
 }
 
 void AtlasTexture::FillHalfSizeLevel(const SDL_Rect& area) {
-    // In place: a texel is written only after the four that it comes from have been read.
-    const int pitch = area.w * kBytesPerTexel;
-    uint8_t* out = texels_.data();
-    for (int y = 0; y < area.h; y += 2) {
-        const uint8_t* const row = &texels_[y * pitch];
-        for (const uint8_t* in = row; in != row + pitch; in += 2 * kBytesPerTexel, out += kBytesPerTexel)
-            AverageOfFour(in, in + pitch, out);
-    }
+    // Prepared texels come with their level; others make it in place.
+    const std::vector<uint8_t>& level = texels_.halfSize.empty() ? texels_.rgba : texels_.halfSize;
+    if (texels_.halfSize.empty()) MakeHalfSize(texels_.rgba, area.w, area.h, texels_.rgba);
     SDL_GL_BindTexture(Get(), nullptr, nullptr);
     pixelStore_(GL_UNPACK_ROW_LENGTH, 0);
     texSubImage_(GL_TEXTURE_2D, 1, area.x / 2, area.y / 2, area.w / 2, area.h / 2, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texels_.data());
+                 level.data());
     SDL_GL_UnbindTexture(Get());
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/gfx/Atlas.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/platform/Sdl.h"
 
@@ -23,7 +24,7 @@ private:
     void FillHalfSizeLevel(const SDL_Rect& area);
 
     sdl::Ptr<SDL_Texture, SDL_DestroyTexture> texture_;
-    std::vector<uint8_t> texels_;
+    Texels texels_;
     // Null when there is no half-size level.
     decltype(&glTexSubImage2D) texSubImage_ = nullptr;
     decltype(&glPixelStorei) pixelStore_ = nullptr;

@@ -2,10 +2,18 @@
 
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
+#include "data/Res.h"
+#include "engine/gfx/Atlas.h"
 #include "engine/scene/Prefab.h"
 #include "panels/mail/MailItem.h"
 
 namespace Varnik {
+
+void MailBoxPanel::PrepareLetters() {
+    for (const int id : BeanManager::Instance->GetHadLetterID()) {
+        if (const engine::Picture* picture = Res::Instance->GetLetterSprite(id)) engine::Atlas::Get().Prepare(*picture);
+    }
+}
 
 void MailBoxPanel::UpdateUI() {
     engine::Node& contentView = node().Require("Scroll View/Viewport/Content");

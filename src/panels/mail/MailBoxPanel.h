@@ -6,6 +6,11 @@ namespace Varnik {
 
 /// The window that lists the letters received so far.
 class MailBoxPanel : public Windows {
+public:
+    /// Has the letters' pictures, which are large, prepared for an opening that may come soon.
+    static void PrepareLetters();
+
+private:
     void UpdateUI() override;
 };
 

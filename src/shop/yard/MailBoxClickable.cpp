@@ -2,6 +2,9 @@
 
 #include "data/BeanManager.h"
 #include "data/Tools.h"
+#include "engine/floor/Camera.h"
+#include "engine/gfx/Screen.h"
+#include "panels/mail/MailBoxPanel.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/camera/ZoomInZoomOut.h"
 #include "shop/stations/Service.h"
@@ -10,8 +13,21 @@ using namespace Varnik;
 
 void MailBoxClickable::Start() { mailbox = node().Require<Service>(); }
 
+bool MailBoxClickable::IsBought() const { return BeanManager::Instance->GetAdornLv(mailbox->Group()) > 0; }
+
+void MailBoxClickable::Update() {
+    const bool inView =
+        engine::Camera::Main && engine::Screen::Canvas().Contains(engine::Camera::Main->ToCanvas(node().Position()));
+    if (inView && !wasInView && IsBought()) MailBoxPanel::PrepareLetters();
+    wasInView = inView;
+}
+
+void MailBoxClickable::OnPointerDown() {
+    if (IsBought()) MailBoxPanel::PrepareLetters();
+}
+
 void MailBoxClickable::OnPointerUp() {
-    if (BeanManager::Instance->GetAdornLv(mailbox->Group()) <= 0) return;
+    if (!IsBought()) return;
     if (Tools::IsPointerOverUI() || ZoomInZoomOut::IsCameraMoved) return;
     UIManagers::Instance->ShowOverCurrent("MailBoxPanel");
 }

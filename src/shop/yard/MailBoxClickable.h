@@ -4,11 +4,17 @@
 
 class Service;
 
-/// Makes the mailbox on its node open the letters received, once it has been bought.
+/// Makes the mailbox on its node open the letters received, once it has been bought. The letters are prepared as the
+/// mailbox comes into view and as it is pressed, so that the window opens without a pause.
 class MailBoxClickable : public engine::Component {
 private:
     void Start() override;
+    void Update() override;
+    void OnPointerDown() override;
     void OnPointerUp() override;
 
+    bool IsBought() const;
+
     engine::Ref<Service> mailbox;
+    bool wasInView = false;
 };
