@@ -454,6 +454,19 @@ TEST_F(ShellTest, ADecorationBadgeWantsTheWholeOfBothPrices) {
     EXPECT_TRUE(showsWith(kBeyond32Bits, 3));
 }
 
+TEST_F(ShellTest, ABadgeIsListedOnceHoweverOftenItIsGivenAndAgainAfterItIsLetGo) {
+    RedDotSystem& badges = *RedDotSystem::Instance;
+    auto& badge = RequireTarget("AdornIcon/RedDotNode").Require<RedDotNode>();
+    const auto listed = [&] { return std::ranges::count(badges.GetRedDots(), &badge, &engine::Ref<RedDotNode>::Get); };
+    badges.AddRedDot(badge);
+    badges.AddRedDot(badge);
+    EXPECT_EQ(listed(), 1);
+    badges.Forget(badge);
+    EXPECT_EQ(listed(), 0);
+    badges.AddRedDot(badge);
+    EXPECT_EQ(listed(), 1);
+}
+
 TEST_F(ShellTest, MusicThatIsStartedWhileMutedWaitsAndThenFadesIn) {
     SoundManager& sound = *SoundManager::Instance;
     sound.MusicSource->Stop();

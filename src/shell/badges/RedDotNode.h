@@ -20,12 +20,16 @@ public:
     bool isShow = false;
 
 private:
+    friend class ::RedDotSystem;
+
     void Describe(engine::Fields& fields) override;
     void OnDestroy() override;
     /// Shows that one of the four children, or none.
     void Display(const engine::Node* shown);
 
     engine::Ref<engine::Node> mainIcon, subIcon, update, noUpdate;
+    /// The registry that knows the badge already, so that a list of thousands is not searched for each of them.
+    engine::Ref<const RedDotSystem> listedIn_;
 };
 
 }  // namespace Varnik

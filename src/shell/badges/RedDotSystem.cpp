@@ -54,11 +54,14 @@ void ShowPurchase(RedDotNode& badge, int group, const std::vector<Row>* ladder, 
 }  // namespace
 
 void RedDotSystem::AddRedDot(RedDotNode& badge) {
-    if (std::ranges::find(redDots, &badge, &engine::Ref<RedDotNode>::Get) == redDots.end()) redDots.emplace_back(badge);
+    if (badge.listedIn_.Get() == this) return;
+    badge.listedIn_ = this;
+    redDots.emplace_back(badge);
 }
 
-void RedDotSystem::Forget(const RedDotNode& badge) {
+void RedDotSystem::Forget(RedDotNode& badge) {
     std::erase_if(redDots, [&](const auto& known) { return !known || known.Get() == &badge; });
+    badge.listedIn_ = nullptr;
 }
 
 void RedDotSystem::ShowHair(RedDotNode& badge, int hairGroup) {

@@ -18,7 +18,7 @@ public:
     void AddRedDot(Varnik::RedDotNode& badge);
     const std::vector<engine::Ref<Varnik::RedDotNode>>& GetRedDots() const { return redDots; }
     /// Lets go of a badge that is being destroyed.
-    void Forget(const Varnik::RedDotNode& badge);
+    void Forget(Varnik::RedDotNode& badge);
 
     static void ShowHair(Varnik::RedDotNode& badge, int hairGroup);
     static void ShowAdron(Varnik::RedDotNode& badge, int adornGroup);
