@@ -1,5 +1,8 @@
 #include <glm/geometric.hpp>
 
+#include "data/Res.h"
+#include "engine/floor/Camera.h"
+#include "engine/gfx/Atlas.h"
 #include "engine/ui/Button.h"
 #include "shell/windows/BagItemContext.h"
 #include "shell/windows/UIManagers.h"
@@ -27,6 +30,35 @@ protected:
         return items;
     }
 };
+
+TEST_F(Yard, TheLettersAreReadAheadWhenTheBoughtMailboxComesIntoView) {
+    constexpr int kMailbox = 3100;
+    const Letter& letter = Tables().GetAllLetter().front();
+    Beans().SetHadLetter(letter.ID);
+    engine::Atlas& atlas = engine::Atlas::Get();
+    const auto isPrepared = [&] {
+        atlas.FinishPreparing();
+        engine::Texels texels;
+        return atlas.TakePrepared(*Res::Instance->GetLetterSprite(letter.ID), texels);
+    };
+    engine::Node& camera = engine::Camera::Main->node();
+    const engine::Vec2 shop = camera.Position(), mailbox = Scene().Require("Centre/Mailbox").Position();
+    const auto look = [&](engine::Vec2 at) {
+        camera.SetPosition(at);
+        game.Frames(1);
+    };
+
+    look(mailbox);
+    EXPECT_FALSE(isPrepared()) << "not bought";
+    look(shop);
+    Beans().SetAdornLv(kMailbox, 1);
+    game.Frames(1);
+    EXPECT_FALSE(isPrepared()) << "out of view";
+    look(mailbox);
+    EXPECT_TRUE(isPrepared());
+    game.Frames(1);
+    EXPECT_FALSE(isPrepared()) << "only as it comes into view";
+}
 
 TEST_F(Yard, AProductGoesFromTheMachineToTheShelfAndIsUsedUpForPrestige) {
     for (const int group : {kShelf, kTonicStill}) Beans().SetAdornLv(group, 1);
