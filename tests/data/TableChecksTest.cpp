@@ -110,6 +110,11 @@ TEST_F(ShippedTables, ADamagedTableIsRefusedWithItsRowAndField) {
          "BulletBubble.json: row 1: TargetGroup: nothing is commented on as group 9"},
         {"BulletBubble", R"("Odds": 2,)", R"("Odds": -1,)",
          "BulletBubble.json: row 2: Odds: group 2 leads to the comments 2, which are not there"},
+        // Things that the game comments on, with nothing to say.
+        {"BulletBubble", R"("Odds": 3, "TargetGroup": 3,)", R"("Odds": 30, "TargetGroup": 4,)",
+         "Datas/BulletBubble.json: there are no comments on group 3"},
+        {"BulletBubble", R"("Odds": 700, "TargetGroup": 700,)", R"("Odds": 7000, "TargetGroup": 800,)",
+         "Adorn.json: row 25: Group: there are no comments on group 700 in Datas/BulletBubble.json"},
         {"NPCBubble", R"("Group": -1,)", R"("Group": 150,)", "NPCBubble.json: row 1: Group: there is no customer 150"},
         {"EmployeeBubble", R"("Group": -1,)", R"("Group": 150,)",
          "EmployeeBubble.json: row 1: Group: there is no member of staff 150"},

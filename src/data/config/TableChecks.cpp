@@ -251,18 +251,35 @@ void CheckGoal(const MainTask& task, const RowCheck& row) {
     }
 }
 
-/// Each comment row speaks of something that the game comments on, and leads to a comment group that is there.
+/// Each comment row speaks of something that the game comments on, and leads to a comment group that is there; and
+/// everything that the game comments on has comments.
 void CheckComments(const DataManager& tables) {
     const std::vector<BulletBubble> rows = Utils::GetJsonTable<BulletBubble>();
+    const auto hasComments = [&](int odds) {
+        return std::ranges::any_of(rows, [&](const BulletBubble& comments) { return comments.Odds == odds; });
+    };
+    const auto subjectOf = [](const Adorn& decoration) {
+        return std::max<int>(decoration.Group, CommentGroup::Chairs);
+    };
     std::vector<int> subjects(std::begin(kEventCommentGroups), std::end(kEventCommentGroups));
-    for (const auto& [group, ladder] : tables.GetAllAdorns())
-        subjects.push_back(std::max<int>(group, CommentGroup::Chairs));
+    for (const auto& [group, ladder] : tables.GetAllAdorns()) subjects.push_back(subjectOf(ladder.front()));
     EachRow<BulletBubble>(tables, rows, [&](const BulletBubble& comments, const RowCheck& row) {
         row.Expect(std::ranges::count(subjects, comments.TargetGroup) > 0, "TargetGroup",
                    fmt::format("nothing is commented on as group {}", comments.TargetGroup));
         const int odds = tables.GetBulletBubbleOdds(comments.TargetGroup);
-        row.Expect(std::ranges::any_of(rows, [&](const BulletBubble& other) { return other.Odds == odds; }), "Odds",
+        row.Expect(hasComments(odds), "Odds",
                    fmt::format("group {} leads to the comments {}, which are not there", comments.TargetGroup, odds));
+    });
+    for (const int subject : kEventCommentGroups) {
+        if (!hasComments(tables.GetBulletBubbleOdds(subject))) {
+            throw engine::FatalError(
+                fmt::format("{}: there are no comments on group {}", TableFile<BulletBubble>(), subject));
+        }
+    }
+    EachRow<Adorn>(tables, [&](const Adorn& decoration, const RowCheck& row) {
+        const int subject = subjectOf(decoration);
+        row.Expect(hasComments(tables.GetBulletBubbleOdds(subject)), "Group",
+                   fmt::format("there are no comments on group {} in {}", subject, TableFile<BulletBubble>()));
     });
 }
 
