@@ -12,7 +12,7 @@ namespace engine {
 /// in that (empty) slot: it moves, turns, flips and is masked with it, but keeps its own colour and alpha.
 ///
 ///   <Rig data="Rigs/People/Student" skin="default" clip="daiji" flipX="false" order="1"/>
-class Rig : public FloorGraphic, public Puppet {
+class Rig final : public FloorGraphic, public Puppet {
 public:
     Rig() : Puppet(static_cast<const Component&>(*this)) {}
 

@@ -12,7 +12,7 @@ class Multilingual;
 }
 
 /// A speech bubble that follows its speaker for a few seconds.
-class DialogBox : public engine::Component {
+class DialogBox final : public engine::Component {
 public:
     void InitDialog(engine::Node& speaker, const std::string& content, float seconds);
     /// Finds a place on the screen that is clear of what is `taken`, and adds it to that. Of such places it takes the

@@ -1,6 +1,7 @@
 #include "shop/people/Faces.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/floor/Camera.h"
 #include "engine/rig/Rigs.h"
@@ -11,8 +12,10 @@ void FacesOnCanvas(std::string_view slot, std::span<const engine::Box> near, std
     if (!camera || near.empty()) return;
     const engine::Affine floorToCanvas = camera->FloorToCanvas();
     engine::Rigs::Get().playing.ForEach([&](const engine::Puppet& puppet) {
-        const auto* rig = dynamic_cast<const engine::Rig*>(&puppet.Host());
-        if (!rig || !rig->visible || rig->Alpha() <= 0) return;
+        // Only a rig stands on the floor; nothing derives from it, so its type alone tells, and sooner than a cast.
+        if (typeid(puppet.Host()) != typeid(engine::Rig)) return;
+        const auto* rig = static_cast<const engine::Rig*>(&puppet);
+        if (!rig->visible || rig->Alpha() <= 0) return;
         const engine::Affine toCanvas = rig->ToCanvas(floorToCanvas);
         const engine::Box reach = toCanvas * rig->Bounds();
         if (std::ranges::none_of(near, [&](const engine::Box& box) { return reach.Overlaps(box); })) return;
