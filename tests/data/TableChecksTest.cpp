@@ -52,6 +52,7 @@ TEST_F(ShippedTables, ADamagedTableIsRefusedWithItsRowAndField) {
         {"Letter", R"("ProductClaim2": "200,200,")", R"("ProductClaim2": "200,250,")",
          "ProductClaim2: there is no product 250"},
         {"DailyTasks", R"("Npc": 200)", R"("Npc": 7)", "Npc: there is no customer 7"},
+        {"DailyTasks", R"("TargetType": 8,)", R"("TargetType": 11,)", "TargetType: there is no kind 11"},
         {"AppointmentTask", R"("Group": 100)", R"("Group": 101)", "Group: there is no customer 101"},
         {"Achieve", R"("OtherGroup": 100, "TaskType": 13)", R"("OtherGroup": 150, "TaskType": 13)",
          "Achieve.json: row 57: OtherGroup: there is no group 150"},

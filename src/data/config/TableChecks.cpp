@@ -368,6 +368,8 @@ void CheckTables(const DataManager& tables) {
     EachRow<DailyTasks>(tables, tables.GetAllDailys(), [&](const DailyTasks& task, const RowCheck& row) {
         dailies.ClaimId(task, row);
         row.Customer("Npc", task.Npc);
+        row.Expect(task.TargetType >= DailyTarget::TaskClaimed && task.TargetType <= DailyTarget::Production,
+                   "TargetType", fmt::format("there is no kind {}", task.TargetType));
     });
     FirstRows steps;
     EachRow<MainTask>(tables, tables.GetAllMainTasks(), [&](const MainTask& task, const RowCheck& row) {
