@@ -128,6 +128,7 @@ void App::Tick() {
 void App::Draw(DrawList& list) {
     Services& s = *services_;
     s.interface.Settle();  // The window may have been resized since the frame.
+    s.atlas.NoteDrawing();
     do {
         list.Begin();
         s.floor.Draw(list);

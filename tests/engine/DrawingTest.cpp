@@ -166,6 +166,23 @@ TEST_F(DrawingTest, APreparedPictureShowsInItsFirstFrameAndAgainOnceItsPageIsEmp
     }
 }
 
+TEST_F(DrawingTest, AForgottenPreparationIsDroppedWhetherItWasWaitingInHandOrReady) {
+    Show(R"(<Node name="A"><Sprite picture="Textures/Square"/></Node>)");
+    Atlas& atlas = Atlas::Get();
+    const Picture &patch = *FindPicture("Textures/Patch"), &stripes = *FindPicture("Textures/Stripes");
+    Texels texels;
+    atlas.Prepare(patch);
+    atlas.FinishPreparing();
+    atlas.Prepare(stripes);
+    // The stripes may be waiting or in hand by now.
+    for (const Picture* picture : {&patch, &stripes}) atlas.Forget(*picture);
+    atlas.FinishPreparing();
+    for (const Picture* picture : {&patch, &stripes}) EXPECT_FALSE(atlas.TakePrepared(*picture, texels));
+    atlas.Prepare(stripes);
+    atlas.FinishPreparing();
+    EXPECT_TRUE(atlas.TakePrepared(stripes, texels)) << "asked for again";
+}
+
 TEST_F(DrawingTest, PreparedTexelsAreThoseOnDiskWithTheirHalfSizeLevel) {
     Show(R"(<Node name="A"><Sprite picture="Textures/Square"/></Node>)");
     Atlas& atlas = Atlas::Get();

@@ -3,6 +3,7 @@
 #include "data/Res.h"
 #include "engine/floor/Camera.h"
 #include "engine/gfx/Atlas.h"
+#include "engine/gfx/DrawList.h"
 #include "engine/ui/Button.h"
 #include "shell/windows/BagItemContext.h"
 #include "shell/windows/UIManagers.h"
@@ -31,10 +32,11 @@ protected:
     }
 };
 
-TEST_F(Yard, TheLettersAreReadAheadWhenTheBoughtMailboxComesIntoView) {
+TEST_F(Yard, TheLettersAreReadAheadWhileTheBoughtMailboxIsInViewOfADrawnGame) {
     constexpr int kMailbox = 3100;
     const Letter& letter = Tables().GetAllLetter().front();
     Beans().SetHadLetter(letter.ID);
+    Beans().SetAdornLv(kMailbox, 1);
     engine::Atlas& atlas = engine::Atlas::Get();
     const auto isPrepared = [&] {
         atlas.FinishPreparing();
@@ -49,6 +51,14 @@ TEST_F(Yard, TheLettersAreReadAheadWhenTheBoughtMailboxComesIntoView) {
     };
 
     look(mailbox);
+    EXPECT_FALSE(isPrepared()) << "nothing draws, so nothing would take them";
+    engine::DrawList list;
+    game.GetGame().App().Draw(list);
+    EXPECT_TRUE(isPrepared()) << "the game is drawn now";
+    look(shop);
+
+    Beans().SetAdornLv(kMailbox, 0);
+    look(mailbox);
     EXPECT_FALSE(isPrepared()) << "not bought";
     look(shop);
     Beans().SetAdornLv(kMailbox, 1);
@@ -58,6 +68,11 @@ TEST_F(Yard, TheLettersAreReadAheadWhenTheBoughtMailboxComesIntoView) {
     EXPECT_TRUE(isPrepared());
     game.Frames(1);
     EXPECT_FALSE(isPrepared()) << "only as it comes into view";
+
+    look(shop);
+    look(mailbox);
+    look(shop);
+    EXPECT_FALSE(isPrepared()) << "dropped as it went out of view";
 }
 
 TEST_F(Yard, AProductGoesFromTheMachineToTheShelfAndIsUsedUpForPrestige) {

@@ -84,10 +84,36 @@ void Atlas::Read(const Picture& picture, Reader& reader, std::vector<uint8_t>& r
 
 void Atlas::Prepare(const Picture& picture) {
     const std::scoped_lock lock(mutex_);
-    if (prepared_.contains(&picture) || std::ranges::find(toPrepare_, &picture) != toPrepare_.end()) return;
+    if (&picture == inHand_) inHandWanted_ = true;
+    if (&picture == inHand_ || prepared_.contains(&picture) ||
+        std::ranges::find(toPrepare_, &picture) != toPrepare_.end())
+        return;
     toPrepare_.push_back(&picture);
+    BeginPreparing();
+}
+
+void Atlas::NoteDrawing() {
+    if (isDrawn_) return;
+    const std::scoped_lock lock(mutex_);
+    isDrawn_ = true;
+    BeginPreparing();
+}
+
+void Atlas::BeginPreparing() {
+    if (!isDrawn_ || toPrepare_.empty()) return;
     if (!preparer_.joinable()) preparer_ = std::jthread([this](std::stop_token stop) { PrepareInTurn(stop); });
     changed_.notify_all();
+}
+
+void Atlas::Forget(const Picture& picture) {
+    const std::scoped_lock lock(mutex_);
+    if (&picture == inHand_) inHandWanted_ = false;
+    std::erase(toPrepare_, &picture);
+    if (const auto found = prepared_.find(&picture); found != prepared_.end()) {
+        preparedBytes_ -= BytesOf(found->second);
+        prepared_.erase(found);
+        std::erase(preparedInTurn_, &picture);
+    }
 }
 
 bool Atlas::TakePrepared(const Picture& picture, Texels& texels) {
@@ -103,14 +129,18 @@ bool Atlas::TakePrepared(const Picture& picture, Texels& texels) {
 
 void Atlas::FinishPreparing() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return toPrepare_.empty(); });
+    changed_.wait(lock, [&] { return (toPrepare_.empty() || !isDrawn_) && !inHand_; });
 }
 
 void Atlas::PrepareInTurn(std::stop_token stop) {
     Reader reader{std::ifstream(pixelPath_, std::ios::binary)};
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [&] { return !toPrepare_.empty(); })) {
+    // What is still asked for at the end is dropped.
+    while (changed_.wait(lock, stop, [&] { return !toPrepare_.empty(); }) && !stop.stop_requested()) {
         const Picture& picture = *toPrepare_.front();
+        toPrepare_.pop_front();
+        inHand_ = &picture;
+        inHandWanted_ = true;
         lock.unlock();
         Texels texels;
         try {
@@ -121,8 +151,7 @@ void Atlas::PrepareInTurn(std::stop_token stop) {
             texels = {};
         }
         lock.lock();
-        toPrepare_.pop_front();
-        if (!texels.rgba.empty() && BytesOf(texels) <= kPreparedBytes) {
+        if (inHandWanted_ && !texels.rgba.empty() && BytesOf(texels) <= kPreparedBytes) {
             preparedBytes_ += BytesOf(texels);
             prepared_[&picture] = std::move(texels);
             preparedInTurn_.push_back(&picture);
@@ -133,6 +162,7 @@ void Atlas::PrepareInTurn(std::stop_token stop) {
                 preparedInTurn_.pop_front();
             }
         }
+        inHand_ = nullptr;
         changed_.notify_all();
     }
 }

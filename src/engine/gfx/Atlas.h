@@ -44,11 +44,16 @@ public:
     void ReadTexels(const Picture& picture, std::vector<uint8_t>& rgba);
 
     /// Has another thread read the picture's texels and make their half-size level, so that the frame that first draws
-    /// it only copies them. The newest preparations push the oldest out of `kPreparedBytes`.
+    /// it only copies them. The newest preparations push the oldest out of `kPreparedBytes`. They wait until the game
+    /// is first drawn, as without a texture nothing would take them.
     void Prepare(const Picture& picture);
+    /// Drops the picture's prepared texels, or its preparation, once it is no longer likely to be drawn soon.
+    void Forget(const Picture& picture);
+    /// Says that the game is drawn, into a texture that takes what is prepared.
+    void NoteDrawing();
     /// Swaps the picture's prepared texels into `texels` and answers true, if they are ready.
     bool TakePrepared(const Picture& picture, Texels& texels);
-    /// Waits until every picture asked for has been prepared.
+    /// Waits until every picture asked for has been prepared, or if the game is not drawn, until none is in hand.
     void FinishPreparing();
 
 private:
@@ -58,6 +63,8 @@ private:
     };
 
     void Read(const Picture& picture, Reader& reader, std::vector<uint8_t>& rgba) const;
+    /// Has the thread work on what is asked for, once the game is drawn. The mutex is held.
+    void BeginPreparing();
     void PrepareInTurn(std::stop_token stop);
 
     StringMap<Picture> pictures_;
@@ -68,8 +75,12 @@ private:
 
     std::mutex mutex_;
     std::condition_variable_any changed_;
-    /// Asked for and not yet ready, the one in hand first.
+    bool isDrawn_ = false;
+    /// Asked for and not yet begun.
     std::deque<const Picture*> toPrepare_;
+    /// Being prepared, and whether it is still wanted.
+    const Picture* inHand_ = nullptr;
+    bool inHandWanted_ = false;
     std::unordered_map<const Picture*, Texels> prepared_;
     /// Of `prepared_`, the oldest first.
     std::deque<const Picture*> preparedInTurn_;

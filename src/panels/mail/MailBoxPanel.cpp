@@ -9,9 +9,11 @@
 
 namespace Varnik {
 
-void MailBoxPanel::PrepareLetters() {
+void MailBoxPanel::PrepareLetters(bool soon) {
+    engine::Atlas& atlas = engine::Atlas::Get();
     for (const int id : BeanManager::Instance->GetHadLetterID()) {
-        if (const engine::Picture* picture = Res::Instance->GetLetterSprite(id)) engine::Atlas::Get().Prepare(*picture);
+        if (const engine::Picture* picture = Res::Instance->GetLetterSprite(id))
+            soon ? atlas.Prepare(*picture) : atlas.Forget(*picture);
     }
 }
 

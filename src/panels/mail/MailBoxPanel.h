@@ -7,8 +7,9 @@ namespace Varnik {
 /// The window that lists the letters received so far.
 class MailBoxPanel : public Windows {
 public:
-    /// Has the letters' pictures, which are large, prepared for an opening that may come soon.
-    static void PrepareLetters();
+    /// Has the letters' pictures, which are large, prepared for an opening that may come soon; or, when it no longer
+    /// may, has what was prepared of them dropped.
+    static void PrepareLetters(bool soon);
 
 private:
     void UpdateUI() override;

@@ -18,12 +18,12 @@ bool MailBoxClickable::IsBought() const { return BeanManager::Instance->GetAdorn
 void MailBoxClickable::Update() {
     const bool inView =
         engine::Camera::Main && engine::Screen::Canvas().Contains(engine::Camera::Main->ToCanvas(node().Position()));
-    if (inView && !wasInView && IsBought()) MailBoxPanel::PrepareLetters();
+    if (inView != wasInView && IsBought()) MailBoxPanel::PrepareLetters(inView);
     wasInView = inView;
 }
 
 void MailBoxClickable::OnPointerDown() {
-    if (IsBought()) MailBoxPanel::PrepareLetters();
+    if (IsBought()) MailBoxPanel::PrepareLetters(true);
 }
 
 void MailBoxClickable::OnPointerUp() {

@@ -5,7 +5,8 @@
 class Service;
 
 /// Makes the mailbox on its node open the letters received, once it has been bought. The letters are prepared as the
-/// mailbox comes into view and as it is pressed, so that the window opens without a pause.
+/// mailbox comes into view and as it is pressed, so that the window opens without a pause, and dropped as it goes out
+/// of view.
 class MailBoxClickable : public engine::Component {
 private:
     void Start() override;
