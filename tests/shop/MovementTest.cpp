@@ -1,9 +1,13 @@
 #include <map>
+#include <vector>
 
+#include "engine/floor/Navigation.h"
 #include "engine/scene/Prefab.h"
 #include "engine/time/Scheduler.h"
+#include "shell/guide/GuideManager.h"
 #include "shop/ShopTest.h"
 #include "shop/guests/Tourist.h"
+#include "shop/guests/TouristsManager.h"
 #include "shop/people/GuestQueue.h"
 #include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
@@ -17,6 +21,28 @@ struct MovementTest : ShopTest {
         auto& walker = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
         walker.node().SetPosition(at);
         return walker;
+    }
+
+    /// Whether the feet of two people are so close that one stands in the other.
+    static bool InEachOther(const engine::Node& a, const engine::Node& b) {
+        const Vec2 apart = a.Position() - b.Position();
+        return std::abs(apart.x) < 0.6f && std::abs(apart.y) < 0.25f;
+    }
+
+    /// Runs frames while `going` holds, at most `seconds`, and answers the longest run of frames in which the node
+    /// stood in any of `others`.
+    template <class Going>
+    int LongestTimeInOthers(const engine::Node& node, const std::vector<engine::Node*>& others, Going going,
+                            double seconds) {
+        int run = 0, longest = 0;
+        for (int64_t frame = 0; frame < engine::FramesIn(seconds) && going(); ++frame) {
+            game.Frames(1);
+            const bool inOthers =
+                std::ranges::any_of(others, [&](const auto* other) { return InEachOther(node, *other); });
+            run = inOthers ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
     }
 };
 
@@ -139,6 +165,61 @@ TEST_F(MovementTest, SixStylistsStrollingAtOnceEachFindRoomInTheirTwoCorners) {
             }
             taken.push_back(place);
         }
+    }
+}
+
+TEST_F(MovementTest, CustomersWhoLeaveTogetherKeepApartThroughTheDoorAndAlongThePavement) {
+    // Nobody else comes in meanwhile.
+    GuideManager::Instance->RunGuide = true;
+    for (const auto& tourist : *TouristsManager::Instance) {
+        if (tourist) tourist->node().Destroy();
+    }
+    // Side by side, one behind the other, from one spot, and from two chairs of the front row.
+    const std::pair<Vec2, Vec2> starts[] = {
+        {{-0.7f, 4}, {0, 4}}, {{0.3f, 4.3f}, {0.3f, 3.7f}}, {{1.7f, 4}, {1.7f, 4}}, {{0.3f, 5.7f}, {3.3f, 5.7f}}};
+    for (const auto& [from, alsoFrom] : starts) {
+        const engine::Ref<Tourist> a = Walker(from), b = Walker(alsoFrom);
+        TouristsManager::Instance->GuestLeave(*a);
+        TouristsManager::Instance->GuestLeave(*b);
+        // They may stand in each other for the moment it takes them to part, and where their walks end close by.
+        const auto walking = [](const Tourist& who) {
+            const PathAgent& legs = *who.character->navAgent;
+            return engine::Distance(who.node().Position(), legs.destination) > 1;
+        };
+        game.Wait(0.5);
+        int together = 0;
+        float lowest = 100;
+        for (int frame = 0; frame < engine::FramesIn(20) && walking(*a) && walking(*b); ++frame) {
+            together += InEachOther(a->node(), b->node());
+            lowest = std::min({lowest, a->node().Position().y, b->node().Position().y});
+            game.Frames(1);
+        }
+        EXPECT_EQ(together, 0) << from.x << " " << from.y;
+        EXPECT_LT(lowest, -3) << "They reach the pavement.";
+        a->node().Destroy();
+        b->node().Destroy();
+    }
+}
+
+TEST_F(MovementTest, AWalkerGoesRoundAQueueThatStandsInItsWay) {
+    // The barber queue's ten places, in two rows.
+    std::vector<engine::Node*> queued;
+    for (int i = 0; i < 5; ++i) {
+        queued.push_back(&Walker({-3.4f + 1.6f * i, 2.9f}).node());
+        queued.push_back(&Walker({-2.6f + 1.6f * i, 1.5f}).node());
+    }
+    // Along each row, and across both.
+    const std::pair<Vec2, Vec2> crossings[] = {
+        {{-5.5f, 2.9f}, {5.5f, 2.9f}}, {{5.5f, 1.5f}, {-5.5f, 1.5f}}, {{-4, 0.5f}, {4, 4.5f}}, {{1.4f, 5}, {1.4f, 0}}};
+    for (const auto& [from, to] : crossings) {
+        engine::Node& thief = Walker(from).node();
+        AbstractCharacter& character = thief.Require<AbstractCharacter>();
+        character.SetDestination(to);
+        game.Frames(2);
+        const auto walking = [&] { return !character.IsReachedEndofCurrentPath(); };
+        EXPECT_EQ(LongestTimeInOthers(thief, queued, walking, 20), 0) << from.x << " " << from.y;
+        EXPECT_LT(engine::Distance(thief.Position(), to), 0.001f) << "The walk ends on its goal.";
+        thief.Destroy();
     }
 }
 

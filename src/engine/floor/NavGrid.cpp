@@ -117,15 +117,44 @@ std::vector<Vec2> NavGrid::Search(Cell start, Cell goal) {
     return {};
 }
 
-std::vector<Vec2> NavGrid::FindPath(Vec2 start, Vec2 goal) {
+void NavGrid::Close(std::span<const Box> boxes) {
+    for (const Box& box : boxes) {
+        const Cell first = CellAt(box.min), last = CellAt(box.max);
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) {
+                if (!IsOpen({x, y}) || !box.Contains(Middle({x, y}))) continue;
+                open_[IndexOf({x, y})] = false;
+                closed_.push_back(IndexOf({x, y}));
+            }
+        }
+    }
+}
+
+void NavGrid::Reopen() {
+    for (const int index : closed_) open_[index] = true;
+    closed_.clear();
+}
+
+std::vector<Vec2> NavGrid::FindPath(Vec2 start, Vec2 goal, std::span<const Box> keepOff) {
+    if (!keepOff.empty()) {
+        Close(keepOff);
+        auto way = Route(start, goal, false);
+        Reopen();
+        if (way) return std::move(*way);
+    }
+    return *Route(start, goal, true);
+}
+
+std::optional<std::vector<Vec2>> NavGrid::Route(Vec2 start, Vec2 goal, bool orStraight) {
     const std::optional<Vec2> from = Snap(start), to = Snap(goal);
-    if (!from || !to || Distance(start, goal) < kCellSize) return {goal};
+    if (!from || !to || Distance(start, goal) < kCellSize) return std::vector<Vec2>{goal};
 
     std::vector<Vec2> corners;
     if (*from != start) corners.push_back(*from);
     if (!Sees(*from, *to)) {
         // From each corner, on to the furthest cell of the way that can be seen from it.
         const std::vector<Vec2> way = Search(CellAt(*from), CellAt(*to));
+        if (way.empty() && !orStraight) return std::nullopt;
         Vec2 corner = *from;
         for (size_t at = 0; at + 1 < way.size() && !Sees(corner, *to);) {
             size_t next = way.size() - 1;

@@ -18,10 +18,13 @@ public:
     NavGrid(std::span<const Box> walkable, std::span<const Box> obstacles);
 
     bool IsWalkable(Vec2 point) const { return IsOpen(CellAt(point)); }
+    /// Whether the floor can be walked on all the way from one point to the other.
+    bool Sees(Vec2 from, Vec2 to) const;
 
     /// The corners of a short way round the obstacles. It is never empty and ends on `goal` itself: either end may
     /// lie inside furniture, and is then joined to the nearest open cell. Where no way exists, it is a straight line.
-    std::vector<Vec2> FindPath(Vec2 start, Vec2 goal);
+    /// The way keeps out of the boxes `keepOff` too, where it can.
+    std::vector<Vec2> FindPath(Vec2 start, Vec2 goal, std::span<const Box> keepOff = {});
 
 private:
     struct Cell {
@@ -45,15 +48,20 @@ private:
     bool IsOpen(Cell c) const { return c.x >= 0 && c.y >= 0 && c.x < width_ && c.y < height_ && open_[IndexOf(c)]; }
 
     void Fill(const Box& box, bool open);
+    /// Closes the open cells in the boxes until `Reopen`.
+    void Close(std::span<const Box> boxes);
+    void Reopen();
+    /// The way of `FindPath`. Where none exists, a straight line, or nothing unless `orStraight`.
+    std::optional<std::vector<Vec2>> Route(Vec2 start, Vec2 goal, bool orStraight);
     /// `point` if it is walkable, or else the middle of the nearest open cell.
     std::optional<Vec2> Snap(Vec2 point) const;
-    bool Sees(Vec2 from, Vec2 to) const;
     /// A*. Answers the cells' middles from `start` to `goal`, or nothing.
     std::vector<Vec2> Search(Cell start, Cell goal);
 
     Vec2 origin_{};
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> open_;
+    std::vector<int> closed_;
 
     std::vector<Visit> visits_;
     std::vector<Lead> leads_;

@@ -1,9 +1,17 @@
 #include "engine/floor/Navigation.h"
 
+#include <glm/common.hpp>
+
 #include "engine/scene/Fields.h"
 #include "engine/time/Scheduler.h"
 
 namespace engine {
+namespace {
+
+/// How far aside of the straight way a way round those who stand may lead.
+constexpr float kDetour = 2;
+
+}  // namespace
 
 void NavArea::Describe(Fields& fields) {
     Vec2 size{}, offset{};
@@ -35,7 +43,19 @@ NavGrid& Navigation::Grid() {
 
 void Navigation::RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>& answer) {
     if (!answer) return;
-    Scheduler::Get().Post({answer.GetOwner(), [=, this] { answer(Grid().FindPath(start, goal)); }});
+    Scheduler::Get().Post({answer.GetOwner(), [=, this] {
+                               standing_.clear();
+                               if (const auto* walker = dynamic_cast<const Walker*>(answer.GetOwner())) {
+                                   // Those who stand about the way, not the whole floor.
+                                   const Box about{glm::min(start, goal) - kDetour, glm::max(start, goal) + kDetour};
+                                   crowd.ForEachIn(about, *walker, [&](const Walker& other) {
+                                       if (other.Velocity() != Vec2{}) return;
+                                       standing_.push_back(
+                                           Box::Around(other.node().Position(), walker->ElbowRoom() * 2.0f));
+                                   });
+                               }
+                               answer(Grid().FindPath(start, goal, standing_));
+                           }});
 }
 
 }  // namespace engine

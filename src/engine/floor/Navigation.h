@@ -5,6 +5,7 @@
 
 #include "engine/core/Roster.h"
 #include "engine/core/Service.h"
+#include "engine/floor/Crowd.h"
 #include "engine/floor/NavGrid.h"
 #include "engine/scene/Component.h"
 
@@ -36,20 +37,25 @@ class Obstacle : public NavArea {
     bool Blocks() const override { return true; }
 };
 
-/// Finds paths over the floor that the scene's areas describe.
+/// Finds paths over the floor that the scene's areas describe, and knows who walks there.
 class Navigation : public Service<Navigation> {
 public:
     using Path = std::vector<Vec2>;
 
-    /// `answer` gets the path (see `NavGrid::FindPath`) at the start of the next frame, in the order asked.
+    /// `answer` gets the path (see `NavGrid::FindPath`) at the start of the next frame, in the order asked. When a
+    /// walker asks, the path keeps its elbow room from those who stand then, where it can.
     void RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>& answer);
 
     NavGrid& Grid();
+
+    /// Who is on foot, for walkers to step round.
+    Crowd crowd;
 
 private:
     friend class NavArea;
 
     Roster<NavArea> areas_;
+    std::vector<Box> standing_;
     std::optional<NavGrid> grid_;  // Made again after any area has come or gone.
 };
 

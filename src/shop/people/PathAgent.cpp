@@ -1,14 +1,96 @@
 #include "shop/people/PathAgent.h"
 
+#include <array>
+#include <cmath>
+#include <glm/common.hpp>
+#include <optional>
+#include <span>
+
 #include "engine/floor/Navigation.h"
+#include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Clock.h"
 
 using engine::Vec2;
 
+namespace {
+
+/// How far ahead, in seconds, a walker foresees meeting someone.
+constexpr float kForesight = 1;
+/// The turns off the path that a walker tries, in radians. Right comes first, so that two who meet both keep right.
+constexpr float kTurns[] = {0, -0.3f, 0.3f, -0.6f, 0.6f, -0.9f, 0.9f, -1.2f, 1.2f};
+/// A walker may slow down to let someone pass, but never stops: at worst it walks on through them.
+constexpr float kPaces[] = {1, 0.5f};
+/// The room kept from those who walk, as a share of the elbow room.
+constexpr float kMargin = 1.2f;
+/// The last stretch of a walk is walked straight, so that it ends on the goal.
+constexpr float kSettle = 0.6f;
+/// What it costs to meet someone in a second, to stay in someone for a second, and to turn a radian from the way
+/// of the last frame; going off the path costs the change of velocity as a share of the speed.
+constexpr float kMeetingCost = 2, kOverlapCost = 3, kTurningCost = 0.1f, kOffPathCost = 0.5f, kSlowCost = 0.5f;
+/// How near a corner one who has stepped aside may leave it out.
+constexpr float kCornerCut = 0.8f;
+/// How many frames a walker goes on straight, once it has seen that nobody is in its way, before it looks again.
+constexpr int kFramesClear = 2;
+/// A walker heeds no more than this many of those near it.
+constexpr size_t kMostHeeded = 4;
+/// The pace of those who hurry out.
+constexpr float kHurry = 2;
+/// A turn is taken only where the floor ahead, this far, is open a body's width, so that nobody steps aside into
+/// a nook, such as the gaps in front of the chairs.
+constexpr float kFooting = 0.3f, kBody = 0.4f;
+
+bool HasRoom(const engine::NavGrid& grid, Vec2 at) {
+    return grid.IsWalkable(at) && grid.IsWalkable(at - Vec2(kBody, 0)) && grid.IsWalkable(at + Vec2(kBody, 0));
+}
+
+Vec2 Turned(Vec2 v, float radians) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+/// When one who is `apart` from another, and moves `closing` faster, first comes within `room` of them on both axes,
+/// and when it leaves again; the entry is 0 for those who already stand in each other, and the exit infinite for
+/// those who never part.
+struct Meeting {
+    float enter, leave;
+};
+
+std::optional<Meeting> Meet(Vec2 apart, Vec2 closing, Vec2 room) {
+    float enter = 0, leave = INFINITY;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float d = apart[axis], v = closing[axis], r = room[axis];
+        if (v == 0) {
+            if (std::abs(d) >= r) return std::nullopt;
+            continue;
+        }
+        const float a = (-r - d) / v, b = (r - d) / v;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    if (enter >= leave || leave <= 0) return std::nullopt;
+    return Meeting{enter, leave};
+}
+
+}  // namespace
+
 void PathAgent::Describe(engine::Fields& fields) {
     fields("speed", speed);
     fields("nextWaypointDistance", nextWaypointDistance);
+    fields("elbowRoom", elbowRoom);
+}
+
+engine::Vec2 PathAgent::KeptFrom(const Other& other) const {
+    // The way already keeps clear of those who stood when it was found, by the elbow room alone.
+    return other.velocity == Vec2{} ? elbowRoom : elbowRoom * kMargin;
+}
+
+bool PathAgent::InTheWay() const {
+    if (!lookedForFigure) {
+        figure = node().Get<engine::Rig>();
+        lookedForFigure = true;
+    }
+    return !figure || (figure->visible && figure->Alpha() > 0);
 }
 
 void PathAgent::StartNewPath(Vec2 newDist) {
@@ -32,16 +114,107 @@ void PathAgent::Update() {
     if (unansweredRequests > 0) return;
     reachedEndofPath = true;
     path.clear();
+    turn = 0;
     onReachedCallback();
 }
 
 void PathAgent::Step() {
     reachedEndofPath = false;
     const Vec2 position = node().Position();
+    // One who has stepped aside goes on to the next corner once it can be walked to straight, rather than back.
+    while (turn != 0 && currentWaypoint + 1 < path.size() &&
+           engine::Distance(position, path[currentWaypoint]) < kCornerCut &&
+           engine::Navigation::Get().Grid().Sees(position, path[currentWaypoint + 1])) {
+        ++currentWaypoint;
+    }
     const Vec2 toWaypoint = path[currentWaypoint] - position;
-    const float distance = engine::Length(toWaypoint), stride = speed * engine::kFrameTime;
+    const float distance = engine::Length(toWaypoint);
+    const bool settling = currentWaypoint + 1 == path.size() && distance < kSettle;
+    const Heading heading = settling ? Heading{engine::Normalized(toWaypoint), 1}
+                                     : Swerve(position, engine::Normalized(toWaypoint), path[currentWaypoint]);
+    const float stride = speed * heading.pace * engine::kFrameTime;
 
-    desiredVelocity = engine::Normalized(toWaypoint);
+    desiredVelocity = heading.direction;
+    pace = heading.pace;
     if (distance < nextWaypointDistance || distance <= stride) ++currentWaypoint;
     node().SetPosition(position + desiredVelocity * std::min(stride, distance));
+}
+
+PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint) {
+    // A way that was clear stays so for a few frames: nobody comes near that fast.
+    if (clearFor > 0) {
+        --clearFor;
+        turn = 0;
+        return {straight, 1};
+    }
+    // The nearest few of those whom this walker could meet within its foresight, the other walking in a hurry.
+    const Vec2 room = elbowRoom * kMargin;
+    const float farthest = (speed + kHurry) * kForesight;
+    engine::Navigation& navigation = engine::Navigation::Get();
+    nearby.clear();
+    const auto heed = [&](const engine::Walker& other) {
+        const Vec2 at = other.node().Position(), velocity = other.Velocity();
+        const Vec2 apart = glm::abs(position - at) - room;
+        const float gap = std::max(apart.x, apart.y);
+        if (gap > (speed + engine::Length(velocity)) * kForesight) return;
+        if (nearby.size() < kMostHeeded) return nearby.push_back({at, velocity, gap});
+        // In a throng, in place of the farthest of those heeded.
+        Other& farther = *std::ranges::max_element(nearby, {}, &Other::gap);
+        if (gap < farther.gap) farther = {at, velocity, gap};
+    };
+    const auto stillWanted = [&] {
+        const float wanted = nearby.size() < kMostHeeded ? farthest : std::ranges::max(nearby, {}, &Other::gap).gap;
+        return wanted + std::max(room.x, room.y);
+    };
+    navigation.crowd.ForEachOutwards(position, *this, heed, stillWanted);
+    bool inTheWay = false, anyoneWalks = false;
+    for (const Other& other : nearby) {
+        anyoneWalks = anyoneWalks || other.velocity != Vec2{};
+        const auto meeting = Meet(position - other.at, straight * speed - other.velocity, KeptFrom(other));
+        inTheWay = inTheWay || (meeting && meeting->enter <= kForesight);
+    }
+    // Leaving a seat's footprint, the path is the only way out.
+    if (!inTheWay || !navigation.Grid().IsWalkable(position)) {
+        clearFor = inTheWay ? 0 : kFramesClear;
+        turn = 0;
+        return {straight, 1};
+    }
+
+    struct Choice {
+        float cost, radians, pace;
+    };
+    std::array<Choice, std::size(kPaces) * std::size(kTurns)> choices;
+    size_t count = 0;
+    // Slowing down helps only with those who walk.
+    for (const float pace : std::span(kPaces).first(anyoneWalks ? std::size(kPaces) : 1)) {
+        for (const float radians : kTurns) {
+            const Vec2 velocity = Turned(straight, radians) * pace;
+            float cost = kOffPathCost * engine::Length(velocity - straight) + kSlowCost * (1 - pace) +
+                         kTurningCost * std::abs(radians - turn);
+            for (const Other& other : nearby) {
+                const auto meeting = Meet(position - other.at, velocity * speed - other.velocity, KeptFrom(other));
+                // Time is counted as the way walked at full pace, so that dawdling does not put off meeting someone
+                // who stands.
+                if (!meeting || meeting->enter * pace > kForesight) continue;
+                // Someone met later matters less; for someone already met, what counts is how soon they part.
+                cost += meeting->enter > 0 ? kMeetingCost * (1 / (meeting->enter * pace) - 1 / kForesight)
+                                           : kOverlapCost * std::min(meeting->leave, kForesight);
+            }
+            choices[count++] = {cost, radians, pace};
+        }
+    }
+    // The cheapest that keeps to open floor, from where the corner can still be walked to straight; the floor is
+    // looked at only for the few that come first. Of equal choices the one tried first wins.
+    const engine::NavGrid& grid = navigation.Grid();
+    for (size_t tried = 0; tried < count; ++tried) {
+        Choice& choice = *std::ranges::min_element(std::span(choices).first(count), {}, &Choice::cost);
+        const Vec2 direction = Turned(straight, choice.radians), ahead = position + direction * kFooting;
+        if (choice.radians == 0 || (HasRoom(grid, ahead) && grid.Sees(ahead, waypoint))) {
+            turn = choice.radians;
+            return {direction, choice.pace};
+        }
+        choice.cost = INFINITY;
+    }
+    turn = 0;
+    return {straight, 1};
 }

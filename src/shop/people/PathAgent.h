@@ -2,15 +2,23 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/floor/Crowd.h"
 
-/// Walks its node along the paths that the engine finds.
-class PathAgent : public engine::Component {
+namespace engine {
+class Rig;
+}
+
+/// Walks its node along the paths that the engine finds, stepping round whoever is in its way.
+class PathAgent : public engine::Walker {
 public:
     /// The answer comes in the next frame; until then the agent keeps to its old path.
     void StartNewPath(engine::Vec2 newDist);
     void Pause(bool paused) { isPaused = paused; }
     bool IsReachedEndofCurrentPath() const { return reachedEndofPath; }
+
+    engine::Vec2 Velocity() const override { return desiredVelocity * speed * pace; }
+    bool InTheWay() const override;
+    engine::Vec2 ElbowRoom() const override { return elbowRoom; }
 
     engine::Action onReachedCallback;
     engine::Vec2 destination{};
@@ -20,15 +28,38 @@ public:
     float speed = 2;
 
 private:
+    struct Other {
+        engine::Vec2 at, velocity;
+        /// How far outside the room kept from them.
+        float gap;
+    };
+    struct Heading {
+        engine::Vec2 direction;
+        float pace;
+    };
+
     void Describe(engine::Fields& fields) override;
     void Update() override;
     void OnPathComplete(const std::vector<engine::Vec2>& answer);
     void Step();
+    /// The room this walker keeps from someone.
+    engine::Vec2 KeptFrom(const Other& other) const;
+    /// The way to go this frame, instead of straight at the waypoint, so as to keep clear of others.
+    Heading Swerve(engine::Vec2 position, engine::Vec2 straight, engine::Vec2 waypoint);
 
     float nextWaypointDistance = 0.1f;
+    /// How close two people's feet may come, sideways and in depth, before one stands in the other.
+    engine::Vec2 elbowRoom{0.6f, 0.25f};
     std::vector<engine::Vec2> path;
     size_t currentWaypoint = 0;
     int unansweredRequests = 0;
     bool reachedEndofPath = false;
     bool isPaused = false;
+    /// The figure that shows this walker, found at the first look.
+    mutable engine::Ref<const engine::Rig> figure;
+    mutable bool lookedForFigure = false;
+    std::vector<Other> nearby;  // Kept, so that a frame needs no new memory.
+    /// Of the step in this frame: the share of `speed` and the turn off the path in radians.
+    float pace = 1, turn = 0;
+    int clearFor = 0;
 };
