@@ -161,7 +161,10 @@ TEST_F(DrawingTest, APreparedPictureShowsInItsFirstFrameAndAgainOnceItsPageIsEmp
             Scene().Require<Sprite>("A").picture = huge(i);
             Paint();
             EXPECT_EQ(At(0, 0) + At(0, 512), fmt::format("F{}0FFF", i)) << "round " << round;
-            EXPECT_FALSE(atlas.TakePrepared(*huge(i), left)) << "the frame took what was prepared";
+            // In the second round some are still in the texture, and are not filled again.
+            if (round == 0) {
+                EXPECT_FALSE(atlas.TakePrepared(*huge(i), left)) << "the frame took what was prepared";
+            }
         }
     }
 }
@@ -181,6 +184,24 @@ TEST_F(DrawingTest, AForgottenPreparationIsDroppedWhetherItWasWaitingInHandOrRea
     atlas.Prepare(stripes);
     atlas.FinishPreparing();
     EXPECT_TRUE(atlas.TakePrepared(stripes, texels)) << "asked for again";
+}
+
+TEST_F(DrawingTest, WhatIsPreparedIsCountedOutAsItIsTakenWhateverTheTakerHeldBefore) {
+    Show(R"(<Node name="A"><Sprite picture="Textures/Square"/></Node>)");
+    Atlas& atlas = Atlas::Get();
+    const Picture &patch = *FindPicture("Textures/Patch"), &stripes = *FindPicture("Textures/Stripes");
+    // A texture that last filled something larger than all that may be prepared.
+    Texels held;
+    held.rgba.resize(Atlas::kPreparedBytes);
+    atlas.Prepare(patch);
+    atlas.FinishPreparing();
+    ASSERT_TRUE(atlas.TakePrepared(patch, held));
+    for (const Picture* picture : {&stripes, &patch}) {
+        atlas.Prepare(*picture);
+        atlas.FinishPreparing();
+    }
+    EXPECT_TRUE(atlas.TakePrepared(stripes, held)) << "both fit";
+    EXPECT_TRUE(atlas.TakePrepared(patch, held));
 }
 
 TEST_F(DrawingTest, PreparedTexelsAreThoseOnDiskWithTheirHalfSizeLevel) {

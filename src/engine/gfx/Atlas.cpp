@@ -109,22 +109,24 @@ void Atlas::Forget(const Picture& picture) {
     const std::scoped_lock lock(mutex_);
     if (&picture == inHand_) inHandWanted_ = false;
     std::erase(toPrepare_, &picture);
-    if (const auto found = prepared_.find(&picture); found != prepared_.end()) {
-        preparedBytes_ -= BytesOf(found->second);
-        prepared_.erase(found);
-        std::erase(preparedInTurn_, &picture);
-    }
+    if (const auto found = prepared_.find(&picture); found != prepared_.end()) Drop(found);
 }
 
 bool Atlas::TakePrepared(const Picture& picture, Texels& texels) {
     const std::scoped_lock lock(mutex_);
     const auto found = prepared_.find(&picture);
     if (found == prepared_.end()) return false;
-    std::swap(texels, found->second);
     preparedBytes_ -= BytesOf(found->second);
+    std::swap(texels, found->second);
     prepared_.erase(found);
     std::erase(preparedInTurn_, &picture);
     return true;
+}
+
+void Atlas::Drop(std::unordered_map<const Picture*, Texels>::iterator prepared) {
+    preparedBytes_ -= BytesOf(prepared->second);
+    std::erase(preparedInTurn_, prepared->first);
+    prepared_.erase(prepared);
 }
 
 void Atlas::FinishPreparing() {
@@ -155,12 +157,7 @@ void Atlas::PrepareInTurn(std::stop_token stop) {
             preparedBytes_ += BytesOf(texels);
             prepared_[&picture] = std::move(texels);
             preparedInTurn_.push_back(&picture);
-            while (preparedBytes_ > kPreparedBytes) {
-                const auto oldest = prepared_.find(preparedInTurn_.front());
-                preparedBytes_ -= BytesOf(oldest->second);
-                prepared_.erase(oldest);
-                preparedInTurn_.pop_front();
-            }
+            while (preparedBytes_ > kPreparedBytes) Drop(prepared_.find(preparedInTurn_.front()));
         }
         inHand_ = nullptr;
         changed_.notify_all();

@@ -63,6 +63,8 @@ private:
     };
 
     void Read(const Picture& picture, Reader& reader, std::vector<uint8_t>& rgba) const;
+    /// Of what is prepared. The mutex is held.
+    void Drop(std::unordered_map<const Picture*, Texels>::iterator prepared);
     /// Has the thread work on what is asked for, once the game is drawn. The mutex is held.
     void BeginPreparing();
     void PrepareInTurn(std::stop_token stop);
