@@ -22,8 +22,10 @@ void Crowd::Sort() {
     if (!changed_ && sortedIn_ == frame) return;
     cells_.clear();
     walkers_.ForEach([this](const Walker& walker) {
+        if (!walker.InTheWay()) return;
         const Vec2 at = walker.node().Position();
-        cells_.push_back({Key(CellOf(at.y), CellOf(at.x)), static_cast<int>(cells_.size()), &walker});
+        cells_.push_back(
+            {Key(CellOf(at.y), CellOf(at.x)), static_cast<int>(cells_.size()), {&walker, at, walker.Velocity()}});
     });
     std::ranges::sort(cells_, {}, [](const Entry& entry) { return std::pair(entry.cell, entry.arrival); });
     sortedIn_ = frame;

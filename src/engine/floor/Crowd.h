@@ -27,19 +27,24 @@ protected:
     void OnDisable() override;
 };
 
-/// Everyone on foot, sorted into square cells once a frame, so that a walker finds those near it without looking at
-/// all of them.
+/// A walker where it stood, and how it went, when the crowd was last sorted.
+struct Passer {
+    const Walker* walker;
+    Vec2 at, velocity;
+};
+
+/// Everyone on foot who is in the way, sorted into square cells once a frame, so that a walker finds those near it
+/// without looking at all of them. What is known of each stays as it was at the sorting, at most a step behind.
 class Crowd {
 public:
     /// Visits every walker but `self` who is in the way and stands in `box`.
     template <class F>
     void ForEachIn(const Box& box, const Walker& self, F&& visit) {
         Sort();
-        // Anyone may have moved a step since the sorting.
-        const int left = CellOf(box.min.x - kSlack), right = CellOf(box.max.x + kSlack);
-        for (int row = CellOf(box.min.y - kSlack); row <= CellOf(box.max.y + kSlack); ++row) {
-            VisitCells(row, left, right, self, [&](const Walker& other) {
-                if (box.Contains(other.node().Position())) visit(other);
+        const int left = CellOf(box.min.x), right = CellOf(box.max.x);
+        for (int row = CellOf(box.min.y); row <= CellOf(box.max.y); ++row) {
+            VisitCells(row, left, right, self, [&](const Passer& other) {
+                if (box.Contains(other.at)) visit(other);
             });
         }
     }
@@ -51,7 +56,7 @@ public:
         Sort();
         const int column = CellOf(at.x), row = CellOf(at.y);
         for (int ring = 0;; ++ring) {
-            if (static_cast<float>(ring - 1) * kCell - kSlack > reach()) return;
+            if (static_cast<float>(ring - 1) * kCell > reach()) return;
             for (int dy = -ring; dy <= ring; ++dy) {
                 if (std::abs(dy) == ring) {
                     VisitCells(row + dy, column - ring, column + ring, self, visit);
@@ -63,25 +68,16 @@ public:
         }
     }
 
-    /// Visits every walker but `self` who is in the way.
-    template <class F>
-    void ForEach(const Walker& self, F&& visit) {
-        walkers_.ForEach([&](const Walker& other) {
-            if (&other != &self && other.InTheWay()) visit(other);
-        });
-    }
-
 private:
     friend class Walker;
 
     struct Entry {
         int64_t cell;
         int arrival;
-        const Walker* walker;
+        Passer passer;
     };
 
-    static constexpr float kCell = 1;
-    static constexpr float kSlack = 0.25f;
+    static constexpr float kCell = 2;
 
     static int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / kCell)); }
     /// Row by row, and along each row by column.
@@ -92,7 +88,7 @@ private:
         const int64_t last = Key(row, right);
         auto entry = std::ranges::lower_bound(cells_, Key(row, left), {}, &Entry::cell);
         for (; entry != cells_.end() && entry->cell <= last; ++entry) {
-            if (entry->walker != &self && entry->walker->InTheWay()) visit(*entry->walker);
+            if (entry->passer.walker != &self) visit(entry->passer);
         }
     }
 

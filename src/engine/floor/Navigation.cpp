@@ -48,10 +48,9 @@ void Navigation::RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>&
                                if (const auto* walker = dynamic_cast<const Walker*>(answer.GetOwner())) {
                                    // Those who stand about the way, not the whole floor.
                                    const Box about{glm::min(start, goal) - kDetour, glm::max(start, goal) + kDetour};
-                                   crowd.ForEachIn(about, *walker, [&](const Walker& other) {
-                                       if (other.Velocity() != Vec2{}) return;
-                                       standing_.push_back(
-                                           Box::Around(other.node().Position(), walker->ElbowRoom() * 2.0f));
+                                   crowd.ForEachIn(about, *walker, [&](const Passer& other) {
+                                       if (other.velocity != Vec2{}) return;
+                                       standing_.push_back(Box::Around(other.at, walker->ElbowRoom() * 2.0f));
                                    });
                                }
                                answer(Grid().FindPath(start, goal, standing_));

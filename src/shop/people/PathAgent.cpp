@@ -30,8 +30,8 @@ constexpr float kSettle = 0.6f;
 constexpr float kMeetingCost = 2, kOverlapCost = 3, kTurningCost = 0.1f, kOffPathCost = 0.5f, kSlowCost = 0.5f;
 /// How near a corner one who has stepped aside may leave it out.
 constexpr float kCornerCut = 0.8f;
-/// How many frames a walker goes on straight, once it has seen that nobody is in its way, before it looks again.
-constexpr int kFramesClear = 2;
+/// How many frames a walker goes on as it last chose, before it looks about again: nobody comes near that fast.
+constexpr int kFramesKept = 4;
 /// A walker heeds no more than this many of those near it.
 constexpr size_t kMostHeeded = 4;
 /// The pace of those who hurry out.
@@ -44,10 +44,14 @@ bool HasRoom(const engine::NavGrid& grid, Vec2 at) {
     return grid.IsWalkable(at) && grid.IsWalkable(at - Vec2(kBody, 0)) && grid.IsWalkable(at + Vec2(kBody, 0));
 }
 
-Vec2 Turned(Vec2 v, float radians) {
-    const float c = std::cos(radians), s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
+/// The cosine and sine of each of `kTurns`.
+const auto kTurnings = [] {
+    std::array<Vec2, std::size(kTurns)> turnings{};
+    for (size_t i = 0; i < std::size(kTurns); ++i) turnings[i] = {std::cos(kTurns[i]), std::sin(kTurns[i])};
+    return turnings;
+}();
+
+Vec2 Turned(Vec2 v, Vec2 turning) { return {v.x * turning.x - v.y * turning.y, v.x * turning.y + v.y * turning.x}; }
 
 /// When one who is `apart` from another, and moves `closing` faster, first comes within `room` of them on both axes,
 /// and when it leaves again; the entry is 0 for those who already stand in each other, and the exit infinite for
@@ -114,7 +118,7 @@ void PathAgent::Update() {
     if (unansweredRequests > 0) return;
     reachedEndofPath = true;
     path.clear();
-    turn = 0;
+    Straight({});
     onReachedCallback();
 }
 
@@ -141,19 +145,20 @@ void PathAgent::Step() {
 }
 
 PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint) {
-    // A way that was clear stays so for a few frames: nobody comes near that fast.
-    if (clearFor > 0) {
-        --clearFor;
-        turn = 0;
-        return {straight, 1};
+    // Between looks the walker keeps its last choice, unless it has since turned a corner.
+    if (keptFor > 0 && waypoint == keptTowards) {
+        --keptFor;
+        return {Turned(straight, kTurnings[turning]), pace};
     }
+    keptFor = kFramesKept;
+    keptTowards = waypoint;
     // The nearest few of those whom this walker could meet within its foresight, the other walking in a hurry.
     const Vec2 room = elbowRoom * kMargin;
     const float farthest = (speed + kHurry) * kForesight;
     engine::Navigation& navigation = engine::Navigation::Get();
     nearby.clear();
-    const auto heed = [&](const engine::Walker& other) {
-        const Vec2 at = other.node().Position(), velocity = other.Velocity();
+    const auto heed = [&](const engine::Passer& other) {
+        const Vec2 at = other.at, velocity = other.velocity;
         const Vec2 apart = glm::abs(position - at) - room;
         const float gap = std::max(apart.x, apart.y);
         if (gap > (speed + engine::Length(velocity)) * kForesight) return;
@@ -175,20 +180,22 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
     }
     // Leaving a seat's footprint, the path is the only way out.
     if (!inTheWay || !navigation.Grid().IsWalkable(position)) {
-        clearFor = inTheWay ? 0 : kFramesClear;
-        turn = 0;
-        return {straight, 1};
+        if (inTheWay) keptFor = 0;
+        return Straight(straight);
     }
 
     struct Choice {
-        float cost, radians, pace;
+        float cost;
+        size_t turning;
+        float pace;
     };
     std::array<Choice, std::size(kPaces) * std::size(kTurns)> choices;
     size_t count = 0;
     // Slowing down helps only with those who walk.
     for (const float pace : std::span(kPaces).first(anyoneWalks ? std::size(kPaces) : 1)) {
-        for (const float radians : kTurns) {
-            const Vec2 velocity = Turned(straight, radians) * pace;
+        for (size_t turning = 0; turning < std::size(kTurns); ++turning) {
+            const float radians = kTurns[turning];
+            const Vec2 velocity = Turned(straight, kTurnings[turning]) * pace;
             float cost = kOffPathCost * engine::Length(velocity - straight) + kSlowCost * (1 - pace) +
                          kTurningCost * std::abs(radians - turn);
             for (const Other& other : nearby) {
@@ -200,7 +207,7 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
                 cost += meeting->enter > 0 ? kMeetingCost * (1 / (meeting->enter * pace) - 1 / kForesight)
                                            : kOverlapCost * std::min(meeting->leave, kForesight);
             }
-            choices[count++] = {cost, radians, pace};
+            choices[count++] = {cost, turning, pace};
         }
     }
     // The cheapest that keeps to open floor, from where the corner can still be walked to straight; the floor is
@@ -208,13 +215,19 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
     const engine::NavGrid& grid = navigation.Grid();
     for (size_t tried = 0; tried < count; ++tried) {
         Choice& choice = *std::ranges::min_element(std::span(choices).first(count), {}, &Choice::cost);
-        const Vec2 direction = Turned(straight, choice.radians), ahead = position + direction * kFooting;
-        if (choice.radians == 0 || (HasRoom(grid, ahead) && grid.Sees(ahead, waypoint))) {
-            turn = choice.radians;
+        const Vec2 direction = Turned(straight, kTurnings[choice.turning]), ahead = position + direction * kFooting;
+        if (choice.turning == 0 || (HasRoom(grid, ahead) && grid.Sees(ahead, waypoint))) {
+            turning = choice.turning;
+            turn = kTurns[turning];
             return {direction, choice.pace};
         }
         choice.cost = INFINITY;
     }
+    return Straight(straight);
+}
+
+PathAgent::Heading PathAgent::Straight(Vec2 straight) {
+    turning = 0;
     turn = 0;
     return {straight, 1};
 }

@@ -46,6 +46,7 @@ private:
     engine::Vec2 KeptFrom(const Other& other) const;
     /// The way to go this frame, instead of straight at the waypoint, so as to keep clear of others.
     Heading Swerve(engine::Vec2 position, engine::Vec2 straight, engine::Vec2 waypoint);
+    Heading Straight(engine::Vec2 straight);
 
     float nextWaypointDistance = 0.1f;
     /// How close two people's feet may come, sideways and in depth, before one stands in the other.
@@ -61,5 +62,9 @@ private:
     std::vector<Other> nearby;  // Kept, so that a frame needs no new memory.
     /// Of the step in this frame: the share of `speed` and the turn off the path in radians.
     float pace = 1, turn = 0;
-    int clearFor = 0;
+    /// The index of `turn` among the turns tried.
+    size_t turning = 0;
+    /// For how many more frames the last choice holds, while the walker heads for `keptTowards`.
+    int keptFor = 0;
+    engine::Vec2 keptTowards{};
 };
