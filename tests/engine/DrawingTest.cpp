@@ -35,6 +35,18 @@ protected:
                      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, shapes));
     }
 
+    /// Each of these is more than half of what may be prepared, and together they are larger than the texture.
+    static constexpr int kHugeSquares = 8;
+
+    /// Writes "Textures/Huge0" and on, coloured F00, F10 and on, and shows an empty sprite "A" over a square in "B".
+    void ShowHugeSquares() {
+        for (int i = 0; i < kHugeSquares; ++i) {
+            WriteSvg(fmt::format("Huge{}", i), R"(viewBox="-330 -330 660 660")",
+                     fmt::format(R"(<rect x="-330" y="-330" width="660" height="660" fill="#F{}0"/>)", i));
+        }
+        Show(R"(<Node name="A"><Sprite/></Node><Node name="B" pos="0 8"><Sprite picture="Textures/Square"/></Node>)");
+    }
+
     bool Bake() {
         return std::system(fmt::format("'{0}' '{1}' '{1}/baked' '{1}/cache' 2>'{1}/errors'", ShippedFolder("bake"),
                                        folder.Path())
@@ -124,14 +136,8 @@ TEST_F(DrawingTest, AMaskedGraphicShowsOnlyInsideTheMask) {
 }
 
 TEST_F(DrawingTest, AFullTextureMakesRoomForWhatIsShownNow) {
-    // Together these are larger than the texture.
-    constexpr int kCount = 8;
-    for (int i = 0; i < kCount; ++i) {
-        WriteSvg(fmt::format("Huge{}", i), R"(viewBox="-330 -330 660 660")",
-                 fmt::format(R"(<rect x="-330" y="-330" width="660" height="660" fill="#F{}0"/>)", i));
-    }
-    Show(R"(<Node name="A"><Sprite/></Node><Node name="B" pos="0 8"><Sprite picture="Textures/Square"/></Node>)");
-    for (int i = 0; i < kCount; ++i) {
+    ShowHugeSquares();
+    for (int i = 0; i < kHugeSquares; ++i) {
         Scene().Require<Sprite>("A").picture = FindPicture(fmt::format("Textures/Huge{}", i));
         Paint();
         EXPECT_EQ(At(0, 0) + At(0, 512), fmt::format("F{}0FFF", i));
@@ -139,13 +145,7 @@ TEST_F(DrawingTest, AFullTextureMakesRoomForWhatIsShownNow) {
 }
 
 TEST_F(DrawingTest, APreparedPictureShowsInItsFirstFrameAndAgainOnceItsPageIsEmptied) {
-    // Each is more than half of what may be prepared, and together they are larger than the texture.
-    constexpr int kCount = 8;
-    for (int i = 0; i < kCount; ++i) {
-        WriteSvg(fmt::format("Huge{}", i), R"(viewBox="-330 -330 660 660")",
-                 fmt::format(R"(<rect x="-330" y="-330" width="660" height="660" fill="#F{}0"/>)", i));
-    }
-    Show(R"(<Node name="A"><Sprite/></Node><Node name="B" pos="0 8"><Sprite picture="Textures/Square"/></Node>)");
+    ShowHugeSquares();
     Atlas& atlas = Atlas::Get();
     const auto huge = [](int i) { return FindPicture(fmt::format("Textures/Huge{}", i)); };
     Texels left;
@@ -155,7 +155,7 @@ TEST_F(DrawingTest, APreparedPictureShowsInItsFirstFrameAndAgainOnceItsPageIsEmp
     EXPECT_FALSE(atlas.TakePrepared(*huge(0), left)) << "the newer preparation pushes the older out";
 
     for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < kCount; ++i) {
+        for (int i = 0; i < kHugeSquares; ++i) {
             atlas.Prepare(*huge(i));
             atlas.FinishPreparing();
             Scene().Require<Sprite>("A").picture = huge(i);
