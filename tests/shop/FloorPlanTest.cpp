@@ -1,6 +1,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/floor/Navigation.h"
+#include "engine/floor/SortingGroup.h"
+#include "engine/floor/Sprite.h"
 #include "shop/ShopTest.h"
 #include "shop/garbage/GarbageManager.h"
 #include "shop/people/GuestQueue.h"
@@ -120,6 +122,34 @@ TEST_F(FloorPlanTest, NoPlaceLiesInFurnitureOrWhereLitterLiesOrStylistsStroll) {
                 << spot.name << " (" << spot.at.x << " " << spot.at.y << ") in " << area->node().Path();
         }
     }
+}
+
+// The awning hangs over the doorway at the height of a face: whoever passes under it on the way in or out stands in
+// front of it, or it would hide their face for a moment.
+TEST_F(FloorPlanTest, WhoeverWalksThroughTheFrontDoorPassesInFrontOfItsAwning) {
+    /// From the feet to the top of the hair of the tallest figure.
+    constexpr float kFigureHeight = 2.2f;
+    const auto& awning = Scene().Require<engine::Sprite>("DoorSign/Awning");
+    const Vec2 pivot = awning.node().Position();
+    const engine::Box pixels = awning.Bounds();
+    const engine::Box hangs{pivot + pixels.min / engine::kPixelsPerUnit, pivot + pixels.max / engine::kPixelsPerUnit};
+    float sortedAt = awning.node().Position().y;
+    for (const engine::Node* at = &awning.node(); at; at = at->Parent()) {
+        if (at->Get<engine::SortingGroup>()) sortedAt = at->Position().y;
+    }
+    Vec2 from = Scene().Require("Areas/Street").Position();
+    int under = 0;
+    for (const Vec2 to : engine::Navigation::Get().Grid().FindPath(from, Scene().Require("Areas/Doormat").Position())) {
+        for (float walked = 0, length = glm::distance(from, to); walked < length; walked += 0.05f) {
+            const Vec2 feet = from + (to - from) * (walked / length);
+            const engine::Box figure{feet - Vec2{0.4f, 0}, feet + Vec2{0.4f, kFigureHeight}};
+            if (!figure.Overlaps(hangs)) continue;
+            ++under;
+            EXPECT_LT(feet.y, sortedAt) << "at " << feet.x << " " << feet.y;
+        }
+        from = to;
+    }
+    EXPECT_GT(under, 0);
 }
 
 }  // namespace
