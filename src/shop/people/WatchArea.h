@@ -13,7 +13,7 @@ public:
 
     /// A random point of one of the areas, each area being as likely as the next.
     static engine::Vec2 RandomPosIn(std::span<const engine::Ref<WatchArea>> areas);
-    /// The same, but a shoulder clear of each of `taken`; when a few draws find no room, the last of them.
+    /// The same, but a shoulder clear of each of `taken`; when a few draws find no room, the one with the most.
     static engine::Vec2 RandomPosClearOf(std::span<const engine::Ref<WatchArea>> areas,
                                          std::span<const engine::Vec2> taken);
 
