@@ -43,6 +43,12 @@ struct Box {
     bool Overlaps(const Box& o) const {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
     }
+    /// How far it must move along x to lie within `bounds`: to the right past their left side, to the left past their
+    /// right side, and not at all if it is wider than they are.
+    float InwardX(const Box& bounds) const {
+        if (Size().x > bounds.Size().x) return 0;
+        return min.x < bounds.min.x ? bounds.min.x - min.x : max.x > bounds.max.x ? bounds.max.x - max.x : 0;
+    }
     bool operator==(const Box&) const = default;
 };
 

@@ -48,8 +48,7 @@ void DialogBox::ForEachPlace(Visit&& visit) const {
     for (Vec2 shift : shifts) {
         Box place = toCanvas * Box{upright.min + shift, upright.max + shift};
         // Beside an edge of the window it slides in, however far that is.
-        const float inward = std::max(screen.min.x - place.min.x, 0.0f) - std::max(place.max.x - screen.max.x, 0.0f);
-        if (inward != 0 && place.Size().x <= screen.Size().x) {
+        if (const float inward = place.InwardX(screen); inward != 0) {
             shift.x += (inward + std::copysign(0.5f, inward)) * upright.Size().x / place.Size().x;
             place = toCanvas * Box{upright.min + shift, upright.max + shift};
         }

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/floor/Camera.h"
 #include "engine/floor/Sprite.h"
+#include "engine/gfx/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Rect.h"
 #include "shell/CanvasM.h"
@@ -61,14 +62,18 @@ void ZhanJiaServer::PlaceEmptyHint() {
     engine::Node& hint = *zhanjiaEmptyTips;
     hint.SetPosition(productPositions[1]->Position() + kHintOffset);
     if (!engine::Camera::Main || !CanvasM::Instance) return;
-    // Along the shelf, out from under the buttons down the left of the window; the shelf is wider than the slide.
-    const engine::Box box = hint.Require<engine::Rect>().CanvasBox();
-    float slide = 0;
+    // Along the shelf: in from the edge of the window, as a speech bubble slides, then out from under the buttons down
+    // its left.
+    engine::Box box = hint.Require<engine::Rect>().CanvasBox();
+    const float inward = box.InwardX(engine::Screen::Canvas());
+    box.min.x += inward;
+    box.max.x += inward;
+    float clear = 0;
     for (const engine::Box& button : CanvasM::Instance->HudBoxes()) {
         if (button.Overlaps(box) && button.Center().x < box.Center().x)
-            slide = std::max(slide, button.max.x + kHudGap - box.min.x);
+            clear = std::max(clear, button.max.x + kHudGap - box.min.x);
     }
-    hint.SetPosition(hint.Position() + engine::Vec2{slide / engine::Camera::Main->PixelsPerUnit(), 0});
+    hint.SetPosition(hint.Position() + engine::Vec2{(inward + clear) / engine::Camera::Main->PixelsPerUnit(), 0});
 }
 
 engine::Routine ZhanJiaServer::Browse(engine::Ref<Tourist> guest) {
