@@ -1,3 +1,4 @@
+#include "engine/floor/Camera.h"
 #include "engine/ui/Rect.h"
 #include "panels/bag/BagItem.h"
 #include "panels/bag/BagMiniPanel.h"
@@ -80,7 +81,7 @@ TEST_F(BagTest, AUnitGivenBackByThePostmanFitsInABagThatFilledMeanwhile) {
     EXPECT_EQ(Beans().GetBagBeanNum(100, 1), kFull);
 }
 
-/// The picker over the floor and the bag in the postman's overlay, at a shape of the window.
+/// The picker over the back yard's shelf and the bag in the postman's overlay, at a shape of the window.
 class BagShapesTest : public testing::TestWithParam<std::string> {
 protected:
     BagShapesTest() {
@@ -105,15 +106,29 @@ protected:
 
     playtest::Driver game{[] {
         auto options = playtest::DriverOptions::Parse({"--size", GetParam()});
-        options.prefs = {{"GUIDE", 18}};
+        options.prefs = {{"GUIDE", 18},
+                         {"Customer", R"({"100":{"Group":100,"attended":true,"Unlocked":true}})"},
+                         {"TherapeuticCentre", "True"},
+                         {"Adorn", R"({"2600":{"AdornGroup":2600,"AdornLevel":1}})"}};
         return options;
     }()};
 };
 
-TEST_P(BagShapesTest, ThePickerShowsWholeRows) {
-    UIManagers::Instance->ShowMiniBig(nullptr);
-    game.Wait(0.5);
-    EXPECT_EQ(WholeEntriesShown("BagMiniPanel"), GetParam() == "960x1280" ? 2 * 6 : 2 * 4);
+TEST_P(BagShapesTest, ThePickerOverTheShelfShowsWholeRowsAndMoreOnATallScreenBelowTheShelfAndItsHint) {
+    engine::Node& shelf = playtest::RequireTarget("@ZhanJiaServer");
+    // Low in the view, so that the camera brings it up as the picker rises.
+    engine::Camera::Main->node().SetPosition(shelf.Position() + engine::Vec2{0, 6});
+    game.Wait(0.2);
+    playtest::Hand(game).Tap(shelf);
+    game.Wait(1.5);
+    const int columns = GetParam() == "960x1280" ? 6 : 4;
+    const int rows = GetParam() == "720x1680" ? 3 : 2;
+    EXPECT_EQ(WholeEntriesShown("BagMiniPanel"), columns * rows);
+
+    const float top = playtest::RequireTarget("BagMiniPanel").Require<engine::Rect>().CanvasBox().max.y;
+    for (const char* above : {"@ZhanJiaServer", "ShelfHint"}) {
+        EXPECT_LT(top, playtest::BoxOf(playtest::RequireTarget(above)).min.y) << above;
+    }
 }
 
 TEST_P(BagShapesTest, ThePostmansBagShowsWholeRowsInTheHeightThatHisHalfLeavesAndCoversTheBottomBar) {

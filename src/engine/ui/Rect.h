@@ -28,6 +28,8 @@ public:
     void SetSize(Vec2 size);
     bool HasOwnSize() const { return hasOwnSize_; }
     bool IsLoose() const { return isLoose_; }
+    /// Whether it stretches with its parent along that axis, 0 for x and 1 for y.
+    bool IsStretched(int axis) const { return anchors_.min[axis] != anchors_.max[axis]; }
     void SetAnchors(Box anchors);
     /// Stretches over the parent.
     void Fill() { SetAnchors({{0, 0}, {1, 1}}); }

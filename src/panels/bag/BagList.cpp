@@ -35,7 +35,13 @@ void BagList::FitWholeRows(engine::Rect& holder, float room) const {
     const float top = grid.Padding().y;
     const float around = holder.Size().y - node().Require<engine::Rect>().Size().y;
     const float rows = std::max(1.0f, std::floor((room - around - top) / rowHeight));
-    holder.SetSize({holder.Size().x, around + top + rows * rowHeight});
+    const float height = around + top + rows * rowHeight;
+    if (holder.IsStretched(1)) {
+        // It keeps its bottom edge and gives up the rest at the top.
+        holder.SetMargin(holder.Margin() + engine::Vec4{0, holder.Size().y - height, 0, 0});
+    } else {
+        holder.SetSize({holder.Size().x, height});
+    }
 }
 
 // The yard stays within reach behind the picker, so the bag can change under an open list.

@@ -15,6 +15,7 @@ public:
     void Refresh(BagPick pick);
     /// Gives `holder`, the rectangle whose height the list follows, the greatest height up to `room` at which the list
     /// shows whole rows of entries and no sliver of the next; one row at the least. The list still scrolls to the rest.
+    /// A holder that stretches with its parent's height keeps its bottom edge.
     void FitWholeRows(engine::Rect& holder, float room) const;
 
 private:
