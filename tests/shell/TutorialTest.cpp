@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "data/BeanManager.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
+#include "shell/CanvasM.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/windows/UIManagers.h"
 #include "shell/windows/Windows.h"
@@ -50,6 +54,39 @@ TEST_F(TutorialTest, TheDialogNeverCoversTheMark) {
         if (mark.empty() || dialog.empty()) return;
         EXPECT_FALSE(BoxOf(*mark[0]).Overlaps(BoxOf(*dialog[0]))) << "step " << Guide().GuideStep();
     }));
+}
+
+/// A dialog of the guide, in each of its places and at shapes of window from the narrowest to a tablet's, leaves the
+/// bottom bar whole, and lies over the width of each other button of the HUD wholly or not at all: no sliver of a
+/// button peeps out past its side.
+class GuideDialogTest : public testing::TestWithParam<std::tuple<const char*, DialogPos>> {};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GuideDialogTest,
+                         testing::Combine(testing::Values("720x1280", "720x1680", "800x1280", "960x1280"),
+                                          testing::Values(DialogPos::Upper, DialogPos::Center, DialogPos::Lower)));
+
+TEST_P(GuideDialogTest, LeavesTheBottomBarWholeAndNoSliverOfAButton) {
+    const auto [size, position] = GetParam();
+    auto options = playtest::DriverOptions::Parse({"--size", size});
+    options.prefs = {{"GUIDE", Varnik::BeanManager::kFinishedGuideStep},
+                     {"Customer", R"({"100":{"Group":100,"attended":true,"Unlocked":true}})"}};
+    playtest::Driver game{options};
+    game.Wait(1);
+    GuideManager::Instance->ShowDialog({.text = "今后可以在治疗中心生产美发产品了", .position = position});
+    // Till the buttons have slid in.
+    game.Wait(3);
+    const engine::Box dialog = BoxOf(playtest::RequireTarget("GuidePanel/Dialog"));
+    const auto describe = [](const engine::Box& box) {
+        return fmt::format("({:.0f} {:.0f})-({:.0f} {:.0f})", box.min.x, box.min.y, box.max.x, box.max.y);
+    };
+    const std::span<const engine::Box> hud = Varnik::CanvasM::Instance->HudBoxes();
+    ASSERT_TRUE(std::ranges::any_of(hud, [](const engine::Box& button) { return button.max.y < 0; }));
+    for (const engine::Box& button : hud) {
+        if (!dialog.Overlaps(button)) continue;
+        const std::string what = fmt::format("the dialog at {} over {}", describe(dialog), describe(button));
+        EXPECT_TRUE(button.min.x >= dialog.min.x && button.max.x <= dialog.max.x) << what;
+        EXPECT_GT(button.Center().y, dialog.min.y) << what;
+    }
 }
 
 /// The parameter is the number of frames between a tap and the meddling: in the button's bounce, in the window's

@@ -1,11 +1,14 @@
 #include "shell/guide/GuidePanel.h"
 
+#include <algorithm>
+
 #include "engine/floor/Camera.h"
 #include "engine/floor/Collider.h"
 #include "engine/floor/FloorGraphic.h"
 #include "engine/gfx/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetGroup.h"
+#include "shell/CanvasM.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/widgets/Multilingual.h"
 #include "shell/widgets/SmallWidgets.h"
@@ -17,6 +20,8 @@ using Varnik::Multilingual;
 namespace {
 
 constexpr float kDialogGap = 12;
+/// How far a dialog that covers a button reaches past it.
+constexpr float kHudCover = 6;
 constexpr float kDialogPopSeconds = 0.2f;
 
 /// What can be tapped of something on the floor, around it in floor units.
@@ -37,6 +42,7 @@ void GuidePanel::Initialize() {
     mark = node().Require<engine::Image>("Mask");
     header = node().Require<engine::Image>("Dialog/Head");
     dialogGo = node().Require("Dialog");
+    dialogSize_ = engine::Rect::Of(*dialogGo).Size();
     finger = node().Require("Finger");
     finger2 = node().Require("FingerDown");
     dialogBtn = node().Require<engine::Button>("Dialog/DialogBg");
@@ -78,7 +84,29 @@ void GuidePanel::PlaceDialog(DialogPos position) {
     dialogGo->SetLocalPosition({0, y});
     // A finger that points down at the middle of the screen needs the room in which an upper dialog would hang.
     const bool makesRoom = position == DialogPos::Upper && fingerStyle_ == GuideFinger::Down;
-    engine::Rect::Of(*dialogGo).SetPivot({0.5f, makesRoom ? 0 : 0.5f});
+    dialogPivotY_ = makesRoom ? 0 : 0.5f;
+    FitDialogToHud();
+}
+
+void GuidePanel::FitDialogToHud() {
+    if (!Varnik::CanvasM::Instance) return;
+    // Its box at full size, though it may still pop up, with the pivot that its place gives it.
+    const Vec2 at = dialogGo->Position();
+    const engine::Box screen = engine::Screen::Canvas(), box{at - dialogSize_ * Vec2{0.5f, dialogPivotY_},
+                                                             at + dialogSize_ * Vec2{0.5f, 1 - dialogPivotY_}};
+    float halfWidth = dialogSize_.x / 2, rise = 0;
+    for (const engine::Box& button : Varnik::CanvasM::Instance->HudBoxes()) {
+        if (!button.Overlaps(box)) continue;
+        if (button.Center().y < box.min.y) {
+            rise = std::max(rise, button.max.y + kDialogGap - box.min.y);
+        } else if (button.min.x < box.min.x || button.max.x > box.max.x) {
+            const float reach = std::max(at.x - button.min.x, button.max.x - at.x) + kHudCover;
+            halfWidth = std::max(halfWidth, std::min(reach, std::min(at.x - screen.min.x, screen.max.x - at.x)));
+        }
+    }
+    engine::Rect& rect = engine::Rect::Of(*dialogGo);
+    rect.SetSize({halfWidth * 2, dialogSize_.y});
+    rect.SetPivot({0.5f, dialogPivotY_ - rise / dialogSize_.y});
 }
 
 engine::Graphic* GuidePanel::MarkOn(engine::Node& subject) {
@@ -128,6 +156,8 @@ void GuidePanel::FollowTarget() {
     // Between a target's going and the next prompt the overlay still blocks, but has nothing to say.
     dim_->SetActive(!hasTarget_);
     dialogGo->SetActive(hasDialog_ && (isPointing || !hasTarget_));
+    // The buttons slide in at the start, and a window may hide them.
+    if (dialogGo->IsActive()) FitDialogToHud();
     if (about_) KeepDialogOff(*about_, aboutBox_);
     if (!isPointing) return;
 

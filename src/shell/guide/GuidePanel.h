@@ -63,6 +63,9 @@ private:
     void OnDestroy() override;
     void FollowTarget();
     void PlaceDialog(DialogPos position);
+    /// Has the dialog keep above the buttons that reach into it from below, and lie over the width of any other button
+    /// wholly or not at all, by moving its pivot and widening it.
+    void FitDialogToHud();
     /// Keeps the dialog off a box around something on the floor.
     void KeepDialogOff(const engine::Node& subject, const engine::Box& around);
     void KeepDialogUnder(const engine::Box& spot);
@@ -77,6 +80,8 @@ private:
     bool hasTarget_ = false;
     bool hasDialog_ = false;
     GuideFinger fingerStyle_ = GuideFinger::Tap;
+    engine::Vec2 dialogSize_{};
+    float dialogPivotY_ = 0.5f;
     engine::Ref<engine::Node> floorSubject_, about_;
     engine::Box floorBox_, aboutBox_;  // Around the subject and around what the words are about, in floor units.
 };
