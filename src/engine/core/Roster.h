@@ -17,11 +17,16 @@ public:
     }
 
     void Remove(T& member) {
-        const auto found = std::find(members_.rbegin(), members_.rend(), &member);
-        if (found == members_.rend()) return;
-        *found = nullptr;
+        // A crowd often leaves last first, each from just before the one that left before it, even when others
+        // joined after it; and when it stood at the back, the back shrinks with it.
+        const bool isBeforeLastGap = lastGap_ > 0 && lastGap_ <= members_.size() && members_[lastGap_ - 1] == &member;
+        if (!isBeforeLastGap) {
+            const auto found = std::find(members_.rbegin(), members_.rend(), &member);
+            if (found == members_.rend()) return;
+            lastGap_ = static_cast<size_t>(members_.rend() - found);
+        }
+        members_[--lastGap_] = nullptr;
         hasGaps_ = true;
-        // Keeps the search short when a crowd leaves, last first.
         while (walking_ == 0 && !members_.empty() && !members_.back()) members_.pop_back();
     }
 
@@ -45,6 +50,8 @@ private:
     }
 
     std::vector<T*> members_;
+    /// Where the last member to leave stood.
+    size_t lastGap_ = 0;
     int walking_ = 0;
     bool hasGaps_ = false;
 };
