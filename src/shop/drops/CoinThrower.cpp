@@ -31,7 +31,8 @@ constexpr float kFlightDuration = 0.7f;
 constexpr int64_t kSilverPerIcon = 1000, kFewestIcons = 5, kMostIcons = 15;
 constexpr float kIconInterval = 0.1f;
 
-// A big group leaves the floor over a few frames, this many drops in each, so that no frame has to fly them all.
+// A big group leaves the floor over a few frames, this many drops in each, so that no frame has to start all their
+// hops or fly all their icons.
 constexpr size_t kLeavingPerFrame = 250;
 
 Vec2 Side(bool right) { return {right ? 1 : -1, 0}; }
@@ -113,15 +114,33 @@ void CoinThrower::CollectCoinGroup(std::string_view groupId) {
 
 int64_t CoinThrower::PayGroup(const DropCoin& shownAt) {
     int64_t total = 0;
-    size_t leaving = 0;
     for (DropCoin* coin : TakeGroup(shownAt.group)) {
         total = SaturatingAdd(total, coin->Price);
-        const auto frame = static_cast<float>(leaving++ / kLeavingPerFrame);
-        coin->PickUp({this, [this, coin] { FlyCoinToUI(coin->node()); }}, frame * engine::kFrameTime);
+        coin->MarkCollected();
+        leaving.emplace_back(*coin);
     }
     BeanManager::Instance->AddPlayerSilver(total);
     ShowIncomeText(shownAt.node(), total);
+    SetOffLeaving();
     return total;
+}
+
+void CoinThrower::SetOffLeaving() {
+    if (nextToLeave == leaving.size()) return;
+    if (const int64_t frame = engine::Clock::Frame(); frame != leavingFrame) {
+        leavingFrame = frame;
+        leftThisFrame = 0;
+    }
+    for (; nextToLeave < leaving.size() && leftThisFrame < kLeavingPerFrame; ++nextToLeave) {
+        DropCoin* coin = leaving[nextToLeave].Get();
+        if (!coin) continue;
+        coin->Leave({this, [this, coin] { FlyCoinToUI(coin->node()); }});
+        ++leftThisFrame;
+    }
+    if (nextToLeave == leaving.size()) {
+        leaving.clear();
+        nextToLeave = 0;
+    }
 }
 
 void CoinThrower::RecylePrestige(DropPrestige& drop) {

@@ -48,12 +48,15 @@ public:
 private:
     void Describe(engine::Fields& fields) override;
     void Awake() override { Instance = this; }
+    void Update() override { SetOffLeaving(); }
 
     DropCoin* FirstOf(std::string_view group) const;
     /// Takes the group out of `coins`, the last thrown first.
     std::vector<DropCoin*> TakeGroup(std::string_view group);
     /// Answers the sum paid.
     int64_t PayGroup(const DropCoin& shownAt);
+    /// Starts the hops of the collected coins that wait in `leaving`, as many as this frame still has room for.
+    void SetOffLeaving();
     engine::Routine FlyCoins(engine::Ref<const engine::Node> from, int count);
     void FlyIcon(const engine::Image& icon, const engine::Node& from);
     void ShowRisingText(const engine::Prefab& prefab, const engine::Node& tran, const Varnik::Phrase& text);
@@ -63,4 +66,10 @@ private:
     engine::Ref<engine::Image> coinUI, prestigeUI, rareCoinUI;
     /// In the order in which they were thrown.
     std::vector<engine::Ref<DropCoin>> coins;
+    /// Collected coins that have yet to hop away, from `nextToLeave` on, in the order in which they set off.
+    std::vector<engine::Ref<DropCoin>> leaving;
+    size_t nextToLeave = 0;
+    /// The frame of the last hops set off, and how many set off in it.
+    int64_t leavingFrame = -1;
+    size_t leftThisFrame = 0;
 };

@@ -90,14 +90,18 @@ void Drop::OnPointerUp() {
     if (!isCollected && !Tools::IsPointerOverUI()) OnTapped();
 }
 
-void Drop::PickUp(engine::Action onLanded, float delay) {
+void Drop::MarkCollected() {
     isCollected = true;
     isLying_ = false;
     // It must not take the taps that are meant for what lies under it.
     node().Require<engine::Collider>().SetEnabled(false);
+    jump_.Kill();
+}
+
+void Drop::Leave(engine::Action onLanded) {
     const auto vanish = [this, onLanded = std::move(onLanded)] {
         onLanded();
         node().Destroy();
     };
-    JumpBy(engine::Random::InUnitCircle()).SetDelay(delay).OnComplete({this, vanish});
+    JumpBy(engine::Random::InUnitCircle()).OnComplete({this, vanish});
 }

@@ -9,9 +9,15 @@
 class Drop : public engine::Component {
 public:
     void Init(int64_t price, engine::Vec2 spawnPosition, engine::Vec2 direction);
-    /// Marks it collected and makes it hop once more, `delay` seconds from now; then calls `onLanded` and destroys it.
-    /// Until it sets off it stays where it is.
-    void PickUp(engine::Action onLanded, float delay = 0);
+    /// Marks it collected and makes it hop once more; then calls `onLanded` and destroys it.
+    void PickUp(engine::Action onLanded) {
+        MarkCollected();
+        Leave(std::move(onLanded));
+    }
+    /// It no longer lies there nor takes taps, but stays where it is until it `Leave`s.
+    void MarkCollected();
+    /// Its last hop, at whose end it calls `onLanded` and is destroyed.
+    void Leave(engine::Action onLanded);
     /// It lies on the floor, and is not on its way there or away.
     bool IsLying() const { return isLying_; }
     /// Where it comes to lie: the end of its jump once it has set off, and until then where it is.
