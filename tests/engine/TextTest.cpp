@@ -41,7 +41,8 @@ TEST_F(TextTest, LinesBreakWhereTheLanguageAllows) {
     };
     const Case cases[] = {{"one two three", 5, {0, 8}},
                           {"a\n\nb", 9, {0, 2, 3}},
-                          {"欢迎光临", 3.5f, {0, 3}},
+                          {"欢迎光临", 3.5f, {0, 2}},
+                          {"one two a", 5, {0, 8}},
                           {"请进来。坐", 3.5f, {0, 2}},
                           {"a \U0001F1EF\U0001F1F5 b", 1.5f, {0, 2, 5}},
                           {"a\uFFFFb", 9, {0}},

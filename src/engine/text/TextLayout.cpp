@@ -79,7 +79,20 @@ bool TextLayout::Break(float maxWidth) {
         }
         AddLine(begin, end);
     }
+    KeepLastLetterCompany();
     return wordsAreWhole;
+}
+
+// Where lines may break between any two letters, as in Chinese, the line above gives the last letter its neighbour.
+void TextLayout::KeepLastLetterCompany() {
+    if (lines_.size() < 2) return;
+    const Line above = lines_[lines_.size() - 2], last = lines_.back();
+    const bool isAlone = last.end - last.begin == 1 && !letters_[last.begin].isBlank;
+    if (!isAlone || above.end != last.begin || above.end - above.begin < 3 || !letters_[above.end - 2].mayBreakAfter)
+        return;
+    lines_.resize(lines_.size() - 2);
+    AddLine(above.begin, above.end - 1);
+    AddLine(above.end - 1, last.end);
 }
 
 void TextLayout::Balance() {

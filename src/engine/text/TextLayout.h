@@ -42,6 +42,8 @@ public:
 
 private:
     void AddLine(size_t begin, size_t end);
+    /// Moves the last letter of the line above down to one that would hold a letter alone, where a break allows it.
+    void KeepLastLetterCompany();
 
     std::vector<Letter> letters_;
     std::vector<Line> lines_;
