@@ -184,37 +184,48 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
         return Straight(straight);
     }
 
+    // What a choice costs before anyone is met; meeting someone only adds to it, so a choice is weighed against
+    // those near only once it is the cheapest so far.
     struct Choice {
         float cost;
         size_t turning;
         float pace;
+        bool weighed;
     };
     std::array<Choice, std::size(kPaces) * std::size(kTurns)> choices;
     size_t count = 0;
     // Slowing down helps only with those who walk.
     for (const float pace : std::span(kPaces).first(anyoneWalks ? std::size(kPaces) : 1)) {
         for (size_t turning = 0; turning < std::size(kTurns); ++turning) {
-            const float radians = kTurns[turning];
             const Vec2 velocity = Turned(straight, kTurnings[turning]) * pace;
-            float cost = kOffPathCost * engine::Length(velocity - straight) + kSlowCost * (1 - pace) +
-                         kTurningCost * std::abs(radians - turn);
-            for (const Other& other : nearby) {
-                const auto meeting = Meet(position - other.at, velocity * speed - other.velocity, KeptFrom(other));
-                // Time is counted as the way walked at full pace, so that dawdling does not put off meeting someone
-                // who stands.
-                if (!meeting || meeting->enter * pace > kForesight) continue;
-                // Someone met later matters less; for someone already met, what counts is how soon they part.
-                cost += meeting->enter > 0 ? kMeetingCost * (1 / (meeting->enter * pace) - 1 / kForesight)
-                                           : kOverlapCost * std::min(meeting->leave, kForesight);
-            }
-            choices[count++] = {cost, turning, pace};
+            const float cost = kOffPathCost * engine::Length(velocity - straight) + kSlowCost * (1 - pace) +
+                               kTurningCost * std::abs(kTurns[turning] - turn);
+            choices[count++] = {cost, turning, pace, false};
         }
     }
+    const auto weigh = [&](Choice& choice) {
+        const Vec2 velocity = Turned(straight, kTurnings[choice.turning]) * choice.pace;
+        for (const Other& other : nearby) {
+            const auto meeting = Meet(position - other.at, velocity * speed - other.velocity, KeptFrom(other));
+            // Time is counted as the way walked at full pace, so that dawdling does not put off meeting someone
+            // who stands.
+            if (!meeting || meeting->enter * choice.pace > kForesight) continue;
+            // Someone met later matters less; for someone already met, what counts is how soon they part.
+            choice.cost += meeting->enter > 0 ? kMeetingCost * (1 / (meeting->enter * choice.pace) - 1 / kForesight)
+                                              : kOverlapCost * std::min(meeting->leave, kForesight);
+        }
+        choice.weighed = true;
+    };
     // The cheapest that keeps to open floor, from where the corner can still be walked to straight; the floor is
     // looked at only for the few that come first. Of equal choices the one tried first wins.
     const engine::NavGrid& grid = navigation.Grid();
-    for (size_t tried = 0; tried < count; ++tried) {
+    for (size_t tried = 0; tried < count;) {
         Choice& choice = *std::ranges::min_element(std::span(choices).first(count), {}, &Choice::cost);
+        if (!choice.weighed) {
+            weigh(choice);
+            continue;
+        }
+        ++tried;
         const Vec2 direction = Turned(straight, kTurnings[choice.turning]), ahead = position + direction * kFooting;
         if (choice.turning == 0 || (HasRoom(grid, ahead) && grid.Sees(ahead, waypoint))) {
             turning = choice.turning;
