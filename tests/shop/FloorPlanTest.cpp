@@ -1,3 +1,4 @@
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/floor/Navigation.h"
@@ -55,6 +56,8 @@ struct Spot {
     Vec2 at;
     /// A seat's place lies in its footprint.
     bool inFurniture = false;
+    /// A special visitor stops here.
+    bool visitor = false;
 };
 
 /// Where the staff rest, stop on their rounds and work, where the receptionist strolls, where visitors stop, where the
@@ -75,7 +78,7 @@ std::vector<Spot> StandingSpots(engine::Node& scene) {
         if (stop->Name() != "Receptionist") spots.push_back({stop->Path(), "Receptionist", stop->Position()});
     }
     for (engine::Node* stop : scene.Require("Stops").Children())
-        spots.push_back({stop->Path(), stop->Path(), stop->Position()});
+        spots.push_back({stop->Path(), stop->Path(), stop->Position(), false, true});
     for (engine::Node* clown : scene.Require("BalloonPromoters").Children())
         spots.push_back({clown->Path(), clown->Path(), clown->Position()});
     for (const Service* seat : scene.GetAll<Service>()) {
@@ -100,6 +103,25 @@ TEST_F(FloorPlanTest, NoTwoPlacesThatMayBeTakenAtOnceStandInEachOther) {
             EXPECT_FALSE(a.owner != b.owner && Crowds(a.at, b.at))
                 << a.name << " (" << a.at.x << " " << a.at.y << ") and " << b.name << " (" << b.at.x << " " << b.at.y
                 << ")";
+        }
+    }
+}
+
+// A body is about a unit wide and 1.9 tall: whoever stands within 0.8 sideways and less than 0.7 lower on the floor
+// covers more than half of the body behind. A visitor who waits for taps or dances is hidden that way by nobody who may
+// stand near him at the time (a clown of a promotion, one of the staff, someone queueing, another visitor), nor hides
+// them. Seated customers are the chairs' business.
+TEST_F(FloorPlanTest, NoVisitorStandsHiddenBehindOrInFrontOfAnyoneElse) {
+    constexpr Vec2 kHides{0.8f, 0.7f};
+    const std::vector<Spot> spots = StandingSpots(Scene());
+    for (const Spot& visitor : spots) {
+        if (!visitor.visitor) continue;
+        for (const Spot& other : spots) {
+            if (other.owner == visitor.owner || other.inFurniture) continue;
+            const Vec2 apart = glm::abs(visitor.at - other.at);
+            EXPECT_FALSE(apart.x < kHides.x && apart.y < kHides.y)
+                << visitor.name << " (" << visitor.at.x << " " << visitor.at.y << ") and " << other.name << " ("
+                << other.at.x << " " << other.at.y << ")";
         }
     }
 }
