@@ -185,7 +185,7 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
     }
 
     // What a choice costs before anyone is met; meeting someone only adds to it, so a choice is weighed against
-    // those near only once it is the cheapest so far.
+    // those near only where it could still be the cheapest.
     struct Choice {
         float cost;
         size_t turning;
@@ -216,16 +216,19 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
         }
         choice.weighed = true;
     };
+    // The cheapest, weighing in turn only those that cost less than the cheapest so far before anyone is met.
+    const std::span all = std::span(choices).first(count);
+    Choice* cheapest = nullptr;
+    for (Choice& choice : all) {
+        if (cheapest && choice.cost >= cheapest->cost) continue;
+        weigh(choice);
+        if (!cheapest || choice.cost < cheapest->cost) cheapest = &choice;
+    }
     // The cheapest that keeps to open floor, from where the corner can still be walked to straight; the floor is
     // looked at only for the few that come first. Of equal choices the one tried first wins.
     const engine::NavGrid& grid = navigation.Grid();
-    for (size_t tried = 0; tried < count;) {
-        Choice& choice = *std::ranges::min_element(std::span(choices).first(count), {}, &Choice::cost);
-        if (!choice.weighed) {
-            weigh(choice);
-            continue;
-        }
-        ++tried;
+    for (size_t tried = 0; tried < count; ++tried) {
+        Choice& choice = tried == 0 ? *cheapest : *std::ranges::min_element(all, {}, &Choice::cost);
         const Vec2 direction = Turned(straight, kTurnings[choice.turning]), ahead = position + direction * kFooting;
         if (choice.turning == 0 || (HasRoom(grid, ahead) && grid.Sees(ahead, waypoint))) {
             turning = choice.turning;
@@ -233,6 +236,11 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
             return {direction, choice.pace};
         }
         choice.cost = INFINITY;
+        if (tried == 0) {
+            for (Choice& other : all) {
+                if (!other.weighed) weigh(other);
+            }
+        }
     }
     return Straight(straight);
 }
