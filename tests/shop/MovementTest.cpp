@@ -178,9 +178,14 @@ TEST_F(MovementTest, CustomersWhoLeaveTogetherKeepApartThroughTheDoorAndAlongThe
     const std::pair<Vec2, Vec2> starts[] = {
         {{-0.7f, 4}, {0, 4}}, {{0.3f, 4.3f}, {0.3f, 3.7f}}, {{1.7f, 4}, {1.7f, 4}}, {{0.3f, 5.7f}, {3.3f, 5.7f}}};
     for (const auto& [from, alsoFrom] : starts) {
-        const engine::Ref<Tourist> a = Walker(from), b = Walker(alsoFrom);
+        // Made as the shop makes its customers, so that each knows where the other is going.
+        TouristsManager& manager = *TouristsManager::Instance;
+        const engine::Prefab student("Prefabs/Customers/Student");
+        const engine::Ref<Tourist> a = manager.CreateGuest(student, from), b = manager.CreateGuest(student, alsoFrom);
         TouristsManager::Instance->GuestLeave(*a);
         TouristsManager::Instance->GuestLeave(*b);
+        EXPECT_FALSE(Crowds(a->character->navAgent->destination, b->character->navAgent->destination))
+            << "Their walks end a shoulder apart.";
         // They may stand in each other for the moment it takes them to part, and where their walks end close by.
         const auto walking = [](const Tourist& who) {
             const PathAgent& legs = *who.character->navAgent;

@@ -157,7 +157,14 @@ void TouristsManager::GuestLeaveBy(Tourist& tourist, const WatchArea& exit) {
         std::erase(tourists, engine::Ref(tourist));
         tourist.FadeOut({&tourist.node(), &engine::Node::Destroy}, kStreetFade);
     };
-    tourist.character->SetDestination(exit.RandomPos(), {&tourist, vanish});
+    // Those who leave by the same way end their walks a shoulder apart, rather than fade out in each other.
+    std::vector<engine::Vec2> taken;
+    for (const engine::Ref<Tourist>& other : tourists) {
+        if (!other || other.Get() == &tourist) continue;
+        const engine::Vec2 goal = other->character->navAgent->destination;
+        if (exit.Bounds().Contains(goal)) taken.push_back(goal);
+    }
+    tourist.character->SetDestination(exit.RandomPosClearOf(taken), {&tourist, vanish});
 }
 
 void TouristsManager::GuestWanderThenLeave(Tourist& tourist) {

@@ -13,6 +13,20 @@ namespace {
 
 constexpr int kDrawsForRoom = 32;
 
+// A point clear of the others where there is one, or else the one with the most room.
+template <class Draw>
+engine::Vec2 DrawClearOf(Draw draw, std::span<const engine::Vec2> taken) {
+    engine::Vec2 best{};
+    float bestRoom = -1;
+    for (int attempt = 0; attempt < kDrawsForRoom && bestRoom < 1; ++attempt) {
+        const engine::Vec2 drawn = draw();
+        float room = std::numeric_limits<float>::max();
+        for (const engine::Vec2 other : taken) room = std::min(room, RoomBetween(drawn, other));
+        if (room > bestRoom) best = drawn, bestRoom = room;
+    }
+    return best;
+}
+
 }  // namespace
 
 void WatchArea::Awake() {
@@ -29,16 +43,11 @@ engine::Vec2 WatchArea::RandomPosIn(std::span<const engine::Ref<WatchArea>> area
     return areas[Random::Index(areas.size())]->RandomPos();
 }
 
-// A point clear of the others where there is one, or else the one with the most room.
 engine::Vec2 WatchArea::RandomPosClearOf(std::span<const engine::Ref<WatchArea>> areas,
                                          std::span<const engine::Vec2> taken) {
-    engine::Vec2 best{};
-    float bestRoom = -1;
-    for (int draw = 0; draw < kDrawsForRoom && bestRoom < 1; ++draw) {
-        const engine::Vec2 drawn = RandomPosIn(areas);
-        float room = std::numeric_limits<float>::max();
-        for (const engine::Vec2 other : taken) room = std::min(room, RoomBetween(drawn, other));
-        if (room > bestRoom) best = drawn, bestRoom = room;
-    }
-    return best;
+    return DrawClearOf([areas] { return RandomPosIn(areas); }, taken);
+}
+
+engine::Vec2 WatchArea::RandomPosClearOf(std::span<const engine::Vec2> taken) const {
+    return DrawClearOf([this] { return RandomPos(); }, taken);
 }

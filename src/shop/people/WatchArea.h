@@ -8,6 +8,8 @@
 class WatchArea : public engine::Component {
 public:
     engine::Vec2 RandomPos() const;
+    /// A random point a shoulder clear of each of `taken`; when a few draws find no room, the one with the most.
+    engine::Vec2 RandomPosClearOf(std::span<const engine::Vec2> taken) const;
     engine::Vec2 CenterPos() const { return worldBox.Center(); }
     const engine::Box& Bounds() const { return worldBox; }
 
