@@ -17,6 +17,18 @@ namespace {
 
 using Varnik::BeanManager;
 
+/// A save folder of its own, and the options of a first start there in a shop past its tutorial with silver to spend.
+struct PlayedSave {
+    testing::TempFolder folder;
+    std::string save = folder.Path() + "/save.db";
+    DriverOptions options = DriverOptions::Parse({"--save", folder.Path()});
+    DriverOptions first = [this] {
+        DriverOptions started = options;
+        started.prefs = {{"GUIDE", 18}, {"PlayerSilver", "900000"}, {"JunkFirstShow", "True"}};
+        return started;
+    }();
+};
+
 void Change(const std::string& save, const char* sql) {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
@@ -26,11 +38,8 @@ void Change(const std::string& save, const char* sql) {
 
 // The real game quits after a purchase, and its save is then lost or damaged before the next start.
 TEST(SaveFiles, ALostOrDamagedSaveGivesBackWhatWasPlayed) {
-    const testing::TempFolder folder;
-    const std::string save = folder.Path() + "/save.db";
-    const DriverOptions options = DriverOptions::Parse({"--save", folder.Path()});
-    DriverOptions first = options;
-    first.prefs = {{"GUIDE", 18}, {"PlayerSilver", "900000"}, {"JunkFirstShow", "True"}};
+    PlayedSave folders;
+    [[maybe_unused]] auto& [folder, save, options, first] = folders;
     const Holdings played = [&] {
         Driver game(first);
         BeanManager& beans = *BeanManager::Instance;
@@ -64,10 +73,8 @@ TEST(SaveFiles, ALostOrDamagedSaveGivesBackWhatWasPlayed) {
 
 // With no last good save to go back to, a lost tutorial step must not have the shop begin anew.
 TEST(SaveFiles, ALostTutorialStepWipesNoShopThatWasPlayed) {
-    const testing::TempFolder folder;
-    const DriverOptions options = DriverOptions::Parse({"--save", folder.Path()});
-    DriverOptions first = options;
-    first.prefs = {{"GUIDE", 18}, {"PlayerSilver", "900000"}, {"JunkFirstShow", "True"}};
+    PlayedSave folders;
+    [[maybe_unused]] auto& [folder, save, options, first] = folders;
     const Holdings played = [&] {
         Driver game(first);
         game.Frames(1);
@@ -85,11 +92,8 @@ TEST(SaveFiles, ALostTutorialStepWipesNoShopThatWasPlayed) {
 TEST(SaveFiles, ADamagedFormLetsNoLostKeyGoUnseen) {
     for (const bool hasLastGood : {true, false}) {
         SCOPED_TRACE(hasLastGood ? "with a last good save" : "without one");
-        const testing::TempFolder folder;
-        const std::string save = folder.Path() + "/save.db";
-        const DriverOptions options = DriverOptions::Parse({"--save", folder.Path()});
-        DriverOptions first = options;
-        first.prefs = {{"GUIDE", 18}, {"PlayerSilver", "900000"}, {"JunkFirstShow", "True"}};
+        PlayedSave folders;
+        [[maybe_unused]] auto& [folder, save, options, first] = folders;
         const Holdings played = [&] {
             Driver game(first);
             BeanManager::Instance->SetHairLv(200, 2);

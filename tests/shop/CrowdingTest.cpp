@@ -9,6 +9,7 @@
 #include "playtest/Crowds.h"
 #include "playtest/Driver.h"
 #include "playtest/bot/Bot.h"
+#include "shop/ShopTest.h"
 
 namespace crowding {
 namespace {
@@ -37,15 +38,9 @@ protected:
     static playtest::DriverOptions Options() {
         auto options = playtest::DriverOptions::Parse({"--size", GetParam().size});
         // Everyone has been met, so that no introduction takes the view away.
-        std::string customers = R"({"100":{"Group":100,"attended":true,"Unlocked":true})";
-        for (int group = 200; group <= 1200; group += 100) {
-            customers += fmt::format(R"(,"{0}":{{"Group":{0},"attended":true,"Unlocked":true}})", group);
-        }
-        for (int group = 2100; group <= 2500; group += 100) {
-            customers += fmt::format(R"(,"{0}":{{"Group":{0},"attended":true}})", group);
-        }
-        options.prefs = {
-            {"GUIDE", BeanManager::kFinishedGuideStep}, {"Customer", customers + "}"}, {"JunkFirstShow", "True"}};
+        options.prefs = {{"GUIDE", BeanManager::kFinishedGuideStep},
+                         {"Customer", EveryCustomerMet(true, true)},
+                         {"JunkFirstShow", "True"}};
         return options;
     }
 

@@ -7,6 +7,20 @@
 #include "engine/scene/World.h"
 #include "playtest/Driver.h"
 
+/// The saved "Customer" text of a shop that has met every kind of customer, so that no introduction opens for one. The
+/// first kind is unlocked, or with `allUnlocked` every kind; with `visitorsToo` every special visitor has been met too.
+inline std::string EveryCustomerMet(bool allUnlocked = false, bool visitorsToo = false) {
+    std::string customers = R"({"100":{"Group":100,"attended":true,"Unlocked":true})";
+    for (int group = 200; group <= 1200; group += 100) {
+        customers += allUnlocked ? fmt::format(R"(,"{0}":{{"Group":{0},"attended":true,"Unlocked":true}})", group)
+                                 : fmt::format(R"(,"{0}":{{"Group":{0},"attended":true}})", group);
+    }
+    for (int group = 2100; visitorsToo && group <= 2500; group += 100) {
+        customers += fmt::format(R"(,"{0}":{{"Group":{0},"attended":true}})", group);
+    }
+    return customers + "}";
+}
+
 /// The real game on the first frame after its tutorial. Every kind of customer has been met, so no window opens for
 /// one. A test fails if the game logs an error that `expectedErrors` does not count.
 class ShopTest : public testing::Test {
@@ -24,12 +38,8 @@ protected:
 
 private:
     static playtest::DriverOptions Options() {
-        std::string customers = R"({"100":{"Group":100,"attended":true,"Unlocked":true})";
-        for (int group = 200; group <= 1200; group += 100) {
-            customers += fmt::format(R"(,"{0}":{{"Group":{0},"attended":true}})", group);
-        }
         auto options = playtest::DriverOptions::Parse({});
-        options.prefs = {{"GUIDE", 18}, {"Customer", customers + "}"}};
+        options.prefs = {{"GUIDE", 18}, {"Customer", EveryCustomerMet()}};
         return options;
     }
 };

@@ -20,6 +20,7 @@
 #include "playtest/bot/Bot.h"
 #include "shell/IconFlyControl.h"
 #include "shell/speech/DialogBox.h"
+#include "shop/ShopTest.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
 #include "shop/people/AbstractCharacter.h"
@@ -113,13 +114,9 @@ class StartingViewTest : public testing::TestWithParam<View> {
 protected:
     static playtest::DriverOptions Options() {
         auto options = playtest::DriverOptions::Parse({"--size", GetParam().size});
-        std::string customers = R"({"100":{"Group":100,"attended":true,"Unlocked":true})";
-        for (int group = 200; group <= 1200; group += 100) {
-            customers += fmt::format(R"(,"{0}":{{"Group":{0},"attended":true}})", group);
-        }
         // Litter is known too, or its introduction would take the view away.
         options.prefs = {
-            {"GUIDE", BeanManager::kFinishedGuideStep}, {"Customer", customers + "}"}, {"JunkFirstShow", "True"}};
+            {"GUIDE", BeanManager::kFinishedGuideStep}, {"Customer", EveryCustomerMet()}, {"JunkFirstShow", "True"}};
         if (GetParam().shop == Shop::Rich) {
             options.prefs.emplace("PlayerSilver", "20000000000");
             options.prefs.emplace("PlayerGold", "2000");
