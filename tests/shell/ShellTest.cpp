@@ -211,6 +211,30 @@ TEST_F(ShellTest, ACrowdsBubblesKeepOffEachOtherAndOnTheScreen) {
     for (const engine::Box& box : seen) EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max));
 }
 
+TEST_F(ShellTest, TwoBubblesSaidOneAboveTheOtherLeaveEachOthersTailsClear) {
+    const engine::Box screen = engine::Screen::Canvas();
+    for (float y = screen.Center().y; y < screen.Center().y + 100; y += 58) {
+        engine::Node& speaker = Scene().AddChild("Speaker");
+        speaker.SetPosition(engine::Camera::Main->ToFloor({screen.Center().x + y / 8, y}));
+        DialogManager::Instance->Create(speaker, "Smells of soap and good luck.", 4);
+    }
+    game.Wait(0.5);
+
+    // Their rims may tuck under each other, as in a crowd.
+    constexpr float kRim = 10;
+    const std::vector<engine::Box> bodies = ExpectSeenApart("@DialogBox/Body", kRim);
+    ASSERT_EQ(bodies.size(), 2);
+    for (const engine::Node* tail : FindTargets("@DialogBox/Body/Tail")) {
+        if (tail->GetInParents<engine::WidgetGroup>()->Alpha() < 1) continue;
+        const engine::Box own = tail->Parent()->Require<engine::Rect>().CanvasBox(),
+                          box = tail->Require<engine::Rect>().CanvasBox();
+        for (const engine::Box& body : bodies) {
+            if (body == own) continue;
+            EXPECT_FALSE(body.Overlaps(box)) << "a bubble over the tail of the one at " << own.min.y;
+        }
+    }
+}
+
 TEST_F(ShellTest, ABubbleBesideTheButtonsLeansClearOfThem) {
     const engine::Node& buttons = Scene().Require("Canvas/MenuPanel/LeftMenu");
     const engine::Box column = buttons.Require<engine::Rect>("AdvertiseIcon").CanvasBox();

@@ -45,6 +45,8 @@ void DialogBox::ForEachPlace(Visit&& visit) const {
     const Vec2 shifts[] = {
         body->LocalPosition(), {},          {-lean / 2, 0}, {lean / 2, 0}, {-lean, 0}, {lean, 0}, {0, rise},
         {-lean, rise},         {lean, rise}};
+    const Box tailNow = tail->Require<engine::Rect>().CanvasBox();
+    const Vec2 tailOffsetNow = TailOffset(body->LocalPosition());
     for (Vec2 shift : shifts) {
         Box place = toCanvas * Box{upright.min + shift, upright.max + shift};
         // Beside an edge of the window it slides in, however far that is.
@@ -53,33 +55,49 @@ void DialogBox::ForEachPlace(Visit&& visit) const {
             place = toCanvas * Box{upright.min + shift, upright.max + shift};
         }
         if (!screen.Contains(place.min) || !screen.Contains(place.max)) continue;
-        if (!visit(shift, place, Box{place.min + slack, place.max - slack})) return;
+        const Vec2 moved = TailOffset(shift) - tailOffsetNow;
+        const Vec2 tailMoved = toCanvas.x * moved.x + toCanvas.y * moved.y;
+        const Outline outline{place, {tailNow.min + tailMoved, tailNow.max + tailMoved}};
+        if (!visit(shift, outline, Box{place.min + slack, place.max - slack})) return;
     }
+}
+
+Vec2 DialogBox::TailOffset(Vec2 shift) const {
+    const float lean = Lean();
+    return {shift.x + std::clamp(-shift.x, -lean, lean), shift.y};
 }
 
 float DialogBox::Lean() const { return std::max(body->Require<engine::Rect>().LocalBox().max.x - tailMargin, 0.0f); }
 
 std::optional<Box> DialogBox::Reach() const {
     std::optional<Box> reach;
-    ForEachPlace([&](Vec2, const Box&, const Box& words) {
+    ForEachPlace([&](Vec2, const Outline&, const Box& words) {
         reach = reach ? Box{glm::min(reach->min, words.min), glm::max(reach->max, words.max)} : words;
         return true;
     });
     return reach;
 }
 
-void DialogBox::TakePlace(std::vector<Box>& taken, std::span<const Box> faces) {
-    std::optional<std::pair<Vec2, Box>> best;
-    std::ptrdiff_t fewestFaces = 0;
-    ForEachPlace([&](Vec2 shift, const Box& place, const Box& words) {
+void DialogBox::TakePlace(std::span<const Box> taken, std::vector<Outline>& said, std::span<const Box> faces) {
+    std::optional<std::pair<Vec2, Outline>> best;
+    std::ptrdiff_t fewestFaults = 0;
+    ForEachPlace([&](Vec2 shift, const Outline& place, const Box& words) {
         const auto covers = [&](const Box& other) { return other.Overlaps(words); };
         if (std::ranges::any_of(taken, covers)) return true;
-        const std::ptrdiff_t coveredFaces = std::ranges::count_if(faces, covers);
-        if (!best || coveredFaces < fewestFaces) {
-            best.emplace(shift, place);
-            fewestFaces = coveredFaces;
+        // Rims may tuck under each other's. A tail that lies on another bubble is a fault, but a face covered is a
+        // worse one.
+        std::ptrdiff_t faults = 0;
+        for (const Outline& other : said) {
+            if (other.body.Overlaps(words)) return true;
+            faults +=
+                other.tail.Overlaps(place.body) || other.tail.Overlaps(place.tail) || place.tail.Overlaps(other.body);
         }
-        return fewestFaces != 0;
+        faults += 2 * std::ranges::count_if(faces, covers);
+        if (!best || faults < fewestFaults) {
+            best.emplace(shift, place);
+            fewestFaults = faults;
+        }
+        return fewestFaults != 0;
     });
     if (!best) return fader.Show(node(), false);
 
@@ -88,7 +106,7 @@ void DialogBox::TakePlace(std::vector<Box>& taken, std::span<const Box> faces) {
     body->SetLocalPosition(shift);
     // The tail keeps to the body, as near its speaker as it can.
     tail->SetLocalPosition({std::clamp(-shift.x, -lean, lean), tail->LocalPosition().y});
-    taken.push_back(place);
+    said.push_back(place);
     fader.Show(node(), true);
 }
 

@@ -15,10 +15,16 @@ class Multilingual;
 class DialogBox final : public engine::Component {
 public:
     void InitDialog(engine::Node& speaker, const std::string& content, float seconds);
-    /// Finds a place on the screen that is clear of what is `taken`, and adds it to that. Of such places it takes the
-    /// first that covers none of the `faces`, else the one that covers fewest. While there is none, the bubble is not
-    /// seen. The boxes are in canvas pixels.
-    void TakePlace(std::vector<engine::Box>& taken, std::span<const engine::Box> faces);
+    /// Where a bubble lies on the canvas, in pixels.
+    struct Outline {
+        engine::Box body, tail;
+    };
+
+    /// Finds a place on the screen where its words are clear of what is `taken` and of the bubbles already `said`, and
+    /// adds its outline to those. Of such places it takes the first that covers none of the `faces` and whose tail
+    /// neither lies on another bubble nor lies under one, else the one with fewest such faults. While there is none,
+    /// the bubble is not seen. The boxes are in canvas pixels.
+    void TakePlace(std::span<const engine::Box> taken, std::vector<Outline>& said, std::span<const engine::Box> faces);
     /// What of the canvas the words may cover in any of the places that `TakePlace` tries; nothing when none is on
     /// the screen.
     std::optional<engine::Box> Reach() const;
@@ -30,9 +36,11 @@ private:
     void LateUpdate() override;
     void close();
     /// Offers each place that the body may take, in the order of preference and whole on the screen, as its shift,
-    /// its box on the canvas and the box of its words, until `visit` answers false.
+    /// its outline on the canvas and the box of its words, until `visit` answers false.
     template <class Visit>
     void ForEachPlace(Visit&& visit) const;
+    /// Where the tail stands from the node while the body is shifted so.
+    engine::Vec2 TailOffset(engine::Vec2 shift) const;
     /// How far the body may lean to either side of its tail.
     float Lean() const;
 

@@ -81,13 +81,14 @@ void DialogManager::ArrangeBubbles() {
         if (const auto reach = box->Reach()) reaches_.push_back(*reach);
     }
     FacesOnCanvas(faceSlot, reaches_, faces_);
+    said_.clear();
     for (const auto& box : aliveDialogBox) {
         // A bubble may lie on its own speaker's face, never on anyone else's.
         others_.clear();
         for (const Face& face : faces_) {
             if (!IsPartOf(*face.who, box->follow.Get())) others_.push_back(face.box);
         }
-        box->TakePlace(taken_, others_);
+        box->TakePlace(taken_, said_, others_);
     }
 }
 

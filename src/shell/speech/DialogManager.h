@@ -6,9 +6,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Prefab.h"
+#include "shell/speech/DialogBox.h"
 #include "shop/people/Faces.h"
 
-class DialogBox;
 class Tourist;
 
 /// The situations of the customers' speech table.
@@ -63,5 +63,6 @@ private:
     std::string faceSlot;
     /// Working memory of `ArrangeBubbles`, kept so that it allocates nothing.
     std::vector<engine::Box> taken_, reaches_, others_;
+    std::vector<DialogBox::Outline> said_;
     std::vector<Face> faces_;
 };
