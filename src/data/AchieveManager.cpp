@@ -123,6 +123,11 @@ int AchieveManager::GetAchieveFinishNum() const {
                                           [this](const auto& entry) { return CanGetReward(entry.first); }));
 }
 
+bool AchieveManager::HasRewardWaiting() const {
+    return std::any_of(AchieveDataList.begin(), AchieveDataList.end(),
+                       [this](const auto& entry) { return CanGetReward(entry.first); });
+}
+
 int AchieveManager::GetAchieveTask(int group) const {
     const std::vector<int>& thresholds = AchieveDataList.At(group).Task;
     return GetAchieveDone(group) ? thresholds.back() : thresholds[GetTaskProgress(group)];

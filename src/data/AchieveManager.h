@@ -59,6 +59,8 @@ public:
     int GetAchieveGroupFinishNum(int group) const;
     /// How many groups have a reward waiting.
     int GetAchieveFinishNum() const;
+    /// Whether any group has a reward waiting.
+    bool HasRewardWaiting() const;
 
     // The tier on show: the next to claim, or the last.
     int GetAchieveTask(int group) const;

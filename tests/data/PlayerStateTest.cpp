@@ -290,9 +290,11 @@ TEST_F(PlayerState, LevelAchievementsFollowTheirOwnGroupOnly) {
     AchieveManager::UpdateAchieve(1600, 5);
     AchieveManager::UpdateAchieveAdornEx(800);
     EXPECT_EQ(achievements->GetAchieveFinishNum(), 0);
+    EXPECT_FALSE(achievements->HasRewardWaiting());
     AchieveManager::UpdateAchieveAdornEx(100);
     EXPECT_EQ(achievements->GetAchieveProgressTxt(1600), "2/2");
     state->SetEmployeeLv(800, 1);
     AchieveManager::UpdateAchieveEmployee(800);
     EXPECT_EQ(achievements->GetAchieveFinishNum(), 2);
+    EXPECT_TRUE(achievements->HasRewardWaiting());
 }

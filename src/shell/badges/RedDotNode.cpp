@@ -31,7 +31,11 @@ void RedDotNode::HideRedDot(bool isUpdate) {
 }
 
 void RedDotNode::Display(const engine::Node* shown) {
-    for (const auto& child : {mainIcon, subIcon, update, noUpdate}) child->SetActive(child.Get() == shown);
+    // Nothing else shows or hides the four, and the HUD asks again every frame.
+    if (hasDisplayed_ && displayed_ == shown) return;
+    for (const auto* child : {&mainIcon, &subIcon, &update, &noUpdate}) (*child)->SetActive(child->Get() == shown);
+    hasDisplayed_ = true;
+    displayed_ = shown;
 }
 
 }  // namespace Varnik

@@ -28,6 +28,9 @@ private:
     void Display(const engine::Node* shown);
 
     engine::Ref<engine::Node> mainIcon, subIcon, update, noUpdate;
+    /// The one of the four last shown, or null for none.
+    const engine::Node* displayed_ = nullptr;
+    bool hasDisplayed_ = false;
     /// The registry that knows the badge already, so that a list of thousands is not searched for each of them.
     engine::Ref<const RedDotSystem> listedIn_;
 };

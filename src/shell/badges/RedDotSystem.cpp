@@ -99,4 +99,4 @@ bool RedDotSystem::CanClaimDailyTask() {
     return false;
 }
 
-bool RedDotSystem::CanClaimAchievement() { return AchieveManager::Instance->GetAchieveFinishNum() > 0; }
+bool RedDotSystem::CanClaimAchievement() { return AchieveManager::Instance->HasRewardWaiting(); }
