@@ -1,6 +1,7 @@
 #include "engine/floor/Crowd.h"
 
 #include "engine/floor/Navigation.h"
+#include "engine/scene/Node.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -20,16 +21,53 @@ void Walker::OnDisable() {
 void Crowd::Sort() {
     const int64_t frame = Clock::Exists() ? Clock::Frame() : 0;
     if (!changed_ && sortedIn_ == frame) return;
-    cells_.clear();
-    walkers_.ForEach([this](const Walker& walker) {
-        if (!walker.InTheWay()) return;
-        const Vec2 at = walker.node().Position();
-        cells_.push_back(
-            {Key(CellOf(at.y), CellOf(at.x)), static_cast<int>(cells_.size()), {&walker, at, walker.Velocity()}});
-    });
-    std::ranges::sort(cells_, {}, [](const Entry& entry) { return std::pair(entry.cell, entry.arrival); });
     sortedIn_ = frame;
     changed_ = false;
+
+    // Walkers mostly share a parent, whose place on the floor is worked out once.
+    joined_.clear();
+    const Node* parent = nullptr;
+    Affine parentToWorld;
+    walkers_.ForEach([&](const Walker& walker) {
+        if (!walker.InTheWay()) return;
+        const Node& node = walker.node();
+        if (node.Parent() != parent) {
+            parent = node.Parent();
+            parentToWorld = parent ? parent->ToWorld() : Affine{};
+        }
+        const Vec2 at = parentToWorld * node.ToParent().origin;
+        joined_.push_back({{&walker, at, walker.Velocity()}, CellOf(at.x), CellOf(at.y), 0});
+    });
+
+    // The floor that they stand on, and at least one cell.
+    int left = 0, right = 0, bottom = 0, top = 0;
+    if (!joined_.empty()) {
+        left = right = joined_.front().column;
+        bottom = top = joined_.front().row;
+    }
+    for (const Joined& one : joined_) {
+        left = std::min(left, one.column);
+        right = std::max(right, one.column);
+        bottom = std::min(bottom, one.row);
+        top = std::max(top, one.row);
+    }
+    firstColumn_ = left;
+    firstRow_ = bottom;
+    columns_ = static_cast<int>(std::min(int64_t{right} - left + 1, int64_t{kMostCells}));
+    rows_ = static_cast<int>(std::min(int64_t{top} - bottom + 1, int64_t{kMostCells}));
+
+    // Counted into their cells, and laid out cell after cell, keeping the order in which they joined.
+    starts_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
+    for (Joined& one : joined_) {
+        one.cell = RowOf(one.row) * columns_ + ColumnOf(one.column);
+        ++starts_[one.cell + 1];
+    }
+    for (size_t cell = 1; cell < starts_.size(); ++cell) starts_[cell] += starts_[cell - 1];
+    sorted_.resize(joined_.size());
+    for (const Joined& one : joined_) sorted_[starts_[one.cell]++] = one.passer;
+    // Each start has moved on to where the next cell begins.
+    std::shift_right(starts_.begin(), starts_.end(), 1);
+    starts_[0] = 0;
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -41,9 +40,9 @@ public:
     template <class F>
     void ForEachIn(const Box& box, const Walker& self, F&& visit) {
         Sort();
-        const int left = CellOf(box.min.x), right = CellOf(box.max.x);
-        for (int row = CellOf(box.min.y); row <= CellOf(box.max.y); ++row) {
-            VisitCells(row, left, right, self, [&](const Passer& other) {
+        const Span columns = Columns(CellOf(box.min.x), CellOf(box.max.x));
+        for (int row = RowOf(CellOf(box.min.y)), top = RowOf(CellOf(box.max.y)); row <= top; ++row) {
+            Visit(row, columns, self, [&](const Passer& other) {
                 if (box.Contains(other.at)) visit(other);
             });
         }
@@ -55,47 +54,76 @@ public:
     void ForEachOutwards(Vec2 at, const Walker& self, F&& visit, Reach&& reach) {
         Sort();
         const int column = CellOf(at.x), row = CellOf(at.y);
+        // The cells within a ring, as far as the sorted floor reaches: each ring adds those outside the last one.
+        Span inner{}, rows{};
         for (int ring = 0;; ++ring) {
             if (static_cast<float>(ring - 1) * kCell > reach()) return;
-            for (int dy = -ring; dy <= ring; ++dy) {
-                if (std::abs(dy) == ring) {
-                    VisitCells(row + dy, column - ring, column + ring, self, visit);
+            const Span outer = Columns(column - ring, column + ring);
+            const Span outerRows = Rows(row - ring, row + ring);
+            for (int y = outerRows.first; y <= outerRows.last; ++y) {
+                if (ring == 0 || y < rows.first || y > rows.last) {
+                    Visit(y, outer, self, visit);
                 } else {
-                    VisitCells(row + dy, column - ring, column - ring, self, visit);
-                    VisitCells(row + dy, column + ring, column + ring, self, visit);
+                    Visit(y, {outer.first, inner.first - 1}, self, visit);
+                    Visit(y, {inner.last + 1, outer.last}, self, visit);
                 }
             }
+            // Once the ring holds the whole sorted floor, nobody is left further out.
+            if (outer.first == 0 && outer.last == columns_ - 1 && outerRows.first == 0 && outerRows.last == rows_ - 1) {
+                return;
+            }
+            inner = outer;
+            rows = outerRows;
         }
     }
 
 private:
     friend class Walker;
 
-    struct Entry {
-        int64_t cell;
-        int arrival;
+    /// The cells from `first` to `last` along a row or a column of the sorted floor.
+    struct Span {
+        int first, last;
+    };
+    /// A walker in the way, in the cell where it stands, and that cell's place in `starts_`.
+    struct Joined {
         Passer passer;
+        int column, row, cell;
     };
 
     static constexpr float kCell = 2;
+    /// The sorted floor is at most this many cells across either way; whoever stands beyond it is kept in its edge.
+    static constexpr int kMostCells = 256;
 
-    static int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / kCell)); }
-    /// Row by row, and along each row by column.
-    static int64_t Key(int row, int column) { return (int64_t{row} << 32) + int64_t{column} + (int64_t{1} << 31); }
+    /// The column or row of the cell, rounded down; far beyond any floor it stops, where the count still holds.
+    static int CellOf(float coordinate) {
+        const float cell = std::clamp(coordinate * (1 / kCell), -1e9f, 1e9f);
+        const int truncated = static_cast<int>(cell);
+        return truncated - static_cast<int>(cell < static_cast<float>(truncated));
+    }
+    int RowOf(int cell) const { return std::clamp(cell - firstRow_, 0, rows_ - 1); }
+    int ColumnOf(int cell) const { return std::clamp(cell - firstColumn_, 0, columns_ - 1); }
+    Span Rows(int first, int last) const { return {RowOf(first), RowOf(last)}; }
+    Span Columns(int first, int last) const { return {ColumnOf(first), ColumnOf(last)}; }
 
+    /// Along the row, by column, each cell in the order in which its walkers joined.
     template <class F>
-    void VisitCells(int row, int left, int right, const Walker& self, F&& visit) {
-        const int64_t last = Key(row, right);
-        auto entry = std::ranges::lower_bound(cells_, Key(row, left), {}, &Entry::cell);
-        for (; entry != cells_.end() && entry->cell <= last; ++entry) {
-            if (entry->passer.walker != &self) visit(entry->passer);
+    void Visit(int row, Span columns, const Walker& self, F&& visit) {
+        if (columns.first > columns.last) return;
+        const int* cell = starts_.data() + row * columns_;
+        for (int i = cell[columns.first], end = cell[columns.last + 1]; i < end; ++i) {
+            if (sorted_[i].walker != &self) visit(sorted_[i]);
         }
     }
 
     void Sort();
 
     Roster<Walker> walkers_;
-    std::vector<Entry> cells_;
+    /// Those in the way in the order in which they joined, and then sorted by cell.
+    std::vector<Joined> joined_;
+    std::vector<Passer> sorted_;
+    /// Where each cell's walkers begin in `sorted_`, row by row, with the end of the last one after it.
+    std::vector<int> starts_;
+    int firstColumn_ = 0, firstRow_ = 0, columns_ = 0, rows_ = 0;
     int64_t sortedIn_ = -1;
     bool changed_ = true;
 };
