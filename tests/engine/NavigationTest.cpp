@@ -54,6 +54,42 @@ TEST_F(NavigationTest, ASeatInsideFurnitureIsReachedFromItsNearestSide) {
     EXPECT_EQ(Grid().FindPath({4, 4}, {4, 1.2f}).size(), 1u);
 }
 
+/// Where a way from one side of a wall with two doors to the other crosses the wall.
+float DoorTaken(NavGrid& grid, Vec2 start, Vec2 goal, std::span<const Box> keepOff = {}) {
+    Vec2 at = start;
+    for (const Vec2 corner : grid.FindPath(start, goal, keepOff)) {
+        if ((at.y < 5.25f) != (corner.y < 5.25f)) return Lerp(at.x, corner.x, (5.25f - at.y) / (corner.y - at.y));
+        at = corner;
+    }
+    return -1;
+}
+
+TEST(NavGridTest, TheWayGoesThroughTheNearerDoorThatIsFree) {
+    const Box floor{{0, 0}, {12, 10}};
+    const Box wall[] = {{{0, 5}, {2, 5.5f}}, {{3, 5}, {9, 5.5f}}, {{10, 5}, {12, 5.5f}}};
+    NavGrid grid({&floor, 1}, wall);
+    const Box leftDoor = Box::Around({2.5f, 5.25f}, {1, 1}), rightDoor = Box::Around({9.5f, 5.25f}, {1, 1});
+    const Box bothDoors[] = {leftDoor, rightDoor};
+    struct Case {
+        Vec2 start, goal;
+        std::vector<Box> keepOff;
+        float door;
+    };
+    const Case cases[] = {
+        {{1, 1}, {1, 9}, {}, 2.5f},
+        {{5, 1}, {5, 9}, {}, 2.5f},
+        {{7, 1}, {7, 9}, {}, 9.5f},
+        {{11, 9}, {11, 1}, {}, 9.5f},
+        {{5, 1}, {5, 9}, {leftDoor}, 9.5f},
+        {{7, 1}, {7, 9}, {rightDoor}, 2.5f},
+        // Where both are kept off, the way goes through one all the same, never through the wall.
+        {{5, 1}, {5, 9}, {bothDoors, bothDoors + 2}, 2.5f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(DoorTaken(grid, c.start, c.goal, c.keepOff), c.door, 0.5f) << c.start.x << " " << c.goal.x;
+    }
+}
+
 TEST_F(NavigationTest, AnswersComeInTheNextFrameInTheOrderAsked) {
     std::vector<float> goals;
     const Callback<const Navigation::Path&> note{&Scene(), [&](const auto& path) { goals.push_back(path.back().x); }};

@@ -10,6 +10,16 @@ namespace {
 constexpr int kStraightCost = 10;
 constexpr int kDiagonalCost = 14;
 
+/// The steps to a cell's neighbours, by rows from below.
+struct Step {
+    int dx, dy, cost;
+};
+constexpr Step kSteps[] = {{-1, -1, kDiagonalCost}, {0, -1, kStraightCost}, {1, -1, kDiagonalCost},
+                           {-1, 0, kStraightCost},  {1, 0, kStraightCost},  {-1, 1, kDiagonalCost},
+                           {0, 1, kStraightCost},   {1, 1, kDiagonalCost}};
+/// A power of two: every that many points along a line are looked at first (see `Sees`).
+constexpr int kFirstStride = 8;
+
 }  // namespace
 
 NavGrid::NavGrid(std::span<const Box> walkable, std::span<const Box> obstacles) {
@@ -17,10 +27,10 @@ NavGrid::NavGrid(std::span<const Box> walkable, std::span<const Box> obstacles) 
     Box extent = walkable.front();
     for (const Box& box : walkable) extent = {glm::min(extent.min, box.min), glm::max(extent.max, box.max)};
 
-    origin_ = glm::floor(extent.min / kCellSize) * kCellSize;
+    origin_ = glm::floor(extent.min / kCellSize) * kCellSize - kCellSize;
     const Cell last = CellAt(extent.max);
-    width_ = last.x + 1;
-    height_ = last.y + 1;
+    width_ = last.x + 2;
+    height_ = last.y + 2;
     open_.resize(static_cast<size_t>(width_) * height_);
     visits_.resize(open_.size());
 
@@ -66,55 +76,98 @@ std::optional<Vec2> NavGrid::Snap(Vec2 point) const {
 
 bool NavGrid::Sees(Vec2 from, Vec2 to) const {
     const int steps = static_cast<int>(Distance(from, to) / (kCellSize / 3)) + 1;
-    for (int step = 1; step < steps; ++step) {
-        if (!IsWalkable(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)))) return false;
+    // The points along the line are looked at sparsely first, then in between, for a line that is blocked is mostly
+    // blocked for several points in a row: most lines asked about are, and are then answered after a few looks.
+    for (int stride = kFirstStride; stride > 0; stride /= 2) {
+        for (int step = stride; step < steps; step += stride == kFirstStride ? stride : 2 * stride) {
+            if (!IsWalkable(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)))) return false;
+        }
     }
     return true;
 }
 
-std::vector<Vec2> NavGrid::Search(Cell start, Cell goal) {
-    const auto remaining = [goal](Cell cell) {
-        const int dx = std::abs(cell.x - goal.x), dy = std::abs(cell.y - goal.y);
-        return kStraightCost * std::max(dx, dy) + (kDiagonalCost - kStraightCost) * std::min(dx, dy);
-    };
-    // Of equal leads the one that has come furthest goes first, which spares most of an open floor.
-    const auto isWorse = [](const Lead& a, const Lead& b) {
-        return a.estimate != b.estimate ? a.estimate > b.estimate : a.cost < b.cost;
-    };
+int NavGrid::Remaining(Cell at, Cell goal) const {
+    const int dx = std::abs(at.x - goal.x), dy = std::abs(at.y - goal.y);
+    int least = kStraightCost * std::max(dx, dy) + (kDiagonalCost - kStraightCost) * std::min(dx, dy);
+    // A landmark is no nearer to the goal than to this cell less the way between them, nor further.
+    const Costs &here = landmarks_[IndexOf(at)], &there = landmarks_[IndexOf(goal)];
+    for (int mark = 0; mark < kLandmarks; ++mark) least = std::max(least, std::abs(here[mark] - there[mark]));
+    return least;
+}
+
+bool NavGrid::Explore(Cell start, std::optional<Cell> goal) {
+    // The leads wait by their estimate, which never falls from one visit to the next, nor rises by more than the
+    // ring holds. Of equal leads the last found goes first, which mostly is one that has come furthest and spares
+    // most of an open floor.
+    static_assert(kRing > 2 * kDiagonalCost);
+    int lowest = goal ? Remaining(start, *goal) : 0, waiting = 0;
     const auto reach = [&](Cell cell, int cost, int from) {
-        Visit& visit = visits_[IndexOf(cell)];
+        const int index = IndexOf(cell);
+        Visit& visit = visits_[index];
         if (visit.search == search_ && visit.cost <= cost) return;
         visit = {search_, cost, from};
-        leads_.push_back({cost + remaining(cell), cost, IndexOf(cell)});
-        std::ranges::push_heap(leads_, isWorse);
+        const int estimate = goal ? cost + Remaining(cell, *goal) : cost;
+        leads_[std::clamp(estimate, lowest, lowest + kRing - 1) % kRing].push_back({cost, cell});
+        ++waiting;
     };
 
     ++search_;
-    leads_.clear();
+    for (std::vector<Lead>& leads : leads_) leads.clear();
     reach(start, 0, -1);
-    while (!leads_.empty()) {
-        std::ranges::pop_heap(leads_, isWorse);
-        const Lead lead = leads_.back();
-        leads_.pop_back();
-        if (lead.cost > visits_[lead.index].cost) continue;
-
-        if (lead.index == IndexOf(goal)) {
-            std::vector<Vec2> way;
-            for (int index = lead.index; index >= 0; index = visits_[index].from) way.push_back(Middle(CellOf(index)));
-            std::ranges::reverse(way);
-            return way;
+    const int end = goal ? IndexOf(*goal) : -1;
+    while (waiting > 0) {
+        std::vector<Lead>& leads = leads_[lowest % kRing];
+        if (leads.empty()) {
+            ++lowest;
+            continue;
         }
+        const Lead lead = leads.back();
+        leads.pop_back();
+        --waiting;
+        const int index = IndexOf(lead.cell);
+        if (lead.cost > visits_[index].cost) continue;
+        if (index == end) return true;
 
-        const Cell at = CellOf(lead.index);
-        for (int y = at.y - 1; y <= at.y + 1; ++y) {
-            for (int x = at.x - 1; x <= at.x + 1; ++x) {
-                // The last two keep a diagonal step from cutting a corner.
-                if (!IsOpen({x, y}) || !IsOpen({x, at.y}) || !IsOpen({at.x, y})) continue;
-                reach({x, y}, lead.cost + (x != at.x && y != at.y ? kDiagonalCost : kStraightCost), lead.index);
-            }
+        // The border is shut, so the neighbours of an open cell all lie in the grid.
+        for (const Step& step : kSteps) {
+            const int across = step.dx, up = step.dy * width_;
+            // The last two keep a diagonal step from cutting a corner.
+            if (!open_[index + across + up] || !open_[index + across] || !open_[index + up]) continue;
+            reach({lead.cell.x + step.dx, lead.cell.y + step.dy}, lead.cost + step.cost, index);
         }
     }
-    return {};
+    return false;
+}
+
+void NavGrid::FindLandmarks() {
+    landmarks_.assign(open_.size(), {});
+    const auto first = std::ranges::find(open_, true);
+    if (first == open_.end()) return;
+    Explore(CellOf(static_cast<int>(first - open_.begin())), std::nullopt);
+    // The first landmark lies furthest from that cell, each next one furthest from those before, on the floor that
+    // the cell can reach.
+    std::vector<int> nearest(open_.size(), -1);
+    for (size_t index = 0; index < open_.size(); ++index) {
+        if (visits_[index].search == search_) nearest[index] = visits_[index].cost;
+    }
+    for (int mark = 0; mark < kLandmarks; ++mark) {
+        Explore(CellOf(static_cast<int>(std::ranges::max_element(nearest) - nearest.begin())), std::nullopt);
+        for (size_t index = 0; index < open_.size(); ++index) {
+            const Visit& visit = visits_[index];
+            // Beyond what the costs can hold, every cell counts as equally far.
+            const int cost = visit.search == search_ ? std::min(visit.cost, 0xFFFF) : 0xFFFF;
+            landmarks_[index][mark] = static_cast<uint16_t>(cost);
+            if (nearest[index] >= 0) nearest[index] = mark == 0 ? cost : std::min(nearest[index], cost);
+        }
+    }
+}
+
+std::vector<Vec2> NavGrid::Search(Cell start, Cell goal) {
+    if (!Explore(start, goal)) return {};
+    std::vector<Vec2> way;
+    for (int index = IndexOf(goal); index >= 0; index = visits_[index].from) way.push_back(Middle(CellOf(index)));
+    std::ranges::reverse(way);
+    return way;
 }
 
 void NavGrid::Close(std::span<const Box> boxes) {
@@ -136,6 +189,7 @@ void NavGrid::Reopen() {
 }
 
 std::vector<Vec2> NavGrid::FindPath(Vec2 start, Vec2 goal, std::span<const Box> keepOff) {
+    if (landmarks_.empty()) FindLandmarks();
     if (!keepOff.empty()) {
         Close(keepOff);
         auto way = Route(start, goal, false);

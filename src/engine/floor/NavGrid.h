@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -38,8 +39,15 @@ private:
     };
 
     struct Lead {
-        int estimate, cost, index;
+        int cost;
+        Cell cell;
     };
+    /// The leads wait in a ring of lists by their estimate, which a step raises by at most twice its cost.
+    static constexpr int kRing = 32;
+
+    /// The least cost of a walk from each of a few cells far apart, a bound on how far any cell still is from the goal.
+    static constexpr int kLandmarks = 8;
+    using Costs = std::array<uint16_t, kLandmarks>;
 
     Cell CellAt(Vec2 point) const;
     Vec2 Middle(Cell cell) const { return origin_ + (Vec2(cell.x, cell.y) + 0.5f) * kCellSize; }
@@ -57,14 +65,22 @@ private:
     std::optional<Vec2> Snap(Vec2 point) const;
     /// A*. Answers the cells' middles from `start` to `goal`, or nothing.
     std::vector<Vec2> Search(Cell start, Cell goal);
+    /// Visits the open cells from `start` in order of their cost, or of their least cost of a way on to `goal`, until
+    /// it reaches the goal; with no goal, all that can be reached. Answers whether it reached the goal.
+    bool Explore(Cell start, std::optional<Cell> goal);
+    /// A bound, never too high, on the cost of a way from one cell to another.
+    int Remaining(Cell at, Cell goal) const;
+    /// Fills `landmarks_`, while no cells are closed.
+    void FindLandmarks();
 
     Vec2 origin_{};
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0;  // With a shut border a cell wide, so that every open cell has all its neighbours.
     std::vector<uint8_t> open_;
     std::vector<int> closed_;
+    std::vector<Costs> landmarks_;  // Of each cell, once a way has been asked for.
 
     std::vector<Visit> visits_;
-    std::vector<Lead> leads_;
+    std::array<std::vector<Lead>, kRing> leads_;
     uint32_t search_ = 0;
 };
 
