@@ -218,6 +218,13 @@ TEST_P(StartingViewTest, WhatCanBeTappedOrReadIsWhollyInViewAndClearOfTheHud) {
     }
 }
 
+/// "720By1280" for a window of 720 x 1280.
+std::string ShapeName(const testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    name.replace(name.find('x'), 1, "By");
+    return name;
+}
+
 /// Where a coin lands at the first view, when the floor under it is covered by the HUD or cut by the window's edge.
 class LandingTest : public testing::TestWithParam<const char*> {
 protected:
@@ -274,12 +281,48 @@ TEST_P(LandingTest, ACoinBoundForWhereItIsSeenWholeOrNotAtAllLandsThere) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LandingTest, testing::Values("720x1280", "720x1680", "960x1280"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             name.replace(name.find('x'), 1, "By");
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, LandingTest, testing::Values("720x1280", "720x1680", "960x1280"), ShapeName);
+
+/// The receptionist at her till, and the tips over it, beside the left column of buffs with as many rows as can run at
+/// once: one of the two offers of more customers, for each keeps the other from popping up, and the other three.
+class BuffColumnTest : public testing::TestWithParam<const char*> {
+protected:
+    static playtest::DriverOptions Options() {
+        auto options = playtest::DriverOptions::Parse({"--size", GetParam()});
+        options.prefs = {{"GUIDE", BeanManager::kFinishedGuideStep},
+                         {"Customer", EveryCustomerMet()},
+                         {"JunkFirstShow", "True"},
+                         {"Adorn", R"({"800":{"AdornGroup":800,"AdornLevel":1}})"},
+                         {"TipBalance", "1000"}};
+        return options;
+    }
+
+    playtest::Driver game{Options()};
+};
+
+TEST_P(BuffColumnTest, TheReceptionistAndTheTipsStandClearOfTheRunningBuffs) {
+    BeanManager& beans = *BeanManager::Instance;
+    beans.SetAdvertisingCustomOpne(200, true);
+    beans.SetAdvertisingEarningsHair(300, true);
+    beans.SetAdvertisingEarningsMeijia(500, true);
+    beans.SetAdvertisingEarningsFood(600, true);
+    for (const int offer : {200, 300, 500, 600}) beans.SetShowTime(offer, engine::Clock::Now() + std::chrono::hours(1));
+    // The tips show at the first count of a minute.
+    game.Wait(61);
+    const Node& scene = engine::World::Get().Scene();
+    for (const int offer : {200, 300, 500, 600}) {
+        ASSERT_TRUE(
+            scene.Require(fmt::format("Canvas/MenuPanel/LeftMenu/BufferPanel/Panel/Image_{}", offer)).IsActive());
+    }
+    ExpectClear("The tips", playtest::BoxOf(scene.Require("SceneUI/XiaoFeiPanel/Collect/Pill")), "");
+    const Node& receptionist = scene.Require("Reception/Receptionist");
+    for (const char* stop : {"Desk", "Corner", "Till", "Door"}) {
+        ExpectClear("The receptionist", PoseAt(receptionist, scene.Require("Reception").Require(stop)),
+                    fmt::format("at the {}", stop));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BuffColumnTest, testing::Values("720x1280", "720x1680", "960x1280"), ShapeName);
 
 std::vector<View> AllViews() {
     std::vector<View> views;
