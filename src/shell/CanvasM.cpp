@@ -100,26 +100,45 @@ engine::Graphic* CanvasM::HudTarget(std::string_view path) const {
     return &node().Require("MenuPanel").Require<engine::Graphic>(path);
 }
 
-namespace {
-
-/// Adds the boxes of the pictures from `node` down, whose transform to the canvas is `toCanvas`, taking each child's
-/// transform from its parent's as `Node::ToWorld` does.
-void AddPictureBoxes(const engine::Node& node, const engine::Affine& toCanvas, std::vector<engine::Box>& boxes) {
-    if (!node.IsActive()) return;
-    const auto* part = node.Get<engine::Image>();
-    if (part && part->picture) boxes.push_back(toCanvas * part->rect().LocalBox());
-    for (size_t i = 0; i < node.ChildCount(); ++i) {
-        const engine::Node& child = node.Child(i);
-        AddPictureBoxes(child, toCanvas * child.ToParent(), boxes);
-    }
+void CanvasM::AddHudParts(const engine::Node& node, size_t parent, std::vector<HudPart>& parts) {
+    const size_t place = parts.size();
+    parts.push_back({&node, node.Get<engine::Image>(), parent});
+    for (size_t i = 0; i < node.ChildCount(); ++i) AddHudParts(node.Child(i), place, parts);
 }
 
-}  // namespace
-
+// The guide fits its dialog to the HUD every frame. The bars' make-up seldom changes, so their nodes are listed once
+// for it, and each call only follows the transforms of the nodes that are on.
 std::span<const engine::Box> CanvasM::HudBoxes() const {
     hudBoxes_.clear();
-    for (const auto& bar : hud) {
-        if (bar->IsActive()) AddPictureBoxes(*bar, engine::Canvas::ToCanvas(*bar), hudBoxes_);
+    hudBars_.resize(hud.size());
+    // The bars share a parent, whose way to the canvas is found once.
+    const engine::Node* parent = nullptr;
+    engine::Affine parentToCanvas;
+    for (size_t i = 0; i < hud.size(); ++i) {
+        const engine::Node& bar = *hud[i];
+        if (!bar.IsActive()) continue;
+        HudBar& known = hudBars_[i];
+        if (known.revision != bar.BranchRevision()) {
+            known.parts.clear();
+            AddHudParts(bar, 0, known.parts);
+            known.transforms.resize(known.parts.size());
+            known.isCanvas = bar.Get<engine::Canvas>();
+            known.revision = bar.BranchRevision();
+        }
+        if (known.isCanvas || !bar.Parent()) {
+            known.transforms[0] = engine::Canvas::ToCanvas(bar);
+        } else {
+            if (bar.Parent() != parent) parentToCanvas = engine::Canvas::ToCanvas(*(parent = bar.Parent()));
+            known.transforms[0] = parentToCanvas * bar.ToParent();
+        }
+        for (size_t place = 0; place < known.parts.size(); ++place) {
+            const HudPart& part = known.parts[place];
+            // Whatever lies below a node that is off is off as well.
+            if (!part.node->IsActive()) continue;
+            if (place > 0) known.transforms[place] = known.transforms[part.parent] * part.node->ToParent();
+            if (part.image && part.image->picture)
+                hudBoxes_.push_back(known.transforms[place] * part.image->rect().LocalBox());
+        }
     }
     return hudBoxes_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,7 +13,8 @@ class PostManBagPanel;
 
 namespace engine {
 class Graphic;
-}
+class Image;
+}  // namespace engine
 
 namespace Varnik {
 
@@ -73,6 +75,26 @@ private:
     engine::Ref<Multilingual> FloatBarTxt;
     /// The banner is up, but stays away while something covers the shop.
     bool isGreeting_ = false;
+
+    /// A node of a HUD bar, with the place of its parent among the bar's nodes.
+    struct HudPart {
+        const engine::Node* node;
+        const engine::Image* image;
+        size_t parent;
+    };
+    /// A bar's nodes in the order of the tree, as they were at its `BranchRevision` `revision`, and their transforms to
+    /// the canvas at the last call.
+    struct HudBar {
+        std::optional<uint64_t> revision;
+        std::vector<HudPart> parts;
+        std::vector<engine::Affine> transforms;
+        /// The bar is a canvas of its own, rather than lying in its parent's.
+        bool isCanvas = false;
+    };
+    /// Adds `node` and everything below it to `parts`, parents first, as `Node::ToWorld` takes them.
+    static void AddHudParts(const engine::Node& node, size_t parent, std::vector<HudPart>& parts);
+
+    mutable std::vector<HudBar> hudBars_;
     mutable std::vector<engine::Box> hudBoxes_;
 };
 

@@ -57,6 +57,30 @@ TEST_F(SceneTest, EveryAwakeComesBeforeAnyStartAndSleepersWaitUntilSwitchedOn) {
     EXPECT_THAT(calls, ElementsAre("C.Awake", "C.Start", "C.Update"));
 }
 
+TEST_F(SceneTest, ABranchRevisionChangesWithTheMakeUpBelowAndNothingElse) {
+    Load(R"(<Node name="A"><Node name="B"><Node name="C"/></Node><Node name="D"/></Node><Node name="E"/>)");
+    Node &a = Scene().Require("A"), &b = a.Require("B"), &c = b.Require("C"), &e = Scene().Require("E");
+    const auto changes = [&](const std::function<void()>& change) {
+        const uint64_t before[] = {a.BranchRevision(), b.BranchRevision(), c.BranchRevision(), e.BranchRevision()};
+        change();
+        return std::vector<bool>{a.BranchRevision() != before[0], b.BranchRevision() != before[1],
+                                 c.BranchRevision() != before[2], e.BranchRevision() != before[3]};
+    };
+    // Each answer tells for A, B, C and E in turn.
+    EXPECT_THAT(changes([&] { c.AddChild("F"); }), ElementsAre(true, true, true, false));
+    EXPECT_THAT(changes([&] { c.Add<Probe>(); }), ElementsAre(true, true, true, false));
+    EXPECT_THAT(changes([&] { b.SetAsLastSibling(); }), ElementsAre(true, false, false, false));
+    EXPECT_THAT(changes([&] { c.Require("F").Destroy(); }), ElementsAre(true, true, true, false));
+    EXPECT_THAT(changes([&] { c.SetParent(e); }), ElementsAre(true, true, false, true));
+    EXPECT_THAT(changes([&] {
+                    a.SetActive(false);
+                    c.SetPosition({3, 4});
+                    c.SetScale(2);
+                    c.SetRotation(90);
+                }),
+                ElementsAre(false, false, false, false));
+}
+
 TEST_F(SceneTest, ADestroyedNodeGetsNoMoreCallsAndItsHandlesStayDead) {
     Load(R"(<Node name="A"><Probe/></Node><Node name="B"><Probe/></Node>)");
     Probe& a = Scene().Require<Probe>("A");

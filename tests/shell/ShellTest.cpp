@@ -54,6 +54,65 @@ protected:
     playtest::Hand hand{game};
 };
 
+// What lies under the HUD, found afresh: each picture that is on, in the order of the tree, where its rectangle lies.
+std::vector<engine::Box> PicturesOfTheHud() {
+    std::vector<engine::Box> boxes;
+    for (const auto& bar : CanvasM::Instance->hud) {
+        bar->ForEachActive([&](const engine::Node& node) {
+            const auto* image = node.Get<engine::Image>();
+            if (image && image->picture) boxes.push_back(image->rect().CanvasBox());
+        });
+    }
+    return boxes;
+}
+
+MATCHER(LiesAtAbout, "") {
+    const auto& [box, expected] = arg;
+    return glm::distance(box.min, expected.min) < 0.01f && glm::distance(box.max, expected.max) < 0.01f;
+}
+
+TEST_F(ShellTest, TheHudsPicturesFollowEveryChangeOfTheBars) {
+    game.Wait(3);
+    engine::Node& bottom = RequireTarget("MenuPanel/BottomMenu");
+    engine::Node& icon = RequireTarget("BottomMenu/HairIcon");
+    const auto* picture = icon.Require<engine::Image>().picture;
+    engine::Node* added = nullptr;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"an icon hidden", [&] { icon.SetActive(false); }},
+        {"shown again", [&] { icon.SetActive(true); }},
+        {"moved",
+         [&] {
+             icon.SetPosition(icon.Position() + engine::Vec2{30, 40});
+         }},
+        {"a bar moved",
+         [&] {
+             bottom.SetLocalPosition(bottom.LocalPosition() + engine::Vec2{0, -20});
+         }},
+        {"a picture added",
+         [&] {
+             added = &icon.AddChild("Added");
+             added->Add<engine::Image>().picture = picture;
+             engine::Rect::Of(*added).SetSize({20, 10});
+         }},
+        {"its picture taken", [&] { added->Require<engine::Image>().picture = nullptr; }},
+        {"given back", [&] { added->Require<engine::Image>().picture = picture; }},
+        {"resized",
+         [&] {
+             engine::Rect::Of(*added).SetSize({50, 60});
+         }},
+        {"put first", [&] { icon.SetAsFirstSibling(); }},
+        {"moved to another bar", [&] { added->SetParent(RequireTarget("MenuPanel/TopMenu")); }},
+        {"destroyed", [&] { added->Destroy(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        const std::span<const engine::Box> boxes = CanvasM::Instance->HudBoxes();
+        EXPECT_THAT(std::vector(boxes.begin(), boxes.end()), testing::Pointwise(LiesAtAbout(), PicturesOfTheHud()));
+    }
+}
+
 TEST_F(ShellTest, ClosingAWindowBringsBackItsCallerWithItsOldArgument) {
     Manager().ShowWindow("", "DialogPanel", DialogPanel::Texts::Keys("first,message"));
     Manager().ShowWindow("DialogPanel", "HairPanel");

@@ -33,6 +33,7 @@ Node& Node::AddChild(std::string name) {
 void Node::Adopt(std::unique_ptr<Node> child) {
     Node& adopted = *children_.emplace_back(std::move(child));
     adopted.parent_ = this;
+    Reshaped();
     adopted.Notify(&Component::OnParentChanged);
     adopted.NotifyTree(&Component::OnAncestorsChanged);
     Notify(&Component::OnChildrenChanged);
@@ -43,6 +44,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = parent_->children_.begin() + static_cast<ptrdiff_t>(SiblingIndex());
     std::unique_ptr<Node> self = std::move(*place);
     parent_->children_.erase(place);
+    parent_->Reshaped();
     std::exchange(parent_, nullptr)->Notify(&Component::OnChildrenChanged);
     return self;
 }
@@ -70,6 +72,7 @@ void Node::SetSiblingIndex(size_t index) {
     const auto to = siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size() - 1));
     if (from == to) return;
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    parent_->Reshaped();
     parent_->Notify(&Component::OnChildrenChanged);
 }
 
@@ -148,6 +151,11 @@ void Node::NotifyTree(void (Component::*hook)()) {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyTree(hook);  // NOLINT(modernize-loop-convert)
 }
 
+void Node::Reshaped() {
+    const uint64_t revision = ++lastRevision_;
+    for (Node* node = this; node; node = node->parent_) node->branchRevision_ = revision;
+}
+
 Vec2 Node::Position() const { return parent_ ? parent_->ToWorld() * toParent_.origin : toParent_.origin; }
 
 void Node::SetPosition(Vec2 position) {
@@ -176,6 +184,7 @@ void Node::SetScale(Vec2 scale) {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components_.emplace_back(std::move(component));
+    Reshaped();
     attached.node_ = this;
     attached.serial_ = World::Get().NextSerial();
     attached.FollowNode();

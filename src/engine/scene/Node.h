@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ public:
     void SetSiblingIndex(size_t index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
+
+    /// Changes whenever a node joins, leaves or moves among its siblings anywhere from this one down, or one of them
+    /// is given a component; not for a transform or for being switched on or off. What is worked out from a branch's
+    /// make-up may be kept while this stays.
+    uint64_t BranchRevision() const { return branchRevision_; }
 
     /// The node at "Child/Grandchild", active or not, or null. "" and "." are this node and ".." is its parent.
     Node* Find(std::string_view path) const;
@@ -159,6 +165,10 @@ private:
     void Collect(std::vector<Node*>& nodes);
     void Notify(void (Component::*hook)());
     void NotifyTree(void (Component::*hook)());
+    /// Gives this node and its ancestors a new `BranchRevision`.
+    void Reshaped();
+
+    static inline uint64_t lastRevision_ = 0;
 
     Node* parent_ = nullptr;
     Affine toParent_;
@@ -167,6 +177,7 @@ private:
     bool isDying_ = false;
     Vec2 position_{}, anchorPoint_{}, scale_{1, 1};
     float rotation_ = 0, z_ = 0;
+    uint64_t branchRevision_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Node>> children_;
     std::string name_;
