@@ -550,6 +550,53 @@ TEST_F(ShellTest, ABadgeIsListedOnceHoweverOftenItIsGivenAndAgainAfterItIsLetGo)
     EXPECT_EQ(listed(), 1);
 }
 
+TEST_F(ShellTest, TheDecorationIconAnswersInTheFrameAfterAnyChangeThatTurnsAnEntry) {
+    game.Wait(1);
+    RedDotSystem& badges = *RedDotSystem::Instance;
+    // Two entries of the shop whose next levels are for sale; the first is made to cost one silver and a letter.
+    std::vector<RedDotNode*> entries;
+    for (const auto& badge : badges.GetRedDots()) {
+        const int group = badge->Group;
+        if (badge->RedDotType != RedDotSystem::RedDot::Adorn || group >= AdornGroups::FirstInYard) continue;
+        if (Beans().GetAdornLv(group) + 1 < std::ssize(*Tables().GetAdorns(group))) entries.push_back(badge.Get());
+    }
+    ASSERT_GE(entries.size(), 2);
+    RedDotNode& entry = *entries[0];
+    const int group = entry.Group, level = Beans().GetAdornLv(group);
+    const int top = static_cast<int>(std::ssize(*Tables().GetAdorns(group))) - 1;
+    const int letter = Tables().GetAllLetter().back().ID;
+    ASSERT_FALSE(Beans().GetHadLetter(letter));
+    auto& row = const_cast<Adorn&>(*Tables().GetAdorn(group, level));
+    row = {.Group = row.Group, .Level = row.Level, .NormalUnlockCost = 1, .LetterClaim = letter};
+    Beans().AddPlayerGold(-Beans().GetPlayerGold());
+    Beans().AddPlayerPrestige(-Beans().GetPlayerPrestige());
+    Beans().AddPlayerSilver(1 - Beans().GetPlayerSilver());
+
+    const auto& icon = RequireTarget("AdornIcon/RedDotNode").Require<RedDotNode>();
+    const std::tuple<const char*, std::function<void()>, bool> changes[] = {
+        {"nothing yet", [] {}, false},
+        {"the letter had", [&] { Beans().SetHadLetter(letter); }, true},
+        {"the silver spent", [&] { Beans().AddPlayerSilver(-1); }, false},
+        {"silver again", [&] { Beans().AddPlayerSilver(1); }, true},
+        {"the entry let go", [&] { badges.Forget(entry); }, false},
+        {"given again", [&] { badges.AddRedDot(entry); }, true},
+        {"bought to the top", [&] { Beans().SetAdornLv(group, top); }, false},
+        {"back down", [&] { Beans().SetAdornLv(group, level); }, true},
+        {"given for another group",
+         [&] {
+             entry.Group = entries[1]->Group;
+             badges.AddRedDot(entry);
+         },
+         false},
+    };
+    for (const auto& [change, make, shows] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        game.Frames(1);
+        EXPECT_EQ(icon.isShow, shows);
+    }
+}
+
 TEST_F(ShellTest, MusicThatIsStartedWhileMutedWaitsAndThenFadesIn) {
     SoundManager& sound = *SoundManager::Instance;
     sound.MusicSource->Stop();

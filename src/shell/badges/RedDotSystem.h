@@ -15,10 +15,13 @@ public:
 
     static inline engine::Ref<RedDotSystem> Instance;
 
+    /// Also for a badge that is listed already, whose entry may have been given another group.
     void AddRedDot(Varnik::RedDotNode& badge);
     const std::vector<engine::Ref<Varnik::RedDotNode>>& GetRedDots() const { return redDots; }
     /// Lets go of a badge that is being destroyed.
     void Forget(Varnik::RedDotNode& badge);
+    /// Changes whenever a badge is given or let go.
+    uint64_t Revision() const { return revision_; }
 
     static void ShowHair(Varnik::RedDotNode& badge, int hairGroup);
     static void ShowAdron(Varnik::RedDotNode& badge, int adornGroup);
@@ -34,4 +37,5 @@ private:
     void Awake() override { Instance = this; }
 
     std::vector<engine::Ref<Varnik::RedDotNode>> redDots;
+    uint64_t revision_ = 0;
 };
