@@ -13,6 +13,9 @@
 #include "shop/drops/SingleDrops.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
+#include "shop/people/GuestQueue.h"
+#include "shop/people/Room.h"
+#include "shop/people/WatchArea.h"
 #include "shop/yard/ZhanJiaServer.h"
 #include "shop/yard/manufactoryServerComponent.h"
 
@@ -108,6 +111,41 @@ TEST_F(Yard, AProductGoesFromTheMachineToTheShelfAndIsUsedUpForPrestige) {
     EXPECT_GT(drops, 0u);
     EXPECT_LT(drops, static_cast<size_t>(tonic.UseNum));
     EXPECT_FALSE(shelf.node().Find("Left/Product"));
+}
+
+TEST_F(Yard, CustomersWhoComeToTheShelfTogetherBrowseAShoulderApart) {
+    Beans().SetAdornLv(kShelf, 1);
+    GuestQueue& queue = *Scene().Require<ZhanJiaServer>("Shelf").GetQueue();
+    const engine::Box spots[] = {Scene().Require<WatchArea>("Shelf/Beside").Bounds(),
+                                 Scene().Require<WatchArea>("Shelf/InFront").Bounds()};
+    TouristsManager& manager = *GameContext::ctx->guestManger;
+    const engine::Prefab student("Prefabs/Customers/Student");
+    // A full queue's worth through the gate at once, again and again, since each spot is drawn at random.
+    int crowded = 0;
+    for (int trial = 0; trial < 20; ++trial) {
+        std::vector<engine::Ref<Tourist>> guests;
+        for (int i = 0; i < queue.Capacity; ++i) {
+            Tourist& guest = manager.CreateGuest(student, {0, 26});
+            queue.Enqueue(guest);
+            guests.emplace_back(guest);
+        }
+        for (int64_t frame = 0; frame < engine::FramesIn(8); ++frame) {
+            game.Frames(1);
+            std::vector<engine::Vec2> browsing;
+            for (const engine::Ref<Tourist>& guest : guests) {
+                const engine::Vec2 at = guest->node().Position();
+                const bool atSpot =
+                    std::ranges::any_of(spots, [&](const engine::Box& box) { return box.Contains(at); });
+                if (atSpot && engine::Distance(at, guest->character->navAgent->destination) < 0.01f)
+                    browsing.push_back(at);
+            }
+            for (size_t a = 0; a < browsing.size(); ++a) {
+                for (size_t b = a + 1; b < browsing.size(); ++b) crowded += Crowds(browsing[a], browsing[b]);
+            }
+        }
+        for (const engine::Ref<Tourist>& guest : guests) guest->node().Destroy();
+    }
+    EXPECT_EQ(crowded, 0) << "frames in which two browsed in each other";
 }
 
 TEST_F(Yard, EveryPrayerGivesExactlyOnePrize) {

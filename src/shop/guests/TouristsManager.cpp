@@ -158,13 +158,17 @@ void TouristsManager::GuestLeaveBy(Tourist& tourist, const WatchArea& exit) {
         tourist.FadeOut({&tourist.node(), &engine::Node::Destroy}, kStreetFade);
     };
     // Those who leave by the same way end their walks a shoulder apart, rather than fade out in each other.
-    std::vector<engine::Vec2> taken;
+    tourist.character->SetDestination(exit.RandomPosClearOf(GoalsIn(exit.Bounds(), tourist)), {&tourist, vanish});
+}
+
+std::vector<engine::Vec2> TouristsManager::GoalsIn(const engine::Box& box, const Tourist& besides) const {
+    std::vector<engine::Vec2> goals;
     for (const engine::Ref<Tourist>& other : tourists) {
-        if (!other || other.Get() == &tourist) continue;
+        if (!other || other.Get() == &besides) continue;
         const engine::Vec2 goal = other->character->navAgent->destination;
-        if (exit.Bounds().Contains(goal)) taken.push_back(goal);
+        if (box.Contains(goal)) goals.push_back(goal);
     }
-    tourist.character->SetDestination(exit.RandomPosClearOf(taken), {&tourist, vanish});
+    return goals;
 }
 
 void TouristsManager::GuestWanderThenLeave(Tourist& tourist) {

@@ -41,6 +41,9 @@ public:
     /// A queued customer gives up its place and hurries out, complaining.
     void DriveOff(Tourist& tourist, GuestSpeech complaint);
 
+    /// Where the customers but `besides` are walking to, or stand, that lies in `box`: whoever is sent there next can
+    /// keep a shoulder from them.
+    std::vector<engine::Vec2> GoalsIn(const engine::Box& box, const Tourist& besides) const;
     /// The first `amount` customers, in order of arrival, that are within `r` of `center`.
     std::vector<Tourist*> FindVicinalTourist(const engine::Node& center, float r, int amount) const;
     void CheckTouristUnlockCondition();

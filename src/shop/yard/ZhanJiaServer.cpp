@@ -1,6 +1,7 @@
 #include "shop/yard/ZhanJiaServer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
@@ -20,6 +21,7 @@
 #include "shop/GameContext.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/guests/Tourist.h"
+#include "shop/guests/TouristsManager.h"
 #include "shop/people/WatchArea.h"
 #include "shop/yard/BagPicks.h"
 
@@ -54,7 +56,11 @@ void ZhanJiaServer::Update() {
 
     if (auto* guest = queue ? dynamic_cast<Tourist*>(queue->Dequeue()) : nullptr) {
         const auto browse = [this, guest] { StartRoutine(Browse(*guest)); };
-        guest->character->SetDestination(WatchArea::RandomPosIn(guestAreas), {this, browse});
+        // Those who come through the gate together browse a shoulder apart, rather than in each other.
+        std::vector<engine::Vec2> taken;
+        for (const auto& area : guestAreas)
+            std::ranges::copy(TouristsManager::Instance->GoalsIn(area->Bounds(), *guest), std::back_inserter(taken));
+        guest->character->SetDestination(WatchArea::RandomPosClearOf(guestAreas, taken), {this, browse});
     }
 }
 
