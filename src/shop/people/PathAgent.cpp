@@ -55,12 +55,12 @@ Vec2 Turned(Vec2 v, Vec2 turning) { return {v.x * turning.x - v.y * turning.y, v
 
 /// When one who is `apart` from another, and moves `closing` faster, first comes within `room` of them on both axes,
 /// and when it leaves again; the entry is 0 for those who already stand in each other, and the exit infinite for
-/// those who never part.
+/// those who never part. Nothing comes of a meeting later than `within`.
 struct Meeting {
     float enter, leave;
 };
 
-std::optional<Meeting> Meet(Vec2 apart, Vec2 closing, Vec2 room) {
+std::optional<Meeting> Meet(Vec2 apart, Vec2 closing, Vec2 room, float within) {
     float enter = 0, leave = INFINITY;
     for (int axis = 0; axis < 2; ++axis) {
         const float d = apart[axis], v = closing[axis], r = room[axis];
@@ -71,8 +71,9 @@ std::optional<Meeting> Meet(Vec2 apart, Vec2 closing, Vec2 room) {
         const float a = (-r - d) / v, b = (r - d) / v;
         enter = std::max(enter, std::min(a, b));
         leave = std::min(leave, std::max(a, b));
+        // The entry only comes later and the exit sooner with the other axis.
+        if (enter >= leave || leave <= 0 || enter > within) return std::nullopt;
     }
-    if (enter >= leave || leave <= 0) return std::nullopt;
     return Meeting{enter, leave};
 }
 
@@ -84,9 +85,9 @@ void PathAgent::Describe(engine::Fields& fields) {
     fields("elbowRoom", elbowRoom);
 }
 
-engine::Vec2 PathAgent::KeptFrom(const Other& other) const {
+engine::Vec2 PathAgent::KeptFrom(Vec2 velocity) const {
     // The way already keeps clear of those who stood when it was found, by the elbow room alone.
-    return other.velocity == Vec2{} ? elbowRoom : elbowRoom * kMargin;
+    return velocity == Vec2{} ? elbowRoom : elbowRoom * kMargin;
 }
 
 bool PathAgent::InTheWay() const {
@@ -158,14 +159,18 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
     engine::Navigation& navigation = engine::Navigation::Get();
     nearby.clear();
     const auto heed = [&](const engine::Passer& other) {
-        const Vec2 at = other.at, velocity = other.velocity;
-        const Vec2 apart = glm::abs(position - at) - room;
-        const float gap = std::max(apart.x, apart.y);
-        if (gap > (speed + engine::Length(velocity)) * kForesight) return;
-        if (nearby.size() < kMostHeeded) return nearby.push_back({at, velocity, gap});
+        const Vec2 velocity = other.velocity, apart = position - other.at;
+        const Vec2 outside = glm::abs(apart) - room;
+        const float gap = std::max(outside.x, outside.y);
+        // Most stand, and are heeded as far as this walker goes in the time foreseen.
+        if (velocity == Vec2{} ? gap > speed * kForesight : gap > (speed + engine::Length(velocity)) * kForesight) {
+            return;
+        }
+        const Other heeded{apart, velocity, KeptFrom(velocity), gap};
+        if (nearby.size() < kMostHeeded) return nearby.push_back(heeded);
         // In a throng, in place of the farthest of those heeded.
         Other& farther = *std::ranges::max_element(nearby, {}, &Other::gap);
-        if (gap < farther.gap) farther = {at, velocity, gap};
+        if (gap < farther.gap) farther = heeded;
     };
     const auto stillWanted = [&] {
         const float wanted = nearby.size() < kMostHeeded ? farthest : std::ranges::max(nearby, {}, &Other::gap).gap;
@@ -175,8 +180,7 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
     bool inTheWay = false, anyoneWalks = false;
     for (const Other& other : nearby) {
         anyoneWalks = anyoneWalks || other.velocity != Vec2{};
-        const auto meeting = Meet(position - other.at, straight * speed - other.velocity, KeptFrom(other));
-        inTheWay = inTheWay || (meeting && meeting->enter <= kForesight);
+        inTheWay = inTheWay || Meet(other.apart, straight * speed - other.velocity, other.room, kForesight);
     }
     // Leaving a seat's footprint, the path is the only way out.
     if (!inTheWay || !navigation.Grid().IsWalkable(position)) {
@@ -206,10 +210,11 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
     const auto weigh = [&](Choice& choice) {
         const Vec2 velocity = Turned(straight, kTurnings[choice.turning]) * choice.pace;
         for (const Other& other : nearby) {
-            const auto meeting = Meet(position - other.at, velocity * speed - other.velocity, KeptFrom(other));
             // Time is counted as the way walked at full pace, so that dawdling does not put off meeting someone
             // who stands.
-            if (!meeting || meeting->enter * choice.pace > kForesight) continue;
+            const auto meeting =
+                Meet(other.apart, velocity * speed - other.velocity, other.room, kForesight / choice.pace);
+            if (!meeting) continue;
             // Someone met later matters less; for someone already met, what counts is how soon they part.
             choice.cost += meeting->enter > 0 ? kMeetingCost * (1 / (meeting->enter * choice.pace) - 1 / kForesight)
                                               : kOverlapCost * std::min(meeting->leave, kForesight);

@@ -28,9 +28,10 @@ public:
     float speed = 2;
 
 private:
+    /// Someone heeded: where this walker stands from them, how they go, the room kept from them, and how far
+    /// outside that room this walker stands.
     struct Other {
-        engine::Vec2 at, velocity;
-        /// How far outside the room kept from them.
+        engine::Vec2 apart, velocity, room;
         float gap;
     };
     struct Heading {
@@ -42,8 +43,8 @@ private:
     void Update() override;
     void OnPathComplete(const std::vector<engine::Vec2>& answer);
     void Step();
-    /// The room this walker keeps from someone.
-    engine::Vec2 KeptFrom(const Other& other) const;
+    /// The room this walker keeps from someone who goes at `velocity`.
+    engine::Vec2 KeptFrom(engine::Vec2 velocity) const;
     /// The way to go this frame, instead of straight at the waypoint, so as to keep clear of others.
     Heading Swerve(engine::Vec2 position, engine::Vec2 straight, engine::Vec2 waypoint);
     Heading Straight(engine::Vec2 straight);
