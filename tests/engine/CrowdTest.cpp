@@ -108,6 +108,9 @@ TEST_F(CrowdTest, TheCrowdIsSortedAgainEachFrameAndWhenSomeoneJoins) {
     other.node().SetPosition({3, 0});
     Frames(1);
     EXPECT_THAT(seenAt(), testing::UnorderedElementsAre(Vec2{3, 0}, Vec2{-1, 0}));
+    other.seen = false;
+    Frames(1);
+    EXPECT_THAT(seenAt(), testing::ElementsAre(Vec2{-1, 0}));
 }
 
 }  // namespace

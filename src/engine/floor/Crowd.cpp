@@ -24,10 +24,12 @@ void Crowd::Sort() {
     sortedIn_ = frame;
     changed_ = false;
 
-    // Walkers mostly share a parent, whose place on the floor is worked out once.
-    joined_.clear();
+    // Walkers mostly share a parent, whose place on the floor is worked out once. Where the same walkers stand in
+    // the same cells as at the last sorting, each keeps its place and only what is known of it changes.
     const Node* parent = nullptr;
     Affine parentToWorld;
+    size_t count = 0;
+    bool moved = false;
     walkers_.ForEach([&](const Walker& walker) {
         if (!walker.InTheWay()) return;
         const Node& node = walker.node();
@@ -36,8 +38,23 @@ void Crowd::Sort() {
             parentToWorld = parent ? parent->ToWorld() : Affine{};
         }
         const Vec2 at = parentToWorld * node.ToParent().origin;
-        joined_.push_back({{&walker, at, walker.Velocity()}, CellOf(at.x), CellOf(at.y), 0});
+        const Joined now{{&walker, at, walker.Velocity()}, CellOf(at.x), CellOf(at.y)};
+        if (count == joined_.size()) {
+            joined_.push_back(now);
+            moved = true;
+        } else if (Joined& before = joined_[count];
+                   before.passer.walker == &walker && before.column == now.column && before.row == now.row) {
+            before.passer = now.passer;
+            sorted_[before.place] = now.passer;
+        } else {
+            before = now;
+            moved = true;
+        }
+        ++count;
     });
+    moved = moved || count < joined_.size();
+    joined_.resize(count);
+    if (!moved && !starts_.empty()) return;
 
     // The floor that they stand on, and at least one cell.
     int left = 0, right = 0, bottom = 0, top = 0;
@@ -57,14 +74,15 @@ void Crowd::Sort() {
     rows_ = static_cast<int>(std::min(int64_t{top} - bottom + 1, int64_t{kMostCells}));
 
     // Counted into their cells, and laid out cell after cell, keeping the order in which they joined.
+    const auto cellOf = [this](const Joined& one) { return RowOf(one.row) * columns_ + ColumnOf(one.column); };
     starts_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
-    for (Joined& one : joined_) {
-        one.cell = RowOf(one.row) * columns_ + ColumnOf(one.column);
-        ++starts_[one.cell + 1];
-    }
+    for (const Joined& one : joined_) ++starts_[cellOf(one) + 1];
     for (size_t cell = 1; cell < starts_.size(); ++cell) starts_[cell] += starts_[cell - 1];
     sorted_.resize(joined_.size());
-    for (const Joined& one : joined_) sorted_[starts_[one.cell]++] = one.passer;
+    for (Joined& one : joined_) {
+        one.place = starts_[cellOf(one)]++;
+        sorted_[one.place] = one.passer;
+    }
     // Each start has moved on to where the next cell begins.
     std::shift_right(starts_.begin(), starts_.end(), 1);
     starts_[0] = 0;

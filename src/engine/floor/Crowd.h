@@ -84,10 +84,11 @@ private:
     struct Span {
         int first, last;
     };
-    /// A walker in the way, in the cell where it stands, and that cell's place in `starts_`.
+    /// A walker in the way, in the cell where it stands, and its place in `sorted_`.
     struct Joined {
         Passer passer;
-        int column, row, cell;
+        int column, row;
+        size_t place = 0;
     };
 
     static constexpr float kCell = 2;
