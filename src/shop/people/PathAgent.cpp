@@ -61,13 +61,15 @@ struct Meeting {
 };
 
 std::optional<Meeting> Meet(Vec2 apart, Vec2 closing, Vec2 room, float within) {
+    // Most never meet, for on one axis they stand clear and do not close in.
+    for (int axis = 0; axis < 2; ++axis) {
+        const float d = apart[axis], v = closing[axis];
+        if (std::abs(d) >= room[axis] && (v == 0 || (d > 0) == (v > 0))) return std::nullopt;
+    }
     float enter = 0, leave = INFINITY;
     for (int axis = 0; axis < 2; ++axis) {
         const float d = apart[axis], v = closing[axis], r = room[axis];
-        if (v == 0) {
-            if (std::abs(d) >= r) return std::nullopt;
-            continue;
-        }
+        if (v == 0) continue;
         const float a = (-r - d) / v, b = (r - d) / v;
         enter = std::max(enter, std::min(a, b));
         leave = std::min(leave, std::max(a, b));
