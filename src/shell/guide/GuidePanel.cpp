@@ -104,9 +104,13 @@ void GuidePanel::FitDialogToHud() {
             halfWidth = std::max(halfWidth, std::min(reach, std::min(at.x - screen.min.x, screen.max.x - at.x)));
         }
     }
+    const Vec2 size{halfWidth * 2, dialogSize_.y}, pivot{0.5f, dialogPivotY_ - rise / dialogSize_.y};
     engine::Rect& rect = engine::Rect::Of(*dialogGo);
-    rect.SetSize({halfWidth * 2, dialogSize_.y});
-    rect.SetPivot({0.5f, dialogPivotY_ - rise / dialogSize_.y});
+    // Mostly it fits as it did in the last frame, and the rectangle is not laid out again for nothing.
+    const bool isLaidOut = rect.HasOwnSize() && !rect.IsStretched(0) && !rect.IsStretched(1);
+    if (isLaidOut && rect.LocalBox() == engine::Box{-pivot * size, (1.0f - pivot) * size}) return;
+    rect.SetSize(size);
+    rect.SetPivot(pivot);
 }
 
 engine::Graphic* GuidePanel::MarkOn(engine::Node& subject) {
