@@ -12,11 +12,6 @@ Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};
 }
 
-Box Affine::operator*(const Box& box) const {
-    const Vec2 size = box.Size();
-    return Box::Around(*this * box.Center(), glm::abs(x) * size.x + glm::abs(y) * size.y);
-}
-
 Affine Affine::Inverse() const {
     const float determinant = x.x * y.y - y.x * x.y;
     if (determinant == 0) return {{}, {}, {}};

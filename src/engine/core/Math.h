@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/ext/vector_float2.hpp>
 #include <glm/ext/vector_float4.hpp>
 
@@ -62,8 +63,11 @@ struct Affine {
     Vec2 operator*(Vec2 p) const { return x * p.x + y * p.y + origin; }
     Affine operator*(const Affine& o) const { return {x * o.x.x + y * o.x.y, x * o.y.x + y * o.y.y, *this * o.origin}; }
 
-    /// The smallest box that holds the transformed `box`.
-    Box operator*(const Box& box) const;
+    /// The smallest box that holds the transformed `box`. Here, as the interface asks for thousands a frame.
+    Box operator*(const Box& box) const {
+        const Vec2 size = box.Size();
+        return Box::Around(*this * box.Center(), glm::abs(x) * size.x + glm::abs(y) * size.y);
+    }
 
     /// The opposite transform. One that is scaled to nothing maps every point to zero.
     Affine Inverse() const;
