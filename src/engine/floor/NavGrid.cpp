@@ -38,11 +38,6 @@ NavGrid::NavGrid(std::span<const Box> walkable, std::span<const Box> obstacles) 
     for (const Box& box : obstacles) Fill(box, false);
 }
 
-NavGrid::Cell NavGrid::CellAt(Vec2 point) const {
-    const Vec2 cell = glm::floor((point - origin_) / kCellSize);
-    return {static_cast<int>(cell.x), static_cast<int>(cell.y)};
-}
-
 void NavGrid::Fill(const Box& box, bool open) {
     const Cell first = CellAt(box.min), last = CellAt(box.max);
     for (int y = std::max(first.y, 0); y <= std::min(last.y, height_ - 1); ++y) {

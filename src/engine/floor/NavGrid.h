@@ -49,7 +49,15 @@ private:
     static constexpr int kLandmarks = 8;
     using Costs = std::array<uint16_t, kLandmarks>;
 
-    Cell CellAt(Vec2 point) const;
+    Cell CellAt(Vec2 point) const {
+        const Vec2 at = (point - origin_) / kCellSize;
+        return {FloorOf(at.x), FloorOf(at.y)};
+    }
+    /// What `std::floor` gives, but cheaper: every look at the floor needs it twice.
+    static int FloorOf(float v) {
+        const int down = static_cast<int>(v);
+        return static_cast<float>(down) > v ? down - 1 : down;
+    }
     Vec2 Middle(Cell cell) const { return origin_ + (Vec2(cell.x, cell.y) + 0.5f) * kCellSize; }
     int IndexOf(Cell cell) const { return cell.y * width_ + cell.x; }
     Cell CellOf(int index) const { return {index % width_, index / width_}; }
