@@ -1,4 +1,7 @@
+#include "engine/gfx/Screen.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "panels/decor/AdornItem.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
 #include "shell/windows/UIManagers.h"
@@ -153,5 +156,86 @@ TEST_F(ListWindowsTest, AStrangerShowsNothingAndATypeWithoutRewardIsSettledByALo
     EXPECT_FALSE(Shows("CustomInfoPanel/GetReward"));
     EXPECT_TRUE(Beans().GetCustomerGetedReward(200));
 }
+
+/// The list windows at a shape of the window, in a shop whose lists are long.
+struct Shape {
+    const char* size;
+    /// Whether the screen is taller than the windows were drawn for.
+    bool isTall;
+
+    friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.size; }
+};
+
+class ListWindowShapesTest : public testing::TestWithParam<Shape> {
+protected:
+    static constexpr float kDrawnHeight = 1040;
+
+    ~ListWindowShapesTest() override { EXPECT_EQ(game.Log().ErrorCount(), 0); }
+
+    /// Opens the window alone, and lets it settle.
+    engine::Rect& Open(std::string_view window) {
+        UIManagers::Instance->HideAllWindow();
+        UIManagers::Instance->ShowWindow("", window);
+        game.Wait(0.5);
+        return playtest::RequireTarget(window).Require<engine::Rect>();
+    }
+
+    playtest::Driver game{[] {
+        auto options = playtest::DriverOptions::Parse({"--size", GetParam().size});
+        // Enough prestige for the daily tasks.
+        options.prefs = {{"GUIDE", 18}, {"Customer", EveryCustomerMet()}, {"PlayerPrestige", "100000"}};
+        return options;
+    }()};
+};
+
+TEST_P(ListWindowShapesTest, AListWindowHangsUnderTheTopBarAndGrowsByWholeRowsIntoTheRoomOfATallScreen) {
+    const engine::Box topBar = playtest::RequireTarget("TopMenu").Require<engine::Rect>().CanvasBox();
+    for (const char* window : {"AdornPanel", "HairPanel", "TaskPanel"}) {
+        Open(window);
+        const float sign = playtest::BoxOf(playtest::RequireTarget(fmt::format("{}/Title", window))).max.y;
+        EXPECT_THAT(sign, testing::AllOf(testing::Le(topBar.min.y), testing::Ge(topBar.min.y - 30))) << window;
+    }
+
+    // The decorations are many more than a window shows.
+    const engine::Rect& decor = Open("AdornPanel");
+    const engine::Box safe = engine::Screen::SafeArea();
+    if (!GetParam().isTall) {
+        EXPECT_EQ(decor.Size().y, kDrawnHeight);
+    } else {
+        EXPECT_GT(decor.Size().y, kDrawnHeight);
+        EXPECT_GT(decor.CanvasBox().min.y, safe.min.y);
+        int shown = 0;
+        for (const AdornItem* entry : playtest::RequireTarget("AdornPanel").GetAll<AdornItem>()) {
+            const auto box = playtest::VisibleBoxOf(entry->node());
+            if (!box) continue;
+            EXPECT_FLOAT_EQ(box->max.y - box->min.y, entry->node().Require<engine::Rect>().Size().y)
+                << entry->node().Path() << " shows in part";
+            ++shown;
+        }
+        EXPECT_GT(shown, 5);
+    }
+
+    // The styles fit in the window as it was drawn.
+    EXPECT_EQ(Open("HairPanel").Size().y, kDrawnHeight);
+
+    // Its frame stays put as the tabs change lists.
+    const engine::Rect& tasks = Open("TaskPanel");
+    const engine::Box achievements = tasks.CanvasBox();
+    EXPECT_EQ(achievements.max.y - achievements.min.y > kDrawnHeight, GetParam().isTall);
+    for (const char* tab : {"TaskPanel/ToggleGroup/Daily", "TaskPanel/ToggleGroup/Reservation"}) {
+        playtest::Hand(game).Tap(playtest::RequireTarget(tab));
+        game.Wait(0.5);
+        EXPECT_EQ(tasks.CanvasBox().min.y, achievements.min.y) << tab;
+        EXPECT_EQ(tasks.CanvasBox().max.y, achievements.max.y) << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ListWindowShapesTest,
+                         testing::Values(Shape{"720x1280", false}, Shape{"720x1680", true}, Shape{"960x1280", false}),
+                         [](const testing::TestParamInfo<Shape>& info) {
+                             std::string name = info.param.size;
+                             name.replace(name.find('x'), 1, "By");
+                             return name;
+                         });
 
 }  // namespace

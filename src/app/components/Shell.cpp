@@ -13,12 +13,13 @@
 #include "shell/widgets/Multilingual.h"
 #include "shell/widgets/SmallWidgets.h"
 #include "shell/windows/DialogPanel.h"
+#include "shell/windows/TallWindow.h"
 
 using namespace Varnik;
 
 void AddShellComponents(engine::ComponentRegistry& registry) {
     registry.Add<GameManager, Res, SceneLoading, RunGame>();
-    registry.Add<CanvasM, IconFlyControl, DialogPanel, GuidePanel, RedDotNode>();
+    registry.Add<CanvasM, IconFlyControl, DialogPanel, TallWindow, GuidePanel, RedDotNode>();
     registry.Add<Multilingual, ImageText, OutLine, ToggleTint, ButtonScale, EventPenetrate, ClickAble, SafeSceen>();
     registry.Add<DialogManager, DialogBox, BulletBubblePanel, BulletBubbleItem>();
 }

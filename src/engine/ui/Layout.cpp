@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "engine/scene/Fields.h"
@@ -87,6 +88,19 @@ size_t Grid::Columns(size_t count, float width) const {
     if (columns_ > 0) return static_cast<size_t>(columns_);
     const float step = CellOf(*entries_.front()).x + spacing_.x;
     return step > 0 ? static_cast<size_t>(std::max(1.0f, (width + spacing_.x + 0.01f) / step)) : count;
+}
+
+std::optional<float> Grid::WholeRowsHeight(float around, float room) const {
+    float cell = cell_.y;
+    for (size_t i = 0; cell <= 0 && i < node().ChildCount(); ++i) {
+        const Rect* child = node().Child(i).IsActiveSelf() ? node().Child(i).Get<Rect>() : nullptr;
+        if (child && !child->IsLoose()) cell = child->Size().y;
+    }
+    if (cell <= 0) return {};
+    // The next row would begin a spacing below the last, which is where the view ends.
+    const float rowHeight = cell + spacing_.y;
+    const float top = Padding().y;
+    return around + top + std::max(1.0f, std::floor((room - around - top) / rowHeight)) * rowHeight;
 }
 
 Vec2 Grid::CellOf(const Rect&) const { return cell_ != Vec2{} ? cell_ : entries_.front()->Size(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -84,6 +86,10 @@ public:
     void Describe(Fields& fields) override;
     /// The cell that the file gives, or zero when the first child decides it.
     Vec2 Cell() const { return cell_; }
+    /// The height, up to `room`, of a holder `around` taller than the view of a list of this grid, at which the view
+    /// shows whole rows and no sliver of the next; one row at the least. None while the first child decides the cell
+    /// and there is none.
+    std::optional<float> WholeRowsHeight(float around, float room) const;
 
 private:
     size_t Columns(size_t count, float width) const override;

@@ -1,7 +1,6 @@
 #include "panels/bag/BagList.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
@@ -29,13 +28,8 @@ void BagList::Refresh(BagPick pick) {
 }
 
 void BagList::FitWholeRows(engine::Rect& holder, float room) const {
-    const auto& grid = bagItemContext->Require<engine::Grid>();
-    // The next row would begin a spacing below the last, which is where the view ends.
-    const float rowHeight = grid.Cell().y + grid.Spacing().y;
-    const float top = grid.Padding().y;
     const float around = holder.Size().y - node().Require<engine::Rect>().Size().y;
-    const float rows = std::max(1.0f, std::floor((room - around - top) / rowHeight));
-    const float height = around + top + rows * rowHeight;
+    const float height = bagItemContext->Require<engine::Grid>().WholeRowsHeight(around, room).value_or(room);
     if (holder.IsStretched(1)) {
         // It keeps its bottom edge and gives up the rest at the top.
         holder.SetMargin(holder.Margin() + engine::Vec4{0, holder.Size().y - height, 0, 0});
