@@ -96,11 +96,7 @@ bool NavGrid::Explore(Cell start, std::optional<Cell> goal) {
     // most of an open floor.
     static_assert(kRing > 2 * kDiagonalCost);
     int lowest = goal ? Remaining(start, *goal) : 0, waiting = 0;
-    const auto reach = [&](Cell cell, int cost, int from) {
-        const int index = IndexOf(cell);
-        Visit& visit = visits_[index];
-        if (visit.search == search_ && visit.cost <= cost) return;
-        visit = {search_, cost, from};
+    const auto wait = [&](Cell cell, int cost) {
         const int estimate = goal ? cost + Remaining(cell, *goal) : cost;
         leads_[std::clamp(estimate, lowest, lowest + kRing - 1) % kRing].push_back({cost, cell});
         ++waiting;
@@ -108,7 +104,8 @@ bool NavGrid::Explore(Cell start, std::optional<Cell> goal) {
 
     ++search_;
     for (std::vector<Lead>& leads : leads_) leads.clear();
-    reach(start, 0, -1);
+    visits_[IndexOf(start)] = {search_, 0, -1};
+    wait(start, 0);
     const int end = goal ? IndexOf(*goal) : -1;
     while (waiting > 0) {
         std::vector<Lead>& leads = leads_[lowest % kRing];
@@ -125,10 +122,14 @@ bool NavGrid::Explore(Cell start, std::optional<Cell> goal) {
 
         // The border is shut, so the neighbours of an open cell all lie in the grid.
         for (const Step& step : kSteps) {
-            const int across = step.dx, up = step.dy * width_;
+            const int across = step.dx, up = step.dy * width_, next = index + across + up;
             // The last two keep a diagonal step from cutting a corner.
-            if (!open_[index + across + up] || !open_[index + across] || !open_[index + up]) continue;
-            reach({lead.cell.x + step.dx, lead.cell.y + step.dy}, lead.cost + step.cost, index);
+            if (!open_[next] || !open_[index + across] || !open_[index + up]) continue;
+            const int cost = lead.cost + step.cost;
+            Visit& visit = visits_[next];
+            if (visit.search == search_ && visit.cost <= cost) continue;
+            visit = {search_, cost, index};
+            wait({lead.cell.x + step.dx, lead.cell.y + step.dy}, cost);
         }
     }
     return false;
