@@ -100,10 +100,15 @@ engine::Graphic* CanvasM::HudTarget(std::string_view path) const {
     return &node().Require("MenuPanel").Require<engine::Graphic>(path);
 }
 
-void CanvasM::AddHudParts(const engine::Node& node, size_t parent, std::vector<HudPart>& parts) {
+bool CanvasM::AddHudParts(const engine::Node& node, size_t parent, std::vector<HudPart>& parts) {
     const size_t place = parts.size();
-    parts.push_back({&node, node.Get<engine::Image>(), parent});
-    for (size_t i = 0; i < node.ChildCount(); ++i) AddHudParts(node.Child(i), place, parts);
+    const auto* image = node.Get<engine::Image>();
+    parts.push_back({&node, image, parent});
+    bool isNeeded = image;
+    for (size_t i = 0; i < node.ChildCount(); ++i) isNeeded |= AddHudParts(node.Child(i), place, parts);
+    // Texts and the like stand for nothing, unless a picture lies below them.
+    if (!isNeeded) parts.pop_back();
+    return isNeeded;
 }
 
 // The guide fits its dialog to the HUD every frame. The bars' make-up seldom changes, so their nodes are listed once
@@ -125,6 +130,7 @@ std::span<const engine::Box> CanvasM::HudBoxes() const {
             known.isCanvas = bar.Get<engine::Canvas>();
             known.revision = bar.BranchRevision();
         }
+        if (known.parts.empty()) continue;
         if (known.isCanvas || !bar.Parent()) {
             known.transforms[0] = engine::Canvas::ToCanvas(bar);
         } else {

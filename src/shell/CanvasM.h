@@ -91,8 +91,9 @@ private:
         /// The bar is a canvas of its own, rather than lying in its parent's.
         bool isCanvas = false;
     };
-    /// Adds `node` and everything below it to `parts`, parents first, as `Node::ToWorld` takes them.
-    static void AddHudParts(const engine::Node& node, size_t parent, std::vector<HudPart>& parts);
+    /// Adds `node` and everything below it that holds a picture or lies over one to `parts`, parents first, as
+    /// `Node::ToWorld` takes them. Answers whether it added anything.
+    static bool AddHudParts(const engine::Node& node, size_t parent, std::vector<HudPart>& parts);
 
     mutable std::vector<HudBar> hudBars_;
     mutable std::vector<engine::Box> hudBoxes_;
