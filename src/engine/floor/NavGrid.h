@@ -24,7 +24,8 @@ public:
 
     /// The corners of a short way round the obstacles. It is never empty and ends on `goal` itself: either end may
     /// lie inside furniture, and is then joined to the nearest open cell. Where no way exists, it is a straight line.
-    /// The way keeps out of the boxes `keepOff` too, where it can.
+    /// The way keeps out of the boxes `keepOff` too, where it can. The first way asked of a grid costs a walk over
+    /// all its floor for each of the landmarks that guide every later search.
     std::vector<Vec2> FindPath(Vec2 start, Vec2 goal, std::span<const Box> keepOff = {});
 
 private:
