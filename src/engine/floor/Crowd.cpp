@@ -37,18 +37,20 @@ void Crowd::Sort() {
             parent = node.Parent();
             parentToWorld = parent ? parent->ToWorld() : Affine{};
         }
-        const Vec2 at = parentToWorld * node.ToParent().origin;
-        const Joined now{{&walker, at, walker.Velocity()}, CellOf(at.x), CellOf(at.y)};
+        const Vec2 at = parentToWorld * node.ToParent().origin, velocity = walker.Velocity();
+        const int column = CellOf(at.x), row = CellOf(at.y);
         if (count == joined_.size()) {
-            joined_.push_back(now);
+            joined_.push_back({{&walker, at, velocity}, column, row});
             moved = true;
         } else if (Joined& before = joined_[count];
-                   before.passer.walker == &walker && before.column == now.column && before.row == now.row) {
-            before.passer = now.passer;
-            sorted_[before.place] = now.passer;
-        } else {
-            before = now;
+                   before.passer.walker != &walker || before.column != column || before.row != row) {
+            before = {{&walker, at, velocity}, column, row};
             moved = true;
+        } else {
+            // Field by field, which spares the copy of a whole passer.
+            Passer& sorted = sorted_[before.place];
+            before.passer.at = sorted.at = at;
+            before.passer.velocity = sorted.velocity = velocity;
         }
         ++count;
     });
