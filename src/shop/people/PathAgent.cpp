@@ -60,7 +60,7 @@ struct Meeting {
     float enter, leave;
 };
 
-std::optional<Meeting> Meet(Vec2 apart, Vec2 closing, Vec2 room, float within) {
+inline std::optional<Meeting> Meet(Vec2 apart, Vec2 closing, Vec2 room, float within) {
     // Most never meet, for on one axis they stand clear and do not close in.
     for (int axis = 0; axis < 2; ++axis) {
         const float d = apart[axis], v = closing[axis];
@@ -155,6 +155,10 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
     }
     keptFor = kFramesKept;
     keptTowards = waypoint;
+    return LookAbout(position, straight, waypoint);
+}
+
+PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypoint) {
     // The nearest few of those whom this walker could meet within its foresight, the other walking in a hurry.
     const Vec2 room = elbowRoom * kMargin;
     const float farthest = (speed + kHurry) * kForesight;
@@ -232,12 +236,20 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
         if (!cheapest || choice.cost < cheapest->cost) cheapest = &choice;
     }
     // The cheapest that keeps to open floor, from where the corner can still be walked to straight; the floor is
-    // looked at only for the few that come first. Of equal choices the one tried first wins.
+    // looked at only for the few that come first, and once for both paces of a turn. Of equal choices the one tried
+    // first wins.
     const engine::NavGrid& grid = navigation.Grid();
+    enum class Floor : uint8_t { unseen, open, closed };
+    std::array<Floor, std::size(kTurns)> floor{};
+    floor[0] = Floor::open;
     for (size_t tried = 0; tried < count; ++tried) {
         Choice& choice = tried == 0 ? *cheapest : *std::ranges::min_element(all, {}, &Choice::cost);
         const Vec2 direction = Turned(straight, kTurnings[choice.turning]), ahead = position + direction * kFooting;
-        if (choice.turning == 0 || (HasRoom(grid, ahead) && grid.Sees(ahead, waypoint))) {
+        Floor& there = floor[choice.turning];
+        if (there == Floor::unseen) {
+            there = HasRoom(grid, ahead) && grid.Sees(ahead, waypoint) ? Floor::open : Floor::closed;
+        }
+        if (there == Floor::open) {
             turning = choice.turning;
             turn = kTurns[turning];
             return {direction, choice.pace};

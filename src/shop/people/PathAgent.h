@@ -47,6 +47,8 @@ private:
     engine::Vec2 KeptFrom(engine::Vec2 velocity) const;
     /// The way to go this frame, instead of straight at the waypoint, so as to keep clear of others.
     Heading Swerve(engine::Vec2 position, engine::Vec2 straight, engine::Vec2 waypoint);
+    /// The choice of a walker that looks about it, which holds for a few frames.
+    Heading LookAbout(engine::Vec2 position, engine::Vec2 straight, engine::Vec2 waypoint);
     Heading Straight(engine::Vec2 straight);
 
     float nextWaypointDistance = 0.1f;
