@@ -51,6 +51,13 @@ const auto kTurnings = [] {
     return turnings;
 }();
 
+/// Someone heeded: where the walker stands from them, how they go, the room kept from them, and how far outside
+/// that room the walker stands.
+struct Other {
+    Vec2 apart, velocity, room;
+    float gap;
+};
+
 Vec2 Turned(Vec2 v, Vec2 turning) { return {v.x * turning.x - v.y * turning.y, v.x * turning.y + v.y * turning.x}; }
 
 /// When one who is `apart` from another, and moves `closing` faster, first comes within `room` of them on both axes,
@@ -163,7 +170,8 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     const Vec2 room = elbowRoom * kMargin;
     const float farthest = (speed + kHurry) * kForesight;
     engine::Navigation& navigation = engine::Navigation::Get();
-    nearby.clear();
+    std::array<Other, kMostHeeded> few;
+    size_t heeded = 0;
     const auto heed = [&](const engine::Passer& other) {
         const Vec2 velocity = other.velocity, apart = position - other.at;
         const Vec2 outside = glm::abs(apart) - room;
@@ -172,17 +180,21 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         if (velocity == Vec2{} ? gap > speed * kForesight : gap > (speed + engine::Length(velocity)) * kForesight) {
             return;
         }
-        const Other heeded{apart, velocity, KeptFrom(velocity), gap};
-        if (nearby.size() < kMostHeeded) return nearby.push_back(heeded);
+        const Other one{apart, velocity, KeptFrom(velocity), gap};
+        if (heeded < kMostHeeded) {
+            few[heeded++] = one;
+            return;
+        }
         // In a throng, in place of the farthest of those heeded.
-        Other& farther = *std::ranges::max_element(nearby, {}, &Other::gap);
-        if (gap < farther.gap) farther = heeded;
+        Other& farther = *std::ranges::max_element(few, {}, &Other::gap);
+        if (gap < farther.gap) farther = one;
     };
     const auto stillWanted = [&] {
-        const float wanted = nearby.size() < kMostHeeded ? farthest : std::ranges::max(nearby, {}, &Other::gap).gap;
+        const float wanted = heeded < kMostHeeded ? farthest : std::ranges::max(few, {}, &Other::gap).gap;
         return wanted + std::max(room.x, room.y);
     };
     navigation.crowd.ForEachOutwards(position, *this, heed, stillWanted);
+    const std::span nearby = std::span(few).first(heeded);
     bool inTheWay = false, anyoneWalks = false;
     for (const Other& other : nearby) {
         anyoneWalks = anyoneWalks || other.velocity != Vec2{};

@@ -28,12 +28,6 @@ public:
     float speed = 2;
 
 private:
-    /// Someone heeded: where this walker stands from them, how they go, the room kept from them, and how far
-    /// outside that room this walker stands.
-    struct Other {
-        engine::Vec2 apart, velocity, room;
-        float gap;
-    };
     struct Heading {
         engine::Vec2 direction;
         float pace;
@@ -62,7 +56,6 @@ private:
     /// The figure that shows this walker, found at the first look.
     mutable engine::Ref<const engine::Rig> figure;
     mutable bool lookedForFigure = false;
-    std::vector<Other> nearby;  // Kept, so that a frame needs no new memory.
     /// Of the step in this frame: the share of `speed` and the turn off the path in radians.
     float pace = 1, turn = 0;
     /// The index of `turn` among the turns tried.
