@@ -31,12 +31,17 @@ void TallWindow::LateUpdate() {
     if (room > drawnHeight_) {
         // The list's entries may have been made in this frame.
         engine::Layout::Settle();
-        if (const auto lists = node().GetAll<engine::ScrollView>(); !lists.empty()) {
-            const engine::ScrollView& list = *lists.front();
-            const float around = rect_->Size().y - list.node().Require<engine::Rect>().Size().y;
-            const auto wholeRows = list.Content().Require<engine::Grid>().WholeRowsHeight(around, room);
+        // The list in front, found without making a list of them, for a window whose list is empty looks again in
+        // every frame.
+        const engine::ScrollView* list = nullptr;
+        node().ForEachActive([&list](const engine::Node& each) {
+            if (!list) list = each.Get<engine::ScrollView>();
+        });
+        if (list) {
+            const float around = rect_->Size().y - list->node().Require<engine::Rect>().Size().y;
+            const auto wholeRows = list->Content().Require<engine::Grid>().WholeRowsHeight(around, room);
             // No taller than it takes to show the whole list.
-            const float wholeList = around + list.Content().Require<engine::Rect>().Size().y;
+            const float wholeList = around + list->Content().Require<engine::Rect>().Size().y;
             if (wholeRows) height = std::max(drawnHeight_, std::min(*wholeRows, wholeList));
             isFitted_ = wholeRows.has_value();
         }
