@@ -129,6 +129,7 @@ void App::Draw(DrawList& list) {
     Services& s = *services_;
     s.interface.Settle();  // The window may have been resized since the frame.
     s.atlas.NoteDrawing();
+    list.Texture().PlaceAhead(s.atlas);
     do {
         list.Begin();
         s.floor.Draw(list);

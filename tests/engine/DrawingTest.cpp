@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Files.h"
 #include "engine/floor/Camera.h"
 #include "engine/floor/Sprite.h"
 #include "engine/gfx/Atlas.h"
+#include "engine/gfx/AtlasFormat.h"
 #include "engine/gfx/Screen.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Renderer.h"
@@ -167,6 +169,60 @@ TEST_F(DrawingTest, APreparedPictureShowsInItsFirstFrameAndAgainOnceItsPageIsEmp
             }
         }
     }
+}
+
+TEST_F(DrawingTest, APreparedPictureGetsItsRoomBeforeItIsDrawnAndItsFirstFrameReadsNothing) {
+    ShowHugeSquares();
+    Atlas& atlas = Atlas::Get();
+    const std::string texels = folder.Path() + "/baked/" + atlas::kPixelFile;
+    // Drawn some frames after they were prepared, or in the frame that gives them room, when the smaller is still
+    // waiting to be filled, as the huge square fills that frame's share.
+    const struct {
+        int framesBefore;
+        const char *huge, *small, *colours;
+    } cases[] = {{3, "Textures/Huge1", "Textures/Patch", "F10F00"},
+                 {0, "Textures/Huge2", "Textures/Patch#grey", "F20444"}};
+    for (const auto& drawn : cases) {
+        const Picture &huge = *FindPicture(drawn.huge), &small = *FindPicture(drawn.small);
+        atlas.Expect(huge);
+        atlas.Expect(small);
+        atlas.FinishPreparing();
+        for (int i = 0; i < drawn.framesBefore; ++i) Paint();
+        if (drawn.framesBefore > 0) {
+            // They are in the texture already, and what was prepared for them is no longer needed.
+            atlas.Forget(huge);
+            atlas.Forget(small);
+        }
+
+        std::filesystem::copy_file(texels, texels + ".kept", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::resize_file(texels, 0);
+        Scene().Require<Sprite>("A").picture = &huge;
+        Scene().Require<Sprite>("B").picture = &small;
+        Paint();
+        EXPECT_EQ(At(0, 0) + At(40, 552), drawn.colours) << drawn.framesBefore;
+        Paint();
+        Texels left;
+        for (const Picture* picture : {&huge, &small})
+            EXPECT_FALSE(atlas.TakePrepared(*picture, left))
+                << "once drawn it is no longer held, " << drawn.framesBefore;
+        // Into the file that the atlas holds open.
+        std::filesystem::copy_file(texels + ".kept", texels, std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(DrawingTest, APreparationForgottenBeforeItsTurnToBeFilledIsReadWhenItIsDrawn) {
+    ShowHugeSquares();
+    Atlas& atlas = Atlas::Get();
+    const Picture& patch = *FindPicture("Textures/Patch");
+    atlas.Expect(*FindPicture("Textures/Huge1"));
+    atlas.Expect(patch);
+    atlas.FinishPreparing();
+    Paint();
+    atlas.Forget(patch);
+    Paint();
+    Scene().Require<Sprite>("B").picture = &patch;
+    Paint();
+    EXPECT_EQ(At(40, 552), "F00");
 }
 
 TEST_F(DrawingTest, AForgottenPreparationIsDroppedWhetherItWasWaitingInHandOrReady) {

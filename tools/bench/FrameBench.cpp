@@ -60,6 +60,7 @@ public:
     }
 
     double MedianAllocations() const { return allocations_.Percentile(50); }
+    double PercentileMs(double percentile) const { return milliseconds_.Percentile(percentile); }
     double LastMs() const { return lastMs_; }
 
 private:
@@ -116,27 +117,35 @@ std::vector<std::pair<std::string, std::any>> AllWindows() {
 /// The same limits while a window opens every second, each for the first time: the hardest case for the texture.
 /// "mailboxMs" is the frame in which the mailbox first opens, which brings the largest pictures; it should cost no
 /// more than the 99.9th percentile. Only a tap on the mailbox opens it, so its letters have been prepared while it was
-/// in view.
+/// in view, and they are brought into the texture while the finger rests on it.
 void FramesOfWindows(benchmark::State& state, SystemLanguage language) {
+    constexpr double kPress = 0.1;
     DrawnShop shop;
     DrawnShop::InNextFrame([=] { Varnik::BeanManager::SetLanguage(language); });
     double mailboxMs = 0;
     for (auto _ : state) {
-        for (const auto& window : AllWindows()) {
-            if (window.first == "MailBoxPanel") {
-                Varnik::MailBoxPanel::PrepareLetters(true);
-                engine::Atlas::Get().FinishPreparing();
-            }
-            DrawnShop::InNextFrame([&] { UIManagers::Instance->ShowOverCurrent(window.first, window.second); });
+        const auto windows = AllWindows();
+        for (auto window = windows.begin(); window != windows.end(); ++window) {
+            DrawnShop::InNextFrame([&] { UIManagers::Instance->ShowOverCurrent(window->first, window->second); });
             shop.game.Frames(1);
-            if (window.first == "MailBoxPanel") mailboxMs = shop.LastMs();
+            if (window->first == "MailBoxPanel") mailboxMs = shop.LastMs();
             shop.game.Wait(0.7);
             DrawnShop::InNextFrame([] { UIManagers::Instance->HideAllBut(nullptr); });
-            shop.game.Wait(0.3);
+            if (window + 1 == windows.end() || window[1].first != "MailBoxPanel") {
+                shop.game.Wait(0.3);
+                continue;
+            }
+            Varnik::MailBoxPanel::PrepareLetters(true);
+            engine::Atlas::Get().FinishPreparing();
+            shop.game.Wait(0.3 - kPress);
+            Varnik::MailBoxPanel::ExpectLetters();
+            shop.game.Wait(kPress);
         }
     }
     shop.Report(state);
     state.counters["mailboxMs"] = mailboxMs;
+    // With a margin for a machine that is busy with other work.
+    if (mailboxMs > 1.5 * shop.PercentileMs(99.9)) state.SkipWithError("the mailbox's first opening is slow");
 }
 BENCHMARK_CAPTURE(FramesOfWindows, English, SystemLanguage::English)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FramesOfWindows, Chinese, SystemLanguage::ChineseSimplified)->Iterations(1)->Unit(benchmark::kSecond);

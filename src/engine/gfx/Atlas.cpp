@@ -92,6 +92,12 @@ void Atlas::Prepare(const Picture& picture) {
     BeginPreparing();
 }
 
+void Atlas::Expect(const Picture& picture) {
+    Prepare(picture);
+    const std::scoped_lock lock(mutex_);
+    expected_.insert(&picture);
+}
+
 void Atlas::NoteDrawing() {
     if (isDrawn_) return;
     const std::scoped_lock lock(mutex_);
@@ -109,6 +115,7 @@ void Atlas::Forget(const Picture& picture) {
     const std::scoped_lock lock(mutex_);
     if (&picture == inHand_) inHandWanted_ = false;
     std::erase(toPrepare_, &picture);
+    expected_.erase(&picture);
     if (const auto found = prepared_.find(&picture); found != prepared_.end()) Drop(found);
 }
 
@@ -119,8 +126,27 @@ bool Atlas::TakePrepared(const Picture& picture, Texels& texels) {
     preparedBytes_ -= BytesOf(found->second);
     std::swap(texels, found->second);
     prepared_.erase(found);
+    expected_.erase(&picture);
     std::erase(preparedInTurn_, &picture);
     return true;
+}
+
+bool Atlas::CopyPrepared(const Picture& picture, Texels& texels) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = prepared_.find(&picture);
+    if (found == prepared_.end()) return false;
+    texels.rgba.assign(found->second.rgba.begin(), found->second.rgba.end());
+    texels.halfSize.assign(found->second.halfSize.begin(), found->second.halfSize.end());
+    return true;
+}
+
+void Atlas::ListExpected(std::vector<const Picture*>& pictures) {
+    pictures.clear();
+    const std::scoped_lock lock(mutex_);
+    if (expected_.empty()) return;
+    for (const Picture* picture : preparedInTurn_) {
+        if (expected_.contains(picture)) pictures.push_back(picture);
+    }
 }
 
 void Atlas::Drop(std::unordered_map<const Picture*, Texels>::iterator prepared) {

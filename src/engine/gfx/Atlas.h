@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Service.h"
@@ -47,12 +48,19 @@ public:
     /// it only copies them. The newest preparations push the oldest out of `kPreparedBytes`. They wait until the game
     /// is first drawn, as without a texture nothing would take them.
     void Prepare(const Picture& picture);
+    /// Prepares the picture for a drawing that is about to come, as when the player presses what shows it: once it is
+    /// prepared, the texture takes it a little at a time before then (see `TextureCache::PlaceAhead`).
+    void Expect(const Picture& picture);
     /// Drops the picture's prepared texels, or its preparation, once it is no longer likely to be drawn soon.
     void Forget(const Picture& picture);
     /// Says that the game is drawn, into a texture that takes what is prepared.
     void NoteDrawing();
     /// Swaps the picture's prepared texels into `texels` and answers true, if they are ready.
     bool TakePrepared(const Picture& picture, Texels& texels);
+    /// Copies them instead, and keeps them prepared.
+    bool CopyPrepared(const Picture& picture, Texels& texels);
+    /// Replaces `pictures` with those expected whose texels are ready, the oldest first.
+    void ListExpected(std::vector<const Picture*>& pictures);
     /// Waits until every picture asked for has been prepared, or if the game is not drawn, until none is in hand.
     void FinishPreparing();
 
@@ -87,6 +95,8 @@ private:
     /// Of `prepared_`, the oldest first.
     std::deque<const Picture*> preparedInTurn_;
     size_t preparedBytes_ = 0;
+    /// Asked for by `Expect` and not yet taken or forgotten.
+    std::unordered_set<const Picture*> expected_;
     std::jthread preparer_;
 };
 

@@ -21,6 +21,10 @@ constexpr int kCell = 8;
 
 /// Rasterising a glyph is about this many times slower than unpacking a picture of its size.
 constexpr int kGlyphCost = 10;
+/// What a frame may fill of what is placed ahead, besides its first picture: about two megabytes.
+constexpr int kTexelsAhead = 1 << 19;
+/// A page that the last frame drew this little from may be emptied for what is placed ahead.
+constexpr int kCheapPage = atlas::kPageWidth * atlas::kPageHeight / 4;
 /// A frame that needs more than the whole texture must not refill it sixty times a second.
 constexpr int kPassesOfRest = 120;
 
@@ -34,6 +38,9 @@ struct TextureCache::Page {
                           static_cast<int>(skyline.size()));
     }
 
+    /// Of losing what it holds.
+    int Cost() const { return costInUse + costAhead; }
+
     bool Holds(const Upload& upload) const {
         return upload.x >= left && upload.x < left + atlas::kPageWidth && upload.y >= top &&
                upload.y < top + atlas::kPageHeight;
@@ -44,6 +51,8 @@ struct TextureCache::Page {
     std::array<stbrp_node, atlas::kPageWidth / kCell> skyline;
     // Of what the present pass has drawn from it.
     int texelsInUse = 0, costInUse = 0;
+    /// Of what is placed ahead and still expected, which is likely to be drawn soon.
+    int costAhead = 0;
     /// Emptied for the present frame already.
     bool isFresh = false;
 };
@@ -58,6 +67,58 @@ TextureCache::TextureCache() : pages_(size_t{kPageColumns} * kPageRows) {
 
 TextureCache::~TextureCache() = default;
 
+void TextureCache::PlaceAhead(Atlas& atlas) {
+    for (const Picture* picture : drawnAhead_) atlas.Forget(*picture);
+    drawnAhead_.clear();
+    atlas.ListExpected(expected_);
+    const auto lotOf = [&](const Picture& picture) -> std::optional<Lot>& {
+        if (picture.number >= pictures_.size()) pictures_.resize(picture.number + 1);
+        return pictures_[picture.number];
+    };
+    const auto isExpected = [&](const Picture* picture) {
+        return std::ranges::find(expected_, picture) != expected_.end();
+    };
+    // What is no longer expected is not likely to be drawn soon.
+    std::erase_if(waiting_, [&](const Upload& upload) {
+        if (isExpected(upload.picture)) return false;
+        lotOf(*upload.picture).reset();
+        return true;
+    });
+    for (Page& page : pages_) page.costAhead = 0;
+    for (const Picture* picture : expected_) {
+        if (const std::optional<Lot>& lot = lotOf(*picture); lot && lot->isAhead) lot->page->costAhead += lot->cost;
+    }
+
+    bool mayEmpty = pass_ >= restUntil_;
+    for (const Picture* picture : expected_) {
+        std::optional<Lot>& lot = lotOf(*picture);
+        if (lot) continue;
+        lot = Reserve(picture->texelWidth, picture->texelHeight, 1);
+        // A page at a time, as what the last frame drew from it must be fetched again.
+        if (!lot && std::exchange(mayEmpty, false)) {
+            if (Page& cheapest = *std::ranges::min_element(pages_, {}, &Page::Cost); cheapest.Cost() <= kCheapPage) {
+                Empty(cheapest);
+                lot = Reserve(picture->texelWidth, picture->texelHeight, 1);
+            }
+        }
+        if (!lot) continue;
+        lot->isAhead = true;
+        lot->page->costAhead += lot->cost;
+        Upload& upload = uploads.back();
+        upload.picture = picture;
+        upload.isAhead = true;
+        waiting_.push_back(std::move(upload));
+        uploads.pop_back();
+    }
+
+    auto filled = waiting_.begin();
+    for (int texels = 0; filled != waiting_.end() && texels < kTexelsAhead; ++filled) {
+        texels += filled->width * filled->height;
+        uploads.push_back(std::move(*filled));
+    }
+    waiting_.erase(waiting_.begin(), filled);
+}
+
 void TextureCache::BeginPass() {
     ++pass_;
     isFull_ = false;
@@ -68,7 +129,7 @@ void TextureCache::BeginPass() {
 bool TextureCache::MakeRoom() {
     if (isFull_ && pass_ >= restUntil_) {
         Page& cheapest = *std::ranges::min_element(
-            pages_, {}, [](const Page& page) { return std::pair(page.isFresh, page.costInUse); });
+            pages_, {}, [](const Page& page) { return std::pair(page.isFresh, page.Cost()); });
         if (!cheapest.isFresh) {
             Empty(cheapest);
             // What found no room comes first, before the pictures of the emptied page that are drawn again take it.
@@ -89,7 +150,9 @@ void TextureCache::Empty(Page& page) {
     }
     std::erase_if(glyphs_, [&](const auto& entry) { return entry.second.lot.page == &page; });
     std::erase_if(uploads, [&](const Upload& upload) { return page.Holds(upload); });
+    std::erase_if(waiting_, [&](const Upload& upload) { return page.Holds(upload); });
     page.Reset();
+    page.costAhead = 0;
     page.isFresh = true;
     ++pagesEmptied_;
 }
@@ -131,6 +194,19 @@ std::optional<Box> TextureCache::Place(const Picture& picture) {
             return std::nullopt;
         }
         uploads.back().picture = &picture;
+    } else if (std::exchange(lot->isAhead, false)) {
+        lot->page->costAhead -= lot->cost;
+        // Drawn before its texels are filled, or in the frame that fills them: they are taken rather than copied.
+        if (const auto waiting = std::ranges::find(waiting_, &picture, &Upload::picture); waiting != waiting_.end()) {
+            uploads.push_back(std::move(*waiting));
+            waiting_.erase(waiting);
+            uploads.back().isAhead = false;
+        } else if (const auto filling = std::ranges::find(uploads, &picture, &Upload::picture);
+                   filling != uploads.end()) {
+            filling->isAhead = false;
+        } else {
+            drawnAhead_.push_back(&picture);
+        }
     }
     return Use(*lot);
 }

@@ -50,7 +50,8 @@ void AtlasTexture::Fill(const TextureCache::Upload& upload) {
         texels_.rgba.assign(upload.coverage.size() * kBytesPerTexel, 255);
         for (size_t i = 0; i < upload.coverage.size(); ++i) texels_.rgba[i * kBytesPerTexel + 3] = upload.coverage[i];
         texels_.halfSize.clear();
-    } else if (!Atlas::Get().TakePrepared(*upload.picture, texels_)) {
+    } else if (Atlas& atlas = Atlas::Get(); !(upload.isAhead ? atlas.CopyPrepared(*upload.picture, texels_)
+                                                             : atlas.TakePrepared(*upload.picture, texels_))) {
         Atlas::Get().ReadTexels(*upload.picture, texels_.rgba);
         texels_.halfSize.clear();
     }

@@ -17,6 +17,13 @@ void MailBoxPanel::PrepareLetters(bool soon) {
     }
 }
 
+void MailBoxPanel::ExpectLetters() {
+    engine::Atlas& atlas = engine::Atlas::Get();
+    for (const int id : BeanManager::Instance->GetHadLetterID()) {
+        if (const engine::Picture* picture = Res::Instance->GetLetterSprite(id)) atlas.Expect(*picture);
+    }
+}
+
 void MailBoxPanel::UpdateUI() {
     engine::Node& contentView = node().Require("Scroll View/Viewport/Content");
     contentView.DestroyChildren();

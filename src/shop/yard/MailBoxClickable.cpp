@@ -23,7 +23,7 @@ void MailBoxClickable::Update() {
 }
 
 void MailBoxClickable::OnPointerDown() {
-    if (IsBought()) MailBoxPanel::PrepareLetters(true);
+    if (IsBought()) MailBoxPanel::ExpectLetters();
 }
 
 void MailBoxClickable::OnPointerUp() {
