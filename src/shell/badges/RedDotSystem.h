@@ -20,7 +20,7 @@ public:
     const std::vector<engine::Ref<Varnik::RedDotNode>>& GetRedDots() const { return redDots; }
     /// Lets go of a badge that is being destroyed.
     void Forget(Varnik::RedDotNode& badge);
-    /// Changes whenever a badge is given or let go.
+    /// Changes whenever a badge is given or let go, and is never the same for two registries.
     uint64_t Revision() const { return revision_; }
 
     static void ShowHair(Varnik::RedDotNode& badge, int hairGroup);
@@ -37,5 +37,6 @@ private:
     void Awake() override { Instance = this; }
 
     std::vector<engine::Ref<Varnik::RedDotNode>> redDots;
-    uint64_t revision_ = 0;
+    static inline uint64_t lastRevision_ = 0;
+    uint64_t revision_ = ++lastRevision_;
 };
