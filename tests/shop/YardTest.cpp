@@ -5,6 +5,7 @@
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/ui/Button.h"
+#include "panels/mail/MailBoxPanel.h"
 #include "shell/windows/BagItemContext.h"
 #include "shell/windows/UIManagers.h"
 #include "shell/windows/Windows.h"
@@ -76,6 +77,26 @@ TEST_F(Yard, TheLettersAreReadAheadWhileTheBoughtMailboxIsInViewOfADrawnGame) {
     look(mailbox);
     look(shop);
     EXPECT_FALSE(isPrepared()) << "dropped as it went out of view";
+}
+
+TEST_F(Yard, APressOnTheMailboxExpectsItsLettersAndItsWindowUntilItGoesOutOfView) {
+    const Letter& letter = Tables().GetAllLetter().front();
+    Beans().SetHadLetter(letter.ID);
+    engine::Atlas& atlas = engine::Atlas::Get();
+    engine::DrawList list;
+    game.GetGame().App().Draw(list);
+    const auto expected = [&] {
+        atlas.FinishPreparing();
+        std::vector<const engine::Picture*> pictures;
+        atlas.ListExpected(pictures);
+        return pictures;
+    };
+
+    Varnik::MailBoxPanel::ExpectLetters();
+    EXPECT_THAT(expected(), testing::IsSupersetOf({Res::Instance->GetLetterSprite(letter.ID),
+                                                   engine::FindPicture("Textures/UI/TitlePlate")}));
+    Varnik::MailBoxPanel::PrepareLetters(false);
+    EXPECT_THAT(expected(), testing::IsEmpty());
 }
 
 TEST_F(Yard, AProductGoesFromTheMachineToTheShelfAndIsUsedUpForPrestige) {

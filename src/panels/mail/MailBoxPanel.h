@@ -10,7 +10,8 @@ public:
     /// Has the letters' pictures, which are large, prepared for an opening that may come soon; or, when it no longer
     /// may, has what was prepared of them dropped.
     static void PrepareLetters(bool soon);
-    /// Has them brought into the texture a few at a time, for an opening that is about to come.
+    /// Has them brought into the texture a few at a time, with the window's own pictures, for an opening that is about
+    /// to come.
     static void ExpectLetters();
 
 private:
