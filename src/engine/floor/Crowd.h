@@ -26,14 +26,14 @@ protected:
     void OnDisable() override;
 };
 
-/// A walker where it stood, and how it went, when the crowd was last sorted.
+/// A walker where it stood, and how it went, when the crowd was last read.
 struct Passer {
     const Walker* walker;
     Vec2 at, velocity;
 };
 
-/// Everyone on foot who is in the way, sorted into square cells once a frame, so that a walker finds those near it
-/// without looking at all of them. What is known of each stays as it was at the sorting, at most a step behind.
+/// Everyone on foot who is in the way, read once a frame and kept in square cells, so that a walker finds those near
+/// it without looking at all of them. What is known of each stays as it was at the reading, at most a step behind.
 class Crowd {
 public:
     /// Visits every walker but `self` who is in the way and stands in `box`.
