@@ -228,4 +228,45 @@ TEST_F(MovementTest, AWalkerGoesRoundAQueueThatStandsInItsWay) {
     }
 }
 
+// Through the back gate and the front door neither of two can step aside: the one behind falls in behind.
+TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
+    struct Walk {
+        Vec2 from, to;
+        float speed;
+    };
+    struct Pair {
+        const char* how;
+        Walk ahead, behind;
+        /// Those who start in each other part within this, and those who start apart stay so.
+        double together;
+    };
+    constexpr float kStroll = 1.45f, kSlow = 1.2f, kHurried = 2;
+    constexpr double kParting = 0.4;
+    const Pair pairs[] = {
+        {"in step up the back gate", {{0, 23.3f}, {-1, 31}, kStroll}, {{0.05f, 23.1f}, {1, 31}, kStroll}, kParting},
+        {"in step down the back gate", {{0, 27}, {-1, 20}, kStroll}, {{0.05f, 27.2f}, {1, 20}, kStroll}, kParting},
+        {"faster behind, up the gate", {{0, 24}, {-1, 31}, 1.3f}, {{0.05f, 23.8f}, {1, 31}, kStroll}, kParting},
+        {"catching up in the gate", {{0, 23.6f}, {-1, 31}, kSlow}, {{0, 22.4f}, {1, 31}, kHurried}, 0},
+        {"catching up down the gate", {{0, 27.6f}, {-1, 20}, kSlow}, {{0, 28.8f}, {1, 20}, kHurried}, 0},
+        {"abreast into the gate", {{-0.3f, 22.5f}, {-1, 31}, kStroll}, {{0.3f, 22.5f}, {1, 31}, kStroll}, 0},
+    };
+    for (const auto& [how, ahead, behind, together] : pairs) {
+        std::vector<AbstractCharacter*> walkers;
+        for (const Walk& walk : {ahead, behind}) {
+            AbstractCharacter& walker = *Walker(walk.from).character;
+            walker.SetWalkSpeedMultiple(walk.speed);
+            walker.SetDestination(walk.to);
+            walkers.push_back(&walker);
+        }
+        game.Frames(2);
+        const auto walking = [&] {
+            return std::ranges::none_of(walkers, &AbstractCharacter::IsReachedEndofCurrentPath);
+        };
+        EXPECT_LE(LongestTimeInOthers(walkers[0]->node(), {&walkers[1]->node()}, walking, 20),
+                  engine::FramesIn(together))
+            << how;
+        for (AbstractCharacter* walker : walkers) walker->node().Destroy();
+    }
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <optional>
 #include <span>
 
@@ -39,6 +41,23 @@ constexpr float kHurry = 2;
 /// A turn is taken only where the floor ahead, this far, is open a body's width, so that nobody steps aside into
 /// a nook, such as the gaps in front of the chairs.
 constexpr float kFooting = 0.3f, kBody = 0.4f;
+
+/// Of two who walk one way close together, only the one behind gives way, so that they part even in a door, where
+/// neither can step aside: were both to slow down or step aside for each other, they would do it together. Someone
+/// within this cosine of a walker's heading goes its way, and walks behind it within the same cosine of straight
+/// behind.
+constexpr float kSameWay = 0.5f;
+
+/// Whether someone who goes at `velocity`, and from whom a walker heading `heading` is `apart`, walks its way behind
+/// it. Of two on one spot, the walker is ahead when it is `first`.
+bool WalksBehind(Vec2 apart, Vec2 velocity, Vec2 heading, bool first) {
+    constexpr float kSquared = kSameWay * kSameWay;
+    const float along = glm::dot(velocity, heading);
+    if (along <= 0 || along * along <= kSquared * glm::dot(velocity, velocity)) return false;
+    if (apart == Vec2{}) return first;
+    const float behind = glm::dot(apart, heading);
+    return behind > 0 && behind * behind > kSquared * glm::dot(apart, apart);
+}
 
 bool HasRoom(const engine::NavGrid& grid, Vec2 at) {
     return grid.IsWalkable(at) && grid.IsWalkable(at - Vec2(kBody, 0)) && grid.IsWalkable(at + Vec2(kBody, 0));
@@ -120,9 +139,10 @@ void PathAgent::OnPathComplete(const std::vector<Vec2>& answer) {
 }
 
 void PathAgent::Update() {
+    // The crowd may be noted down in the middle of this walker's look about: until it steps, it goes as it last went.
+    if (!isPaused && currentWaypoint < path.size()) return Step();
     desiredVelocity = {};
     if (isPaused || path.empty()) return;
-    if (currentWaypoint < path.size()) return Step();
 
     // The callback belongs to the path that is still to come, not to the one that has just run out.
     if (unansweredRequests > 0) return;
@@ -174,6 +194,8 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     size_t heeded = 0;
     const auto heed = [&](const engine::Passer& other) {
         const Vec2 velocity = other.velocity, apart = position - other.at;
+        // Someone close behind gives way itself.
+        if (WalksBehind(apart, velocity, straight, std::less<const engine::Walker*>{}(this, other.walker))) return;
         const Vec2 outside = glm::abs(apart) - room;
         const float gap = std::max(outside.x, outside.y);
         // Most stand, and are heeded as far as this walker goes in the time foreseen.
