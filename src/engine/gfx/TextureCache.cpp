@@ -55,6 +55,8 @@ struct TextureCache::Page {
     int costAhead = 0;
     /// Emptied for the present frame already.
     bool isFresh = false;
+    /// Emptied for what is expected now, and not to be emptied for it again.
+    bool isForAhead = false;
 };
 
 TextureCache::TextureCache() : pages_(size_t{kPageColumns} * kPageRows) {
@@ -84,7 +86,10 @@ void TextureCache::PlaceAhead(Atlas& atlas) {
         lotOf(*upload.picture).reset();
         return true;
     });
-    for (Page& page : pages_) page.costAhead = 0;
+    for (Page& page : pages_) {
+        page.costAhead = 0;
+        if (expected_.empty()) page.isForAhead = false;
+    }
     for (const Picture* picture : expected_) {
         if (const std::optional<Lot>& lot = lotOf(*picture); lot && lot->isAhead) lot->page->costAhead += lot->cost;
     }
@@ -94,10 +99,14 @@ void TextureCache::PlaceAhead(Atlas& atlas) {
         std::optional<Lot>& lot = lotOf(*picture);
         if (lot) continue;
         lot = Reserve(picture->texelWidth, picture->texelHeight, 1);
-        // A page at a time, as what the last frame drew from it must be fetched again.
+        // A page at a time, as what the last frame drew from it must be fetched again; and each page once, so that
+        // what is placed in it stays. Pictures placed ahead elsewhere may go, as they are placed again.
         if (!lot && std::exchange(mayEmpty, false)) {
-            if (Page& cheapest = *std::ranges::min_element(pages_, {}, &Page::Cost); cheapest.Cost() <= kCheapPage) {
+            Page& cheapest = *std::ranges::min_element(
+                pages_, {}, [](const Page& page) { return std::pair(page.isForAhead, page.costInUse); });
+            if (!cheapest.isForAhead && cheapest.costInUse <= kCheapPage) {
                 Empty(cheapest);
+                cheapest.isForAhead = true;
                 lot = Reserve(picture->texelWidth, picture->texelHeight, 1);
             }
         }
