@@ -194,14 +194,14 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     size_t heeded = 0;
     const auto heed = [&](const engine::Passer& other) {
         const Vec2 velocity = other.velocity, apart = position - other.at;
-        // Someone close behind gives way itself.
-        if (WalksBehind(apart, velocity, straight, std::less<const engine::Walker*>{}(this, other.walker))) return;
         const Vec2 outside = glm::abs(apart) - room;
         const float gap = std::max(outside.x, outside.y);
         // Most stand, and are heeded as far as this walker goes in the time foreseen.
         if (velocity == Vec2{} ? gap > speed * kForesight : gap > (speed + engine::Length(velocity)) * kForesight) {
             return;
         }
+        // Someone close behind gives way itself.
+        if (WalksBehind(apart, velocity, straight, std::less<const engine::Walker*>{}(this, other.walker))) return;
         const Other one{apart, velocity, KeptFrom(velocity), gap};
         if (heeded < kMostHeeded) {
             few[heeded++] = one;
