@@ -273,17 +273,17 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     // looked at only for the few that come first, and once for both paces of a turn. Of equal choices the one tried
     // first wins.
     const engine::NavGrid& grid = navigation.Grid();
-    enum class Floor : uint8_t { unseen, open, closed };
+    enum class Floor : uint8_t { Unseen, Open, Closed };
     std::array<Floor, std::size(kTurns)> floor{};
-    floor[0] = Floor::open;
+    floor[0] = Floor::Open;
     for (size_t tried = 0; tried < count; ++tried) {
         Choice& choice = tried == 0 ? *cheapest : *std::ranges::min_element(all, {}, &Choice::cost);
         const Vec2 direction = Turned(straight, kTurnings[choice.turning]), ahead = position + direction * kFooting;
         Floor& there = floor[choice.turning];
-        if (there == Floor::unseen) {
-            there = HasRoom(grid, ahead) && grid.Sees(ahead, waypoint) ? Floor::open : Floor::closed;
+        if (there == Floor::Unseen) {
+            there = HasRoom(grid, ahead) && grid.Sees(ahead, waypoint) ? Floor::Open : Floor::Closed;
         }
-        if (there == Floor::open) {
+        if (there == Floor::Open) {
             turning = choice.turning;
             turn = kTurns[turning];
             return {direction, choice.pace};
