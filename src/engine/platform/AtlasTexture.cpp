@@ -52,7 +52,7 @@ void AtlasTexture::Fill(const TextureCache::Upload& upload) {
         texels_.halfSize.clear();
     } else if (Atlas& atlas = Atlas::Get(); !(upload.isAhead ? atlas.CopyPrepared(*upload.picture, texels_)
                                                              : atlas.TakePrepared(*upload.picture, texels_))) {
-        Atlas::Get().ReadTexels(*upload.picture, texels_.rgba);
+        atlas.ReadTexels(*upload.picture, texels_.rgba);
         texels_.halfSize.clear();
     }
     const SDL_Rect area{upload.x, upload.y, upload.width, upload.height};
