@@ -1,6 +1,9 @@
 #include "shell/CanvasM.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "data/BeanManager.h"
 #include "data/Codes.h"
@@ -29,6 +32,14 @@ namespace Varnik {
 namespace {
 
 using engine::Node;
+
+/// Whether two transforms or boxes are the same bit for bit, which is quicker than comparing their numbers.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    using Words = std::array<uint32_t, sizeof(T) / sizeof(uint32_t)>;
+    static_assert(sizeof(T) % sizeof(uint32_t) == 0);
+    return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
+}
 using engine::Seconds;
 using engine::Vec2;
 namespace tween = engine::tween;
@@ -111,8 +122,26 @@ bool CanvasM::AddHudParts(const engine::Node& node, size_t parent, std::vector<H
     return isNeeded;
 }
 
-// The guide fits its dialog to the HUD every frame. The bars' make-up seldom changes, so their nodes are listed once
-// for it, and each call only follows the transforms of the nodes that are on.
+void CanvasM::PlacePictures(HudBar& bar, const engine::Affine& toCanvas) {
+    bar.toCanvas = toCanvas;
+    bar.transforms.resize(bar.parts.size());
+    bar.pictures.clear();
+    bar.boxes.clear();
+    for (size_t place = 0; place < bar.parts.size(); ++place) {
+        const HudPart& part = bar.parts[place];
+        // Whatever lies below a node that is off is off as well. One that is switched on changes the bar's moves.
+        if (!part.node->IsActive()) continue;
+        bar.transforms[place] = place == 0 ? toCanvas : bar.transforms[part.parent] * part.node->ToParent();
+        if (!part.image) continue;
+        const HudPicture& seen =
+            bar.pictures.emplace_back(part.image, part.image->picture, part.image->rect().LocalBox());
+        if (seen.picture) bar.boxes.push_back(bar.transforms[place] * seen.local);
+    }
+}
+
+// The guide fits its dialog to the HUD every frame, and the HUD seldom changes. So the bars' nodes are listed once
+// until a bar's make-up changes, and their boxes are worked out again only once a node has moved or been switched
+// on or off, or a picture or its rectangle has changed.
 std::span<const engine::Box> CanvasM::HudBoxes() const {
     hudBoxes_.clear();
     hudBars_.resize(hud.size());
@@ -126,25 +155,27 @@ std::span<const engine::Box> CanvasM::HudBoxes() const {
         if (known.revision != bar.BranchRevision()) {
             known.parts.clear();
             AddHudParts(bar, 0, known.parts);
-            known.transforms.resize(known.parts.size());
             known.isCanvas = bar.Get<engine::Canvas>();
             known.revision = bar.BranchRevision();
+            known.moves.reset();
         }
         if (known.parts.empty()) continue;
+        engine::Affine toCanvas;
         if (known.isCanvas || !bar.Parent()) {
-            known.transforms[0] = engine::Canvas::ToCanvas(bar);
+            toCanvas = engine::Canvas::ToCanvas(bar);
         } else {
             if (bar.Parent() != parent) parentToCanvas = engine::Canvas::ToCanvas(*(parent = bar.Parent()));
-            known.transforms[0] = parentToCanvas * bar.ToParent();
+            toCanvas = parentToCanvas * bar.ToParent();
         }
-        for (size_t place = 0; place < known.parts.size(); ++place) {
-            const HudPart& part = known.parts[place];
-            // Whatever lies below a node that is off is off as well.
-            if (!part.node->IsActive()) continue;
-            if (place > 0) known.transforms[place] = known.transforms[part.parent] * part.node->ToParent();
-            if (part.image && part.image->picture)
-                hudBoxes_.push_back(known.transforms[place] * part.image->rect().LocalBox());
+        const auto isAsPlaced = [&](const HudPicture& seen) {
+            return seen.picture == seen.image->picture && SameBits(seen.local, seen.image->rect().LocalBox());
+        };
+        if (known.moves != bar.BranchMoveRevision() || !SameBits(known.toCanvas, toCanvas) ||
+            !std::ranges::all_of(known.pictures, isAsPlaced)) {
+            PlacePictures(known, toCanvas);
+            known.moves = bar.BranchMoveRevision();
         }
+        hudBoxes_.insert(hudBoxes_.end(), known.boxes.begin(), known.boxes.end());
     }
     return hudBoxes_;
 }

@@ -14,6 +14,7 @@ class PostManBagPanel;
 namespace engine {
 class Graphic;
 class Image;
+struct Picture;
 }  // namespace engine
 
 namespace Varnik {
@@ -82,18 +83,29 @@ private:
         const engine::Image* image;
         size_t parent;
     };
-    /// A bar's nodes in the order of the tree, as they were at its `BranchRevision` `revision`, and their transforms to
-    /// the canvas at the last call.
+    /// What a picture of a bar that was on was when the bar's boxes were worked out.
+    struct HudPicture {
+        const engine::Image* image;
+        const engine::Picture* picture;
+        engine::Box local;
+    };
+    /// A bar's nodes in the order of the tree, as they were at its `BranchRevision` `revision`, and the boxes of its
+    /// pictures as they were worked out at its `BranchMoveRevision` `moves`.
     struct HudBar {
-        std::optional<uint64_t> revision;
+        std::optional<uint64_t> revision, moves;
         std::vector<HudPart> parts;
-        std::vector<engine::Affine> transforms;
         /// The bar is a canvas of its own, rather than lying in its parent's.
         bool isCanvas = false;
+        engine::Affine toCanvas;
+        std::vector<HudPicture> pictures;
+        std::vector<engine::Affine> transforms;
+        std::vector<engine::Box> boxes;
     };
     /// Adds `node` and everything below it that holds a picture or lies over one to `parts`, parents first, as
     /// `Node::ToWorld` takes them. Answers whether it added anything.
     static bool AddHudParts(const engine::Node& node, size_t parent, std::vector<HudPart>& parts);
+    /// Works out the boxes of the bar's pictures, which lies at `toCanvas`.
+    static void PlacePictures(HudBar& bar, const engine::Affine& toCanvas);
 
     mutable std::vector<HudBar> hudBars_;
     mutable std::vector<engine::Box> hudBoxes_;

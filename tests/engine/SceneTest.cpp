@@ -57,28 +57,46 @@ TEST_F(SceneTest, EveryAwakeComesBeforeAnyStartAndSleepersWaitUntilSwitchedOn) {
     EXPECT_THAT(calls, ElementsAre("C.Awake", "C.Start", "C.Update"));
 }
 
-TEST_F(SceneTest, ABranchRevisionChangesWithTheMakeUpBelowAndNothingElse) {
+TEST_F(SceneTest, ABranchsRevisionsFollowItsMakeUpAndWhereItsNodesLie) {
     Load(R"(<Node name="A"><Node name="B"><Node name="C"/></Node><Node name="D"/></Node><Node name="E"/>)");
     Node &a = Scene().Require("A"), &b = a.Require("B"), &c = b.Require("C"), &e = Scene().Require("E");
-    const auto changes = [&](const std::function<void()>& change) {
-        const uint64_t before[] = {a.BranchRevision(), b.BranchRevision(), c.BranchRevision(), e.BranchRevision()};
-        change();
-        return std::vector<bool>{a.BranchRevision() != before[0], b.BranchRevision() != before[1],
-                                 c.BranchRevision() != before[2], e.BranchRevision() != before[3]};
+    const Node* const nodes[] = {&a, &b, &c, &e};
+    // Whose `BranchRevision` and whose `BranchMoveRevision` a change gives a new value, of A, B, C and E in turn.
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::vector<bool> reshaped, moved;
     };
-    // Each answer tells for A, B, C and E in turn.
-    EXPECT_THAT(changes([&] { c.AddChild("F"); }), ElementsAre(true, true, true, false));
-    EXPECT_THAT(changes([&] { c.Add<Probe>(); }), ElementsAre(true, true, true, false));
-    EXPECT_THAT(changes([&] { b.SetAsLastSibling(); }), ElementsAre(true, false, false, false));
-    EXPECT_THAT(changes([&] { c.Require("F").Destroy(); }), ElementsAre(true, true, true, false));
-    EXPECT_THAT(changes([&] { c.SetParent(e); }), ElementsAre(true, true, false, true));
-    EXPECT_THAT(changes([&] {
-                    a.SetActive(false);
-                    c.SetPosition({3, 4});
-                    c.SetScale(2);
-                    c.SetRotation(90);
-                }),
-                ElementsAre(false, false, false, false));
+    const Case cases[] = {
+        {"a child added", [&] { c.AddChild("F"); }, {1, 1, 1, 0}, {1, 1, 1, 0}},
+        {"a component added", [&] { c.Add<Probe>(); }, {1, 1, 1, 0}, {1, 1, 1, 0}},
+        {"put last", [&] { b.SetAsLastSibling(); }, {1, 0, 0, 0}, {1, 0, 0, 0}},
+        {"destroyed", [&] { c.Require("F").Destroy(); }, {1, 1, 1, 0}, {1, 1, 1, 0}},
+        {"moved to another parent", [&] { c.SetParent(e); }, {1, 1, 0, 1}, {1, 1, 0, 1}},
+        {"switched off", [&] { b.SetActive(false); }, {0, 0, 0, 0}, {1, 1, 0, 0}},
+        {"switched off again", [&] { b.SetActive(false); }, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {"moved",
+         [&] {
+             c.SetPosition({3, 4});
+         },
+         {0, 0, 0, 0},
+         {0, 0, 1, 1}},
+        {"scaled", [&] { b.SetScale(2); }, {0, 0, 0, 0}, {1, 1, 0, 0}},
+        {"turned", [&] { e.SetRotation(90); }, {0, 0, 0, 0}, {0, 0, 0, 1}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        std::vector<std::pair<uint64_t, uint64_t>> before;
+        for (const Node* node : nodes) before.emplace_back(node->BranchRevision(), node->BranchMoveRevision());
+        test.make();
+        std::vector<bool> reshaped, moved;
+        for (size_t i = 0; i < std::size(nodes); ++i) {
+            reshaped.push_back(nodes[i]->BranchRevision() != before[i].first);
+            moved.push_back(nodes[i]->BranchMoveRevision() != before[i].second);
+        }
+        EXPECT_EQ(reshaped, test.reshaped);
+        EXPECT_EQ(moved, test.moved);
+    }
 }
 
 TEST_F(SceneTest, ADestroyedNodeGetsNoMoreCallsAndItsHandlesStayDead) {

@@ -89,6 +89,10 @@ TEST_F(ShellTest, TheHudsPicturesFollowEveryChangeOfTheBars) {
          [&] {
              bottom.SetLocalPosition(bottom.LocalPosition() + engine::Vec2{0, -20});
          }},
+        {"the bars moved together",
+         [&] {
+             bottom.Parent()->SetLocalPosition({15, 25});
+         }},
         {"a picture added",
          [&] {
              added = &icon.AddChild("Added");
@@ -102,6 +106,13 @@ TEST_F(ShellTest, TheHudsPicturesFollowEveryChangeOfTheBars) {
              engine::Rect::Of(*added).SetSize({50, 60});
          }},
         {"put first", [&] { icon.SetAsFirstSibling(); }},
+        {"hidden and its picture taken",
+         [&] {
+             icon.SetActive(false);
+             CanvasM::Instance->HudBoxes();
+             icon.Require<engine::Image>().picture = added->Require<engine::Image>().picture = nullptr;
+         }},
+        {"shown again without it", [&] { icon.SetActive(true); }},
         {"moved to another bar", [&] { added->SetParent(RequireTarget("MenuPanel/TopMenu")); }},
         {"destroyed", [&] { added->Destroy(); }},
     };

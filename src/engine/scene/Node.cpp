@@ -33,7 +33,7 @@ Node& Node::AddChild(std::string name) {
 void Node::Adopt(std::unique_ptr<Node> child) {
     Node& adopted = *children_.emplace_back(std::move(child));
     adopted.parent_ = this;
-    Reshaped();
+    Changed(true);
     adopted.Notify(&Component::OnParentChanged);
     adopted.NotifyTree(&Component::OnAncestorsChanged);
     Notify(&Component::OnChildrenChanged);
@@ -44,7 +44,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = parent_->children_.begin() + static_cast<ptrdiff_t>(SiblingIndex());
     std::unique_ptr<Node> self = std::move(*place);
     parent_->children_.erase(place);
-    parent_->Reshaped();
+    parent_->Changed(true);
     std::exchange(parent_, nullptr)->Notify(&Component::OnChildrenChanged);
     return self;
 }
@@ -72,7 +72,7 @@ void Node::SetSiblingIndex(size_t index) {
     const auto to = siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size() - 1));
     if (from == to) return;
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
-    parent_->Reshaped();
+    parent_->Changed(true);
     parent_->Notify(&Component::OnChildrenChanged);
 }
 
@@ -120,6 +120,7 @@ void Node::Collect(std::vector<Node*>& nodes) {
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    Changed(false);
     if (parent_) parent_->Notify(&Component::OnChildrenChanged);
     RefreshActive();
 }
@@ -151,9 +152,19 @@ void Node::NotifyTree(void (Component::*hook)()) {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyTree(hook);  // NOLINT(modernize-loop-convert)
 }
 
-void Node::Reshaped() {
-    const uint64_t revision = ++lastRevision_;
-    for (Node* node = this; node; node = node->parent_) node->branchRevision_ = revision;
+void Node::Changed(bool isReshaped) {
+    if (isReshaped) {
+        const uint64_t revision = ++lastRevision_;
+        for (Node* node = this; node; node = node->parent_) {
+            node->branchRevision_ = revision;
+            node->moveRevision_ = moveMark_;
+        }
+    } else {
+        // Every ancestor of a node with the mark has it too.
+        for (Node* node = this; node && node->moveRevision_ != moveMark_; node = node->parent_) {
+            node->moveRevision_ = moveMark_;
+        }
+    }
 }
 
 Vec2 Node::Position() const { return parent_ ? parent_->ToWorld() * toParent_.origin : toParent_.origin; }
@@ -165,6 +176,7 @@ void Node::SetPosition(Vec2 position) {
 void Node::SetLocalPosition(Vec2 position) {
     position_ = position;
     toParent_.origin = anchorPoint_ + position_;
+    Changed(false);
 }
 
 void Node::SetAnchorPoint(Vec2 point) {
@@ -180,11 +192,12 @@ void Node::SetRotation(float degrees) {
 void Node::SetScale(Vec2 scale) {
     scale_ = scale;
     toParent_ = Affine::From(toParent_.origin, rotation_, scale_);
+    Changed(false);
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components_.emplace_back(std::move(component));
-    Reshaped();
+    Changed(true);
     attached.node_ = this;
     attached.serial_ = World::Get().NextSerial();
     attached.FollowNode();

@@ -45,9 +45,17 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
 
     /// Changes whenever a node joins, leaves or moves among its siblings anywhere from this one down, or one of them
-    /// is given a component; not for a transform or for being switched on or off. What is worked out from a branch's
-    /// make-up may be kept while this stays.
+    /// is given a component. What is worked out from a branch's make-up may be kept while this stays.
     uint64_t BranchRevision() const { return branchRevision_; }
+    /// Changes with `BranchRevision`, and whenever a node from this one down moves, turns, is scaled or is switched on
+    /// or off. What is worked out from where a branch's nodes lie may be kept while this stays.
+    uint64_t BranchMoveRevision() const {
+        // Each look begins a new mark. A move gives it to its node and to the ancestors up to the first that has it
+        // already, so that the moves of a frame cost little more than the moves themselves.
+        const uint64_t seen = moveRevision_;
+        ++moveMark_;
+        return seen;
+    }
 
     /// The node at "Child/Grandchild", active or not, or null. "" and "." are this node and ".." is its parent.
     Node* Find(std::string_view path) const;
@@ -165,10 +173,10 @@ private:
     void Collect(std::vector<Node*>& nodes);
     void Notify(void (Component::*hook)());
     void NotifyTree(void (Component::*hook)());
-    /// Gives this node and its ancestors a new `BranchRevision`.
-    void Reshaped();
+    /// Gives this node and its ancestors a new `BranchMoveRevision`, and a new `BranchRevision` if `isReshaped`.
+    void Changed(bool isReshaped);
 
-    static inline uint64_t lastRevision_ = 0;
+    static inline uint64_t lastRevision_ = 0, moveMark_ = 1;
 
     Node* parent_ = nullptr;
     Affine toParent_;
@@ -177,7 +185,7 @@ private:
     bool isDying_ = false;
     Vec2 position_{}, anchorPoint_{}, scale_{1, 1};
     float rotation_ = 0, z_ = 0;
-    uint64_t branchRevision_ = 0;
+    uint64_t branchRevision_ = 0, moveRevision_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Node>> children_;
     std::string name_;
