@@ -38,7 +38,6 @@ BeanManager::BeanManager() {
 }
 
 void BeanManager::LoadBean() {
-    GameEvents::CountChange();
     Preferences::BeginLoad();
     // As the save holds them, before the load writes any key or a damaged value gives way to its default.
     const engine::PreferenceKeys found = Preferences::Keys();

@@ -1,6 +1,5 @@
 #include "panels/hud/MenuIcon.h"
 
-#include "data/GameEvents.h"
 #include "engine/ui/Button.h"
 #include "shell/badges/RedDotNode.h"
 #include "shell/widgets/ButtonClick.h"
@@ -44,11 +43,4 @@ bool MenuIcon::AnyEntryShows(RedDotSystem::RedDot kind, void (*evaluate)(RedDotN
         if (entry->isShow) return true;
     }
     return false;
-}
-
-bool MenuIcon::AnyEntryShowsSinceChange(RedDotSystem::RedDot kind, void (*evaluate)(RedDotNode&, int)) {
-    const std::pair look{GameEvents::Changes(), RedDotSystem::Instance->Revision()};
-    if (lookedAt_ != look) entryShowed_ = AnyEntryShows(kind, evaluate);
-    lookedAt_ = look;
-    return entryShowed_;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <any>
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include "engine/core/Strings.h"
@@ -51,18 +49,10 @@ protected:
     void Open(std::string_view window, std::any argument = {}) const;
     /// The dialog that names what the button waits for.
     static void ExplainLock(const std::string& needed);
-    /// Whether any entry of that kind of list has something to buy, applying `evaluate` to each entry's badge in turn.
+    /// Whether any entry of that kind of list has something to buy.
     static bool AnyEntryShows(RedDotSystem::RedDot kind, void (*evaluate)(Varnik::RedDotNode&, int));
-    /// The same for a rule that reads nothing but the player's state and the tables. Until that state or the list of
-    /// badges changes, every badge would come out as it did, so they are asked again only after a change.
-    bool AnyEntryShowsSinceChange(RedDotSystem::RedDot kind, void (*evaluate)(Varnik::RedDotNode&, int));
 
     engine::Ref<engine::Button> button;
     engine::Ref<Varnik::RedDotNode> redDotNode;
     engine::Ref<engine::Node> lockImage;
-
-private:
-    /// The state's `GameEvents::Changes` and the badges' `RedDotSystem::Revision` at the last look, and its answer.
-    std::optional<std::pair<uint64_t, uint64_t>> lookedAt_;
-    bool entryShowed_ = false;
 };

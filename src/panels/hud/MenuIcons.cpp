@@ -52,7 +52,7 @@ void HairIcon::Press() {
     Open("HairPanel");
 }
 
-bool HairIcon::HasNews() { return AnyEntryShowsSinceChange(RedDot::Hair, RedDotSystem::ShowHair); }
+bool HairIcon::HasNews() { return AnyEntryShows(RedDot::Hair, RedDotSystem::ShowHair); }
 
 void AdornIcon::Press() {
     if (Guide().RunGuide && Guide().GuideStep() > TutorialStep::OpenDecor) return;
@@ -60,7 +60,7 @@ void AdornIcon::Press() {
     Open("AdornPanel");
 }
 
-bool AdornIcon::HasNews() { return AnyEntryShowsSinceChange(RedDot::Adorn, RedDotSystem::ShowAdron); }
+bool AdornIcon::HasNews() { return AnyEntryShows(RedDot::Adorn, RedDotSystem::ShowAdron); }
 
 void EmployeeIcon::Press() {
     if (Guide().RunGuide) return;
@@ -70,8 +70,6 @@ void EmployeeIcon::Press() {
 
 bool EmployeeIcon::IsUnlocked() const { return BeanManager::Instance->GetHairLv(kStyleThatUnlocksStaff) >= 1; }
 
-// A hire waits for its cool-down to run out, which no change of state announces, so the staff's badges are asked every
-// frame.
 bool EmployeeIcon::HasNews() { return IsUnlocked() && AnyEntryShows(RedDot::Employee, RedDotSystem::ShowEmployee); }
 
 void OfferIcon::Press() {

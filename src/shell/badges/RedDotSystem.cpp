@@ -54,14 +54,12 @@ void ShowPurchase(RedDotNode& badge, int group, const std::vector<Row>* ladder, 
 }  // namespace
 
 void RedDotSystem::AddRedDot(RedDotNode& badge) {
-    revision_ = ++lastRevision_;
     if (badge.listedIn_.Get() == this) return;
     badge.listedIn_ = this;
     redDots.emplace_back(badge);
 }
 
 void RedDotSystem::Forget(RedDotNode& badge) {
-    revision_ = ++lastRevision_;
     std::erase_if(redDots, [&](const auto& known) { return !known || known.Get() == &badge; });
     badge.listedIn_ = nullptr;
 }

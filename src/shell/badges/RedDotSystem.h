@@ -15,13 +15,10 @@ public:
 
     static inline engine::Ref<RedDotSystem> Instance;
 
-    /// Also for a badge that is listed already, whose entry may have been given another group.
     void AddRedDot(Varnik::RedDotNode& badge);
     const std::vector<engine::Ref<Varnik::RedDotNode>>& GetRedDots() const { return redDots; }
     /// Lets go of a badge that is being destroyed.
     void Forget(Varnik::RedDotNode& badge);
-    /// Changes whenever a badge is given or let go, and is never the same for two registries.
-    uint64_t Revision() const { return revision_; }
 
     static void ShowHair(Varnik::RedDotNode& badge, int hairGroup);
     static void ShowAdron(Varnik::RedDotNode& badge, int adornGroup);
@@ -37,6 +34,4 @@ private:
     void Awake() override { Instance = this; }
 
     std::vector<engine::Ref<Varnik::RedDotNode>> redDots;
-    static inline uint64_t lastRevision_ = 0;
-    uint64_t revision_ = ++lastRevision_;
 };
