@@ -168,6 +168,19 @@ TEST_F(MovementTest, SixStylistsStrollingAtOnceEachFindRoomInTheirTwoCorners) {
     }
 }
 
+TEST_F(MovementTest, ASpotClearOfTheOthersIsFoundWhereOnlyASliverOfTheAreaIsLeft) {
+    const WatchArea& beside = Scene().Require<WatchArea>("Shelf/Beside");
+    const engine::Box box = beside.Bounds();
+    // Two, one above the other, leave room a shoulder from them only in the last 0.04 of its width.
+    const float x = box.max.x - kShoulderRoom.x - 0.04f;
+    const Vec2 taken[] = {{x, box.min.y}, {x, box.max.y - kShoulderRoom.y}};
+    for (int trial = 0; trial < 100; ++trial) {
+        const Vec2 place = beside.RandomPosClearOf(taken);
+        EXPECT_TRUE(box.Contains(place));
+        for (const Vec2 other : taken) EXPECT_FALSE(Crowds(place, other)) << place.x << " " << place.y;
+    }
+}
+
 TEST_F(MovementTest, CustomersWhoLeaveTogetherKeepApartThroughTheDoorAndAlongThePavement) {
     // Nobody else comes in meanwhile.
     GuideManager::Instance->RunGuide = true;

@@ -1,7 +1,9 @@
 #include "shop/people/WatchArea.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/floor/Collider.h"
@@ -12,19 +14,42 @@ using engine::Random;
 namespace {
 
 constexpr int kDrawsForRoom = 32;
+/// How far apart the points lie that are looked at one by one when the draws find no room.
+constexpr float kLattice = 0.05f;
 
-// A point clear of the others where there is one, or else the one with the most room.
+float RoomAt(engine::Vec2 at, std::span<const engine::Vec2> taken) {
+    float room = std::numeric_limits<float>::max();
+    for (const engine::Vec2 other : taken) room = std::min(room, RoomBetween(at, other));
+    return room;
+}
+
+// A point clear of the others where there is one, or else the one with the most room. A few random draws find it
+// while there is room to spare; once those miss, any clear point of the boxes is as likely as the next.
 template <class Draw>
-engine::Vec2 DrawClearOf(Draw draw, std::span<const engine::Vec2> taken) {
+engine::Vec2 DrawClearOf(Draw draw, std::span<const engine::Box> boxes, std::span<const engine::Vec2> taken) {
     engine::Vec2 best{};
     float bestRoom = -1;
     for (int attempt = 0; attempt < kDrawsForRoom && bestRoom < 1; ++attempt) {
         const engine::Vec2 drawn = draw();
-        float room = std::numeric_limits<float>::max();
-        for (const engine::Vec2 other : taken) room = std::min(room, RoomBetween(drawn, other));
+        const float room = RoomAt(drawn, taken);
         if (room > bestRoom) best = drawn, bestRoom = room;
     }
-    return best;
+    if (bestRoom >= 1) return best;
+    std::vector<engine::Vec2> clear;
+    for (const engine::Box& box : boxes) {
+        // From edge to edge.
+        const engine::Vec2 size = box.max - box.min;
+        const int columns = static_cast<int>(std::ceil(size.x / kLattice)),
+                  rows = static_cast<int>(std::ceil(size.y / kLattice));
+        for (int column = 0; column <= columns; ++column) {
+            for (int row = 0; row <= rows; ++row) {
+                const engine::Vec2 at =
+                    box.min + size * engine::Vec2(column, row) / engine::Vec2(std::max(columns, 1), std::max(rows, 1));
+                if (RoomAt(at, taken) >= 1) clear.push_back(at);
+            }
+        }
+    }
+    return clear.empty() ? best : clear[Random::Index(clear.size())];
 }
 
 }  // namespace
@@ -45,9 +70,11 @@ engine::Vec2 WatchArea::RandomPosIn(std::span<const engine::Ref<WatchArea>> area
 
 engine::Vec2 WatchArea::RandomPosClearOf(std::span<const engine::Ref<WatchArea>> areas,
                                          std::span<const engine::Vec2> taken) {
-    return DrawClearOf([areas] { return RandomPosIn(areas); }, taken);
+    std::vector<engine::Box> boxes;
+    for (const auto& area : areas) boxes.push_back(area->Bounds());
+    return DrawClearOf([areas] { return RandomPosIn(areas); }, boxes, taken);
 }
 
 engine::Vec2 WatchArea::RandomPosClearOf(std::span<const engine::Vec2> taken) const {
-    return DrawClearOf([this] { return RandomPos(); }, taken);
+    return DrawClearOf([this] { return RandomPos(); }, std::span(&worldBox, 1), taken);
 }

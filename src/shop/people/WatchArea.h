@@ -8,14 +8,16 @@
 class WatchArea : public engine::Component {
 public:
     engine::Vec2 RandomPos() const;
-    /// A random point a shoulder clear of each of `taken`; when a few draws find no room, the one with the most.
+    /// A random point a shoulder clear of each of `taken`, wherever one is left; where none is, the one with the most
+    /// room of a few drawn.
     engine::Vec2 RandomPosClearOf(std::span<const engine::Vec2> taken) const;
     engine::Vec2 CenterPos() const { return worldBox.Center(); }
     const engine::Box& Bounds() const { return worldBox; }
 
     /// A random point of one of the areas, each area being as likely as the next.
     static engine::Vec2 RandomPosIn(std::span<const engine::Ref<WatchArea>> areas);
-    /// The same, but a shoulder clear of each of `taken`; when a few draws find no room, the one with the most.
+    /// The same, but a shoulder clear of each of `taken`, wherever one is left; where none is, the one with the most
+    /// room of a few drawn.
     static engine::Vec2 RandomPosClearOf(std::span<const engine::Ref<WatchArea>> areas,
                                          std::span<const engine::Vec2> taken);
 
