@@ -99,6 +99,21 @@ TEST_F(SceneTest, ABranchsRevisionsFollowItsMakeUpAndWhereItsNodesLie) {
     }
 }
 
+TEST_F(SceneTest, AComponentIsFoundAsItsOwnTypeOrAsABaseOfIt) {
+    struct Sealed final : Probe {};
+    Load(R"(<Node name="A"><Probe/></Node><Node name="B"/>)");
+    Node &a = Scene().Require("A"), &b = Scene().Require("B");
+    EXPECT_EQ(a.Get<Sealed>(), nullptr);
+    const Sealed& sealed = a.Add<Sealed>();
+    EXPECT_EQ(a.Get<Sealed>(), &sealed);
+    EXPECT_NE(a.Get<Probe>(), &sealed);
+
+    const Sealed& alone = b.Add<Sealed>();
+    EXPECT_EQ(b.Get<Probe>(), &alone);
+    EXPECT_TRUE(IsExactly<Sealed>(static_cast<const Component&>(alone)));
+    EXPECT_FALSE(IsExactly<Probe>(static_cast<const Component&>(alone)));
+}
+
 TEST_F(SceneTest, ADestroyedNodeGetsNoMoreCallsAndItsHandlesStayDead) {
     Load(R"(<Node name="A"><Probe/></Node><Node name="B"><Probe/></Node>)");
     Probe& a = Scene().Require<Probe>("A");

@@ -12,6 +12,13 @@ namespace engine {
 /// A type's name as written in the code, without its namespaces.
 std::string TypeName(const std::type_info& type);
 
+/// Whether `object` is a `T` itself rather than something derived from it. All of the game is linked into one program,
+/// so each type has a single `type_info`: its address answers, where `==` may compare the names letter by letter.
+template <class T, class U>
+bool IsExactly(const U& object) {
+    return &typeid(object) == &typeid(T);
+}
+
 namespace detail {
 
 inline constexpr int kLowestEnumValue = -1;

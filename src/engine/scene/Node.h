@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Reflect.h"
 
 namespace engine {
 
@@ -110,7 +111,7 @@ public:
             for (const auto& component : components_) {
                 // Nothing derives from a final class, so its type alone answers, and sooner than a cast.
                 if constexpr (std::is_final_v<T>) {
-                    if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+                    if (IsExactly<T>(*component)) return static_cast<T*>(component.get());
                 } else if (auto* match = dynamic_cast<T*>(component.get())) {
                     return match;
                 }

@@ -1,8 +1,8 @@
 #include "engine/ui/Interface.h"
 
 #include <algorithm>
-#include <typeinfo>
 
+#include "engine/core/Reflect.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -36,7 +36,7 @@ void DrawBranch(DrawList& list, const Node& node, const Affine& toCanvas, Color 
         if (!widget) continue;
         widgets.push_back(widget);
         tint = tint * widget->BranchTint();
-        if (typeid(*widget) == typeid(Clip)) clip = widget;
+        if (IsExactly<Clip>(*widget)) clip = widget;
         isList = isList || dynamic_cast<const Layout*>(widget);
     }
     if (tint.a > 0) {

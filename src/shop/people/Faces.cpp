@@ -1,8 +1,8 @@
 #include "shop/people/Faces.h"
 
 #include <algorithm>
-#include <typeinfo>
 
+#include "engine/core/Reflect.h"
 #include "engine/floor/Camera.h"
 #include "engine/rig/Rigs.h"
 
@@ -13,7 +13,7 @@ void FacesOnCanvas(std::string_view slot, std::span<const engine::Box> near, std
     const engine::Affine floorToCanvas = camera->FloorToCanvas();
     engine::Rigs::Get().playing.ForEach([&](const engine::Puppet& puppet) {
         // Only a rig stands on the floor; nothing derives from it, so its type alone tells, and sooner than a cast.
-        if (typeid(puppet.Host()) != typeid(engine::Rig)) return;
+        if (!engine::IsExactly<engine::Rig>(puppet.Host())) return;
         const auto* rig = static_cast<const engine::Rig*>(&puppet);
         if (!rig->visible || rig->Alpha() <= 0) return;
         const engine::Affine toCanvas = rig->ToCanvas(floorToCanvas);
