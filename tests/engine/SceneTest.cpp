@@ -114,6 +114,27 @@ TEST_F(SceneTest, AComponentIsFoundAsItsOwnTypeOrAsABaseOfIt) {
     EXPECT_FALSE(IsExactly<Probe>(static_cast<const Component&>(alone)));
 }
 
+TEST_F(SceneTest, APlaceInTheWorldReadsAndSetsAPositionAsTheUsualCallsDo) {
+    Load(R"(<Node name="A"><Node name="B"><Node name="C"/></Node></Node>)");
+    Node &a = Scene().Require("A"), &b = a.Require("B"), &c = b.Require("C");
+    a.SetLocalPosition({3.25f, -1.5f});
+    a.SetRotation(37);
+    b.SetScale({0.7f, 1.3f});
+    b.SetLocalPosition({-0.4f, 2.2f});
+    c.SetAnchorPoint({0.1f, 0.3f});
+    for (Node* node : {&a, &c}) {
+        for (const Vec2 target : {Vec2{0.3f, 0.9f}, Vec2{-7.1f, 4.45f}}) {
+            const Node::Place place = node->PlaceInWorld();
+            EXPECT_EQ(place.position, node->Position());
+            EXPECT_EQ(place.parentToWorld.has_value(), node->Parent() != nullptr);
+            node->SetPosition(target);
+            const Vec2 expected = node->LocalPosition();
+            node->SetPosition(target, node->PlaceInWorld());
+            EXPECT_EQ(node->LocalPosition(), expected);
+        }
+    }
+}
+
 TEST_F(SceneTest, ADestroyedNodeGetsNoMoreCallsAndItsHandlesStayDead) {
     Load(R"(<Node name="A"><Probe/></Node><Node name="B"><Probe/></Node>)");
     Probe& a = Scene().Require<Probe>("A");

@@ -173,6 +173,16 @@ void Node::SetPosition(Vec2 position) {
     SetLocalPosition((parent_ ? parent_->ToWorld().Inverse() * position : position) - anchorPoint_);
 }
 
+Node::Place Node::PlaceInWorld() const {
+    if (!parent_) return {toParent_.origin, std::nullopt};
+    const Affine parentToWorld = parent_->ToWorld();
+    return {parentToWorld * toParent_.origin, parentToWorld};
+}
+
+void Node::SetPosition(Vec2 position, const Place& from) {
+    SetLocalPosition((from.parentToWorld ? from.parentToWorld->Inverse() * position : position) - anchorPoint_);
+}
+
 void Node::SetLocalPosition(Vec2 position) {
     position_ = position;
     toParent_.origin = anchorPoint_ + position_;

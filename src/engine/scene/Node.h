@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -76,6 +77,15 @@ public:
 
     Vec2 Position() const;
     void SetPosition(Vec2 position);
+    /// The position with the parent's transform to the world that it was found through (none at the root), for one
+    /// who reads where the node is and then moves it: `SetPosition` takes it back and so works the transform out once.
+    struct Place {
+        Vec2 position;
+        std::optional<Affine> parentToWorld;
+    };
+    Place PlaceInWorld() const;
+    /// As `SetPosition`, through the parent's transform in `from`, which must still hold.
+    void SetPosition(Vec2 position, const Place& from);
     Vec2 LocalPosition() const { return position_; }
     void SetLocalPosition(Vec2 position);
     /// Degrees, counter-clockwise, relative to the parent.

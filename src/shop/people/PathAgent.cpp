@@ -154,7 +154,8 @@ void PathAgent::Update() {
 
 void PathAgent::Step() {
     reachedEndofPath = false;
-    const Vec2 position = node().Position();
+    const engine::Node::Place place = node().PlaceInWorld();
+    const Vec2 position = place.position;
     // One who has stepped aside goes on to the next corner once it can be walked to straight, rather than back.
     while (turn != 0 && currentWaypoint + 1 < path.size() &&
            engine::Distance(position, path[currentWaypoint]) < kCornerCut &&
@@ -171,7 +172,7 @@ void PathAgent::Step() {
     desiredVelocity = heading.direction;
     pace = heading.pace;
     if (distance < nextWaypointDistance || distance <= stride) ++currentWaypoint;
-    node().SetPosition(position + desiredVelocity * std::min(stride, distance));
+    node().SetPosition(position + desiredVelocity * std::min(stride, distance), place);
 }
 
 PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint) {
