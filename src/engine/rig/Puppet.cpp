@@ -1,5 +1,7 @@
 #include "engine/rig/Puppet.h"
 
+#include <type_traits>
+
 #include <fmt/core.h>
 
 #include <glm/common.hpp>
@@ -172,9 +174,17 @@ template <class Focus>
 void Puppet::PoseStance(const Focus& focus) const {
     Stance &stance = poseScratch.stance, &leaving = poseScratch.leaving;
     stance.bones.assign(data_->bones.size(), {});
-    stance.shown.assign(looks_.size(), nullptr);
-    stance.alphas.resize(looks_.size());
-    for (size_t i = 0; i < looks_.size(); ++i) stance.alphas[i] = looks_[i].color.a;
+    if constexpr (std::is_same_v<Focus, OneSlot>) {
+        // Nothing reads the other slots again, so they may keep what an earlier pose left.
+        stance.shown.resize(looks_.size());
+        stance.alphas.resize(looks_.size());
+        stance.shown[focus.slot] = nullptr;
+        stance.alphas[focus.slot] = looks_[focus.slot].color.a;
+    } else {
+        stance.shown.assign(looks_.size(), nullptr);
+        stance.alphas.resize(looks_.size());
+        for (size_t i = 0; i < looks_.size(); ++i) stance.alphas[i] = looks_[i].color.a;
+    }
 
     for (const Track& track : tracks_) {
         if (track.fadeLeft > 0) {
