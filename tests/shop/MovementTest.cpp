@@ -219,6 +219,23 @@ TEST_F(MovementTest, CustomersWhoLeaveTogetherKeepApartThroughTheDoorAndAlongThe
     }
 }
 
+TEST_F(MovementTest, CustomersWhoComeTogetherAppearAShoulderApartOnThePavement) {
+    GuideManager::Instance->RunGuide = true;
+    TouristsManager& manager = *TouristsManager::Instance;
+    std::vector<engine::Ref<Tourist>> before(manager.begin(), manager.end());
+    // More than random points of the pavement would leave apart, all in one frame.
+    for (int i = 0; i < 8; ++i) manager.CreateGuest();
+    std::vector<Vec2> appeared;
+    for (const engine::Ref<Tourist>& tourist : manager) {
+        if (std::ranges::find(before, tourist) == before.end()) appeared.push_back(tourist->node().Position());
+    }
+    ASSERT_EQ(appeared.size(), 8u);
+    for (size_t i = 0; i < appeared.size(); ++i) {
+        for (size_t j = i + 1; j < appeared.size(); ++j)
+            EXPECT_FALSE(Crowds(appeared[i], appeared[j])) << i << " " << j;
+    }
+}
+
 TEST_F(MovementTest, AWalkerGoesRoundAQueueThatStandsInItsWay) {
     // The barber queue's ten places, in two rows.
     std::vector<engine::Node*> queued;

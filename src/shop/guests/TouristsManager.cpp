@@ -108,7 +108,7 @@ void TouristsManager::TutorialCreateGuest() { SpawnIn(*tutorialSpawnArea); }
 void TouristsManager::SpawnIn(const WatchArea& area) {
     try {
         const int group = CollectionExtensions::Random(BeanManager::Instance->GetUnlockedCustomers());
-        GameContext::ctx->SendGustToQueue(BarberQueue(), CreateGuest(PrefabOf(group), area.RandomPos()));
+        GameContext::ctx->SendGustToQueue(BarberQueue(), CreateGuest(PrefabOf(group), ClearPointOf(area)));
 
         const bool isGuided = GuideManager::Instance->RunGuide || GuideManager::Instance->RunWeakGuide;
         if (AbstractGuest::MarkAttended(group) && !isGuided) {
@@ -159,6 +159,17 @@ void TouristsManager::GuestLeaveBy(Tourist& tourist, const WatchArea& exit) {
     };
     // Those who leave by the same way end their walks a shoulder apart, rather than fade out in each other.
     tourist.character->SetDestination(exit.RandomPosClearOf(GoalsIn(exit.Bounds(), tourist)), {&tourist, vanish});
+}
+
+engine::Vec2 TouristsManager::ClearPointOf(const WatchArea& area) const {
+    std::vector<engine::Vec2> taken;
+    for (const engine::Ref<Tourist>& other : tourists) {
+        if (!other) continue;
+        for (const engine::Vec2 spot : {other->node().Position(), other->character->navAgent->destination}) {
+            if (area.Bounds().Contains(spot)) taken.push_back(spot);
+        }
+    }
+    return area.RandomPosClearOf(taken);
 }
 
 std::vector<engine::Vec2> TouristsManager::GoalsIn(const engine::Box& box, const Tourist& besides) const {

@@ -90,6 +90,9 @@ private:
     engine::Routine BonusSpawn();
     engine::Routine BuffSpawn(int offer);
     void SpawnIn(const WatchArea& area);
+    /// Where the customers stand, or are going to, that lies in `area`: whoever appears there keeps a shoulder from
+    /// them.
+    engine::Vec2 ClearPointOf(const WatchArea& area) const;
     const engine::Prefab& PrefabOf(int group) const;
 
     void DescribeVisitors(engine::Fields& fields);

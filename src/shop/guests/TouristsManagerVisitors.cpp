@@ -96,7 +96,7 @@ void TouristsManager::Schedule_ChaoGe(float delay, int odds) {
 template <class Kind>
 Kind& TouristsManager::SpawnVisitor(const engine::Prefab& prefab) {
     auto& visitor = prefab.Instantiate<Kind>(node());
-    visitor.node().SetPosition(spawnArea->RandomPos());
+    visitor.node().SetPosition(ClearPointOf(*spawnArea));
     visitor.node().SetZ(kVisitorDepth);
     engine::Rig& figure = *visitor.character->avatar->skAnim;
     figure.SetAlpha(0);
