@@ -24,6 +24,7 @@ struct Everything {
 struct OneSlot {
     size_t slot;
     const std::vector<char>& bones;
+    const std::vector<size_t>& carriers;
 
     bool Takes(const RigClip::Timeline& line) const {
         const bool onSlot = line.channel == RigClip::Channel::Fade || line.channel == RigClip::Channel::Show;
@@ -87,6 +88,8 @@ struct Scratch {
     std::vector<Affine> bones;
     /// Whether each bone carries the slot that is posed alone; not `vector<bool>`, whose bits are slow to read.
     std::vector<char> chain;
+    /// The bones that carry it, from its own up to the root.
+    std::vector<size_t> carriers;
 };
 
 Scratch poseScratch;
@@ -173,14 +176,16 @@ RigData::Look Puppet::LookOf(size_t slot, std::string_view name) const {
 template <class Focus>
 void Puppet::PoseStance(const Focus& focus) const {
     Stance &stance = poseScratch.stance, &leaving = poseScratch.leaving;
-    stance.bones.assign(data_->bones.size(), {});
     if constexpr (std::is_same_v<Focus, OneSlot>) {
-        // Nothing reads the other slots again, so they may keep what an earlier pose left.
+        // Nothing reads the other bones and slots again, so they may keep what an earlier pose left.
+        stance.bones.resize(data_->bones.size());
+        for (const size_t bone : focus.carriers) stance.bones[bone] = {};
         stance.shown.resize(looks_.size());
         stance.alphas.resize(looks_.size());
         stance.shown[focus.slot] = nullptr;
         stance.alphas[focus.slot] = looks_[focus.slot].color.a;
     } else {
+        stance.bones.assign(data_->bones.size(), {});
         stance.shown.assign(looks_.size(), nullptr);
         stance.alphas.resize(looks_.size());
         for (size_t i = 0; i < looks_.size(); ++i) stance.alphas[i] = looks_[i].color.a;
@@ -234,20 +239,22 @@ Puppet::Piece Puppet::PoseSlot(size_t slot) const {
     if (posedAt_ == changes_) return *std::ranges::find(pieces_, slot, &Piece::slot);
 
     std::vector<char>& chain = poseScratch.chain;
+    std::vector<size_t>& carriers = poseScratch.carriers;
     // The bones from the slot's up to the root, which is its own parent.
     chain.assign(data_->bones.size(), 0);
+    carriers.clear();
     for (size_t bone = data_->slots[slot].bone;; bone = data_->bones[bone].parent) {
         chain[bone] = 1;
+        carriers.push_back(bone);
         if (bone == 0) break;
     }
-    PoseStance(OneSlot{slot, chain});
+    PoseStance(OneSlot{slot, chain, carriers});
 
     // Down again, multiplied as `Pose` does: a bone's parent comes before it.
     Affine carrier;
-    for (size_t i = 0; i < data_->bones.size(); ++i) {
-        if (!chain[i]) continue;
-        const Affine local = Local(data_->bones[i], poseScratch.stance.bones[i]);
-        carrier = i == 0 ? local : carrier * local;
+    for (auto bone = carriers.rbegin(); bone != carriers.rend(); ++bone) {
+        const Affine local = Local(data_->bones[*bone], poseScratch.stance.bones[*bone]);
+        carrier = *bone == 0 ? local : carrier * local;
     }
     return PieceOf(slot, carrier);
 }
