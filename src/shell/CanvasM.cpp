@@ -13,6 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "panels/bag/BagMiniPanel.h"
 #include "panels/mail/PostManBagPanel.h"
 #include "shell/SoundManager.h"
@@ -133,9 +134,10 @@ void CanvasM::PlacePictures(HudBar& bar, const engine::Affine& toCanvas) {
         if (!part.node->IsActive()) continue;
         bar.transforms[place] = place == 0 ? toCanvas : bar.transforms[part.parent] * part.node->ToParent();
         if (!part.image) continue;
+        const engine::Rect& rect = part.image->rect();
         const HudPicture& seen =
-            bar.pictures.emplace_back(part.image, part.image->picture, part.image->rect().LocalBox());
-        if (seen.picture) bar.boxes.push_back(bar.transforms[place] * seen.local);
+            bar.pictures.emplace_back(part.image, &rect, part.image->picture, rect.Size(), rect.Pivot());
+        if (seen.picture) bar.boxes.push_back(bar.transforms[place] * rect.LocalBox());
     }
 }
 
@@ -168,7 +170,8 @@ std::span<const engine::Box> CanvasM::HudBoxes() const {
             toCanvas = parentToCanvas * bar.ToParent();
         }
         const auto isAsPlaced = [&](const HudPicture& seen) {
-            return seen.picture == seen.image->picture && SameBits(seen.local, seen.image->rect().LocalBox());
+            return seen.picture == seen.image->picture && SameBits(seen.size, seen.rect->Size()) &&
+                   SameBits(seen.pivot, seen.rect->Pivot());
         };
         if (known.moves != bar.BranchMoveRevision() || !SameBits(known.toCanvas, toCanvas) ||
             !std::ranges::all_of(known.pictures, isAsPlaced)) {

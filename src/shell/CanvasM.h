@@ -14,6 +14,7 @@ class PostManBagPanel;
 namespace engine {
 class Graphic;
 class Image;
+class Rect;
 struct Picture;
 }  // namespace engine
 
@@ -83,11 +84,13 @@ private:
         const engine::Image* image;
         size_t parent;
     };
-    /// What a picture of a bar that was on was when the bar's boxes were worked out.
+    /// What a picture of a bar that was on was when the bar's boxes were worked out: the picture, and the size and
+    /// pivot of its rectangle.
     struct HudPicture {
         const engine::Image* image;
+        const engine::Rect* rect;
         const engine::Picture* picture;
-        engine::Box local;
+        engine::Vec2 size, pivot;
     };
     /// A bar's nodes in the order of the tree, as they were at its `BranchRevision` `revision`, and the boxes of its
     /// pictures as they were worked out at its `BranchMoveRevision` `moves`.

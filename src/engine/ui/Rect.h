@@ -35,6 +35,7 @@ public:
     void Fill() { SetAnchors({{0, 0}, {1, 1}}); }
     Vec4 Margin() const { return margin_; }
     void SetMargin(Vec4 margin);
+    Vec2 Pivot() const { return pivot_; }
     void SetPivot(Vec2 pivot);
 
     /// The rectangle in the node's own space.
