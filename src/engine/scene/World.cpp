@@ -161,7 +161,10 @@ void World::Tick(std::vector<Ticker>& tickers, void (Component::*hook)(), bool C
         Component* component = ticker.component.Get();
         if (!component) continue;
         if (component->isEnabled_) Guard(component, [&] { (component->*hook)(); });
-        if (component->*hasHook) tickers[kept++] = ticker;
+        if (!(component->*hasHook)) continue;
+        // Until one leaves, each stays where it is.
+        if (&ticker != &tickers[kept]) tickers[kept] = ticker;
+        ++kept;
     }
     tickers.resize(kept);
 }
