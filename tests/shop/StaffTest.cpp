@@ -1,6 +1,7 @@
 #include "ShopTest.h"
 #include "engine/floor/Collider.h"
 #include "engine/time/Tween.h"
+#include "shell/guide/GuideManager.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
 #include "shop/garbage/Garbage.h"
@@ -148,6 +149,31 @@ TEST_F(StaffTest, TheCashierLeavesACoinWhereAnotherOfTheStaffIsGoingToTheLast) {
     EXPECT_TRUE(standsFor("300"));
 
     EXPECT_TRUE(game.Until(30, [] { return !CoinThrower::Instance->IsCoinGroupExist("200"); }));
+}
+
+TEST_F(StaffTest, TheCleanerLeavesLitterWhereACustomerStandsToTheLast) {
+    GuideManager::Instance->RunGuide = true;
+    const engine::Vec2 nearer{-2, 0.9f}, farther{2.7f, 1};
+    Beans().AddPlayerPrestige(100);
+    ASSERT_TRUE(game.Until(12, [] { return GarbageManager::Instance->garbages.size() == 2; }));
+    Beans().AddPlayerPrestige(-100);
+    for (size_t i = 0; i < 2; ++i) {
+        engine::Node& piece = GarbageManager::Instance->garbages[i]->node();
+        engine::tween::Kill(piece);
+        piece.SetPosition(i == 0 ? nearer : farther);
+    }
+    IEmpolyee& cleaner = Member(kCleaner);
+    cleaner.node().SetPosition({-3, 1.5f});
+    const engine::Vec2 reach = cleaner.node().Require<engine::Collider>().offset;
+    // A customer stands where the cleaner would sweep the nearer one from.
+    const engine::Vec2 spot = nearer - reach;
+    TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), spot)
+        .character->SetDestination(spot);
+    Hire(kCleaner);
+    const PathAgent& legs = cleaner.node().Require<PathAgent>();
+    const auto headsFor = [&](engine::Vec2 piece) { return engine::Distance(legs.destination, piece - reach) < 1e-3f; };
+    ASSERT_TRUE(game.Until(3, [&] { return headsFor(nearer) || headsFor(farther); }));
+    EXPECT_TRUE(headsFor(farther));
 }
 
 TEST_F(StaffTest, TheWaiterTipsEveryMinuteEvenAtRest) {

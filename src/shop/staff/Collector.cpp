@@ -4,6 +4,8 @@
 
 #include "engine/floor/Collider.h"
 #include "engine/scene/Fields.h"
+#include "shop/guests/Tourist.h"
+#include "shop/guests/TouristsManager.h"
 #include "shop/people/AbstractCharacter.h"
 #include "shop/people/PathAgent.h"
 #include "shop/people/Room.h"
@@ -38,7 +40,7 @@ void Collector::StartRest() {
 }
 
 // It stops where its reach, which may lie ahead of its feet, covers the thing. Of the things that lie where another of
-// the staff stands or is going, it takes one only when nothing else lies about.
+// the staff, or a customer it heeds, stands or is going, it takes one only when nothing else lies about.
 void Collector::StartNewJob() {
     collider2d->SetEnabled(false);
     const auto standOn = [this](const engine::Component& thing) { return PlaceOf(thing) - collider2d->offset; };
@@ -50,11 +52,16 @@ void Collector::StartNewJob() {
 }
 
 bool Collector::IsTaken(engine::Vec2 spot) const {
-    return std::ranges::any_of(EmployeeManager::Instance->employees, [&](const engine::Ref<IEmpolyee>& other) {
-        if (!other || other.Get() == this || !other->node().IsActive()) return false;
-        const auto* walker = other->node().Get<AbstractCharacter>();
-        return walker && Crowds(spot, walker->navAgent->destination);
-    });
+    const auto goesTo = [spot](const AbstractCharacter& walker) { return Crowds(spot, walker.navAgent->destination); };
+    const bool byStaff =
+        std::ranges::any_of(EmployeeManager::Instance->employees, [&](const engine::Ref<IEmpolyee>& other) {
+            if (!other || other.Get() == this || !other->node().IsActive()) return false;
+            const auto* walker = other->node().Get<AbstractCharacter>();
+            return walker && goesTo(*walker);
+        });
+    return byStaff || (heedsCustomers && std::ranges::any_of(*TouristsManager::Instance, [&](const auto& customer) {
+                           return customer && goesTo(*customer->character);
+                       }));
 }
 
 void Collector::StartNewJobIn(float seconds) { Invoke("StartNewJob", seconds, {this, &Collector::StartNewJob}); }

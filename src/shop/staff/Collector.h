@@ -12,8 +12,10 @@ public:
     void StartRest() override;
 
 protected:
-    /// `seatedFlip` is the way it faces on its bench.
-    Collector(std::string_view tag, int seatedFlip) : tag(tag), seatedFlip(seatedFlip) {}
+    /// `seatedFlip` is the way it faces on its bench. One that `heedsCustomers` leaves to the last, too, what lies
+    /// where a customer stands or is going.
+    Collector(std::string_view tag, int seatedFlip, bool heedsCustomers = false)
+        : tag(tag), seatedFlip(seatedFlip), heedsCustomers(heedsCustomers) {}
     void Describe(engine::Fields& fields) override;
 
     using Accept = std::function<bool(const engine::Component&)>;
@@ -30,7 +32,7 @@ protected:
 
 private:
     void StartNewJob();
-    /// Whether another of the staff stands at `spot` or is on the way there.
+    /// Whether another of the staff, or a customer it heeds, stands at `spot` or is on the way there.
     bool IsTaken(engine::Vec2 spot) const;
     void StartNewJobIn(float seconds);
     void OnArrived();
@@ -38,5 +40,6 @@ private:
 
     std::string_view tag;
     int seatedFlip;
+    bool heedsCustomers;
     bool isBusy = false;
 };

@@ -2,10 +2,10 @@
 
 #include "shop/staff/Collector.h"
 
-/// The cleaner, who sweeps up garbage.
+/// The cleaner, who sweeps up garbage, where a customer may have stopped on the way out.
 class EmployeeCleaner : public Collector {
 public:
-    EmployeeCleaner() : Collector("garbage", -1) {}
+    EmployeeCleaner() : Collector("garbage", -1, true) {}
 
 private:
     void Describe(engine::Fields& fields) override;
