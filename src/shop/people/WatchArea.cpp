@@ -14,13 +14,43 @@ using engine::Random;
 namespace {
 
 constexpr int kDrawsForRoom = 32;
-/// How far apart the points lie that are looked at one by one when the draws find no room.
-constexpr float kLattice = 0.05f;
+/// How far apart the rows lie that are looked along when the draws find no room.
+constexpr float kRowStep = 0.05f;
 
 float RoomAt(engine::Vec2 at, std::span<const engine::Vec2> taken) {
     float room = std::numeric_limits<float>::max();
     for (const engine::Vec2 other : taken) room = std::min(room, RoomBetween(at, other));
     return room;
+}
+
+/// A stretch of a row that lies a shoulder from everyone.
+struct Stretch {
+    float y, from, to;
+};
+
+// The clear stretches of the rows across a box, from edge to edge: each row less what lies within a shoulder of those
+// who stand within a step of it.
+void AddClearStretches(const engine::Box& box, std::span<const engine::Vec2> taken, std::vector<Stretch>& clear) {
+    std::vector<std::pair<float, float>> blocked;
+    const int rows = static_cast<int>(std::ceil((box.max.y - box.min.y) / kRowStep));
+    for (int row = 0; row <= rows; ++row) {
+        const float y =
+            box.min.y + (box.max.y - box.min.y) * static_cast<float>(row) / static_cast<float>(std::max(rows, 1));
+        blocked.clear();
+        for (const engine::Vec2 other : taken) {
+            if (std::abs(y - other.y) < kShoulderRoom.y)
+                blocked.emplace_back(other.x - kShoulderRoom.x, other.x + kShoulderRoom.x);
+        }
+        std::ranges::sort(blocked);
+        float from = box.min.x;
+        for (const auto& [start, end] : blocked) {
+            if (start >= from) clear.push_back({y, from, std::min(start, box.max.x)});
+            from = std::max(from, end);
+            if (from > box.max.x) break;
+        }
+        if (from <= box.max.x) clear.push_back({y, from, box.max.x});
+    }
+    std::erase_if(clear, [](const Stretch& stretch) { return stretch.from > stretch.to; });
 }
 
 // A point clear of the others where there is one, or else the one with the most room. A few random draws find it
@@ -35,21 +65,22 @@ engine::Vec2 DrawClearOf(Draw draw, std::span<const engine::Box> boxes, std::spa
         if (room > bestRoom) best = drawn, bestRoom = room;
     }
     if (bestRoom >= 1) return best;
-    std::vector<engine::Vec2> clear;
-    for (const engine::Box& box : boxes) {
-        // From edge to edge.
-        const engine::Vec2 size = box.max - box.min;
-        const int columns = static_cast<int>(std::ceil(size.x / kLattice)),
-                  rows = static_cast<int>(std::ceil(size.y / kLattice));
-        for (int column = 0; column <= columns; ++column) {
-            for (int row = 0; row <= rows; ++row) {
-                const engine::Vec2 at =
-                    box.min + size * engine::Vec2(column, row) / engine::Vec2(std::max(columns, 1), std::max(rows, 1));
-                if (RoomAt(at, taken) >= 1) clear.push_back(at);
-            }
-        }
+    std::vector<Stretch> clear;
+    for (const engine::Box& box : boxes) AddClearStretches(box, taken, clear);
+    if (clear.empty()) return best;
+    float length = 0;
+    for (const Stretch& stretch : clear) length += stretch.to - stretch.from;
+    // Where only single points are left, each is as likely as the next.
+    if (length <= 0) {
+        const Stretch& point = clear[Random::Index(clear.size())];
+        return {point.from, point.y};
     }
-    return clear.empty() ? best : clear[Random::Index(clear.size())];
+    float along = Random::Float(0, length);
+    for (const Stretch& stretch : clear) {
+        if (along <= stretch.to - stretch.from) return {stretch.from + along, stretch.y};
+        along -= stretch.to - stretch.from;
+    }
+    return {clear.back().to, clear.back().y};
 }
 
 }  // namespace
