@@ -270,7 +270,7 @@ TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
         /// Those who start in each other part within this, and those who start apart stay so.
         double together;
     };
-    constexpr float kStroll = 1.45f, kSlow = 1.2f, kHurried = 2;
+    constexpr float kStroll = 1.45f, kSlow = 1.2f, kHurried = 2, kCrawl = 0.7f;
     constexpr double kParting = 0.4;
     const Pair pairs[] = {
         {"in step up the back gate", {{0, 23.3f}, {-1, 31}, kStroll}, {{0.05f, 23.1f}, {1, 31}, kStroll}, kParting},
@@ -279,6 +279,11 @@ TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
         {"catching up in the gate", {{0, 23.6f}, {-1, 31}, kSlow}, {{0, 22.4f}, {1, 31}, kHurried}, 0},
         {"catching up down the gate", {{0, 27.6f}, {-1, 20}, kSlow}, {{0, 28.8f}, {1, 20}, kHurried}, 0},
         {"abreast into the gate", {{-0.3f, 22.5f}, {-1, 31}, kStroll}, {{0.3f, 22.5f}, {1, 31}, kStroll}, 0},
+        // Whoever half its pace would not leave behind, it waits for a beat.
+        {"close behind a slow one down the front door",
+         {{0, 0.3f}, {5, -3.8f}, kCrawl},
+         {{0.05f, 0.9f}, {6, -3.8f}, kStroll},
+         0},
     };
     for (const auto& [how, ahead, behind, together] : pairs) {
         std::vector<AbstractCharacter*> walkers;

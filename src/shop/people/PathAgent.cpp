@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 #include <optional>
 #include <span>
 
@@ -57,6 +58,15 @@ bool WalksBehind(Vec2 apart, Vec2 velocity, Vec2 heading, bool first) {
     if (apart == Vec2{}) return first;
     const float behind = glm::dot(apart, heading);
     return behind > 0 && behind * behind > kSquared * glm::dot(apart, apart);
+}
+
+/// Whether someone who goes at `velocity`, and from whom a walker heading `heading` is `apart`, walks its way ahead of
+/// it.
+bool WalksAhead(Vec2 apart, Vec2 velocity, Vec2 heading) {
+    constexpr float kSquared = kSameWay * kSameWay;
+    const float along = glm::dot(velocity, heading), ahead = -glm::dot(apart, heading);
+    return along > 0 && along * along > kSquared * glm::dot(velocity, velocity) && ahead > 0 &&
+           ahead * ahead > kSquared * glm::dot(apart, apart);
 }
 
 bool HasRoom(const engine::NavGrid& grid, Vec2 at) {
@@ -179,7 +189,7 @@ PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint
     // Between looks the walker keeps its last choice, unless it has since turned a corner.
     if (keptFor > 0 && waypoint == keptTowards) {
         --keptFor;
-        return {Turned(straight, kTurnings[turning]), pace};
+        return pace == 0 ? Heading{{}, 0} : Heading{Turned(straight, kTurnings[turning]), pace};
     }
     keptFor = kFramesKept;
     keptTowards = waypoint;
@@ -222,6 +232,16 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     for (const Other& other : nearby) {
         anyoneWalks = anyoneWalks || other.velocity != Vec2{};
         inTheWay = inTheWay || Meet(other.apart, straight * speed - other.velocity, other.room, kForesight);
+    }
+    // In a door, where nobody can step aside, one who has come up close behind someone who goes its way waits there
+    // a beat, rather than walk on in them.
+    if (inTheWay && !HasRoom(navigation.Grid(), position) && std::ranges::any_of(nearby, [&](const Other& other) {
+            return WalksAhead(other.apart, other.velocity, straight) &&
+                   glm::all(glm::lessThan(glm::abs(other.apart), other.room));
+        })) {
+        turning = 0;
+        turn = 0;
+        return {{}, 0};
     }
     // Leaving a seat's footprint, the path is the only way out.
     if (!inTheWay || !navigation.Grid().IsWalkable(position)) {
