@@ -272,6 +272,8 @@ TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
     };
     constexpr float kStroll = 1.45f, kSlow = 1.2f, kHurried = 2, kCrawl = 0.7f;
     constexpr double kParting = 0.4;
+    // Two who come abreast into the front door may meet in its mouth, until one of them waits.
+    constexpr double kMerging = 0.5;
     const Pair pairs[] = {
         {"in step up the back gate", {{0, 23.3f}, {-1, 31}, kStroll}, {{0.05f, 23.1f}, {1, 31}, kStroll}, kParting},
         {"in step down the back gate", {{0, 27}, {-1, 20}, kStroll}, {{0.05f, 27.2f}, {1, 20}, kStroll}, kParting},
@@ -280,6 +282,11 @@ TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
         {"catching up down the gate", {{0, 27.6f}, {-1, 20}, kSlow}, {{0, 28.8f}, {1, 20}, kHurried}, 0},
         {"abreast into the gate", {{-0.3f, 22.5f}, {-1, 31}, kStroll}, {{0.3f, 22.5f}, {1, 31}, kStroll}, 0},
         // Whoever half its pace would not leave behind, it waits for a beat.
+        {"abreast down the front door",
+         {{-0.3f, 1.5f}, {5, -3.8f}, kStroll},
+         {{0.3f, 1.5f}, {6, -3.8f}, kStroll},
+         kMerging},
+        {"abreast up the front door", {{-0.3f, -2.3f}, {-1, 4}, kStroll}, {{0.3f, -2.3f}, {1, 4}, kStroll}, kMerging},
         {"close behind a slow one down the front door",
          {{0, 0.3f}, {5, -3.8f}, kCrawl},
          {{0.05f, 0.9f}, {6, -3.8f}, kStroll},

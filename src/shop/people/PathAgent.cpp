@@ -61,12 +61,15 @@ bool WalksBehind(Vec2 apart, Vec2 velocity, Vec2 heading, bool first) {
 }
 
 /// Whether someone who goes at `velocity`, and from whom a walker heading `heading` is `apart`, walks its way ahead of
-/// it.
-bool WalksAhead(Vec2 apart, Vec2 velocity, Vec2 heading) {
+/// it. Of two abreast the one on the right is ahead, as both see alike; of two on one spot, the walker when it is
+/// `first`.
+bool WalksAhead(Vec2 apart, Vec2 velocity, Vec2 heading, bool first) {
     constexpr float kSquared = kSameWay * kSameWay;
     const float along = glm::dot(velocity, heading), ahead = -glm::dot(apart, heading);
-    return along > 0 && along * along > kSquared * glm::dot(velocity, velocity) && ahead > 0 &&
-           ahead * ahead > kSquared * glm::dot(apart, apart);
+    if (along <= 0 || along * along <= kSquared * glm::dot(velocity, velocity)) return false;
+    if (ahead * ahead > kSquared * glm::dot(apart, apart)) return ahead > 0;
+    const float onTheRight = glm::dot(apart, Vec2(heading.y, -heading.x));
+    return onTheRight == 0 ? !first : onTheRight < 0;
 }
 
 bool HasRoom(const engine::NavGrid& grid, Vec2 at) {
@@ -85,6 +88,8 @@ const auto kTurnings = [] {
 struct Other {
     Vec2 apart, velocity, room;
     float gap;
+    /// Of the two on one spot, the one that comes first in memory is ahead.
+    bool first;
 };
 
 Vec2 Turned(Vec2 v, Vec2 turning) { return {v.x * turning.x - v.y * turning.y, v.x * turning.y + v.y * turning.x}; }
@@ -212,8 +217,9 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
             return;
         }
         // Someone close behind gives way itself.
-        if (WalksBehind(apart, velocity, straight, std::less<const engine::Walker*>{}(this, other.walker))) return;
-        const Other one{apart, velocity, KeptFrom(velocity), gap};
+        const bool first = std::less<const engine::Walker*>{}(this, other.walker);
+        if (WalksBehind(apart, velocity, straight, first)) return;
+        const Other one{apart, velocity, KeptFrom(velocity), gap, first};
         if (heeded < kMostHeeded) {
             few[heeded++] = one;
             return;
@@ -233,10 +239,10 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         anyoneWalks = anyoneWalks || other.velocity != Vec2{};
         inTheWay = inTheWay || Meet(other.apart, straight * speed - other.velocity, other.room, kForesight);
     }
-    // In a door, where nobody can step aside, one who has come up close behind someone who goes its way waits there
-    // a beat, rather than walk on in them.
+    // In a door, where nobody can step aside, one who has come up close behind someone who goes its way, or the one on
+    // the left of two abreast, waits there a beat, rather than walk on in them.
     if (inTheWay && !HasRoom(navigation.Grid(), position) && std::ranges::any_of(nearby, [&](const Other& other) {
-            return WalksAhead(other.apart, other.velocity, straight) &&
+            return WalksAhead(other.apart, other.velocity, straight, other.first) &&
                    glm::all(glm::lessThan(glm::abs(other.apart), other.room));
         })) {
         turning = 0;
