@@ -61,6 +61,7 @@ public:
 
     double MedianAllocations() const { return allocations_.Percentile(50); }
     double PercentileMs(double percentile) const { return milliseconds_.Percentile(percentile); }
+    double MeanMs() const { return milliseconds_.Mean(); }
     double LastMs() const { return lastMs_; }
 
 private:
@@ -144,10 +145,8 @@ void FramesOfWindows(benchmark::State& state, SystemLanguage language) {
     }
     shop.Report(state);
     state.counters["mailboxMs"] = mailboxMs;
-    // With a margin for a machine that is busy with other work. The Chinese opening is only reported: its glyphs and
-    // letters need more of the texture than is left without emptying pages in that frame.
-    if (language == SystemLanguage::English && mailboxMs > 1.5 * shop.PercentileMs(99.9))
-        state.SkipWithError("the mailbox's first opening is slow");
+    // With a margin for a machine that is busy with other work.
+    if (mailboxMs > 1.5 * shop.PercentileMs(99.9)) state.SkipWithError("the mailbox's first opening is slow");
 }
 BENCHMARK_CAPTURE(FramesOfWindows, English, SystemLanguage::English)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FramesOfWindows, Chinese, SystemLanguage::ChineseSimplified)->Iterations(1)->Unit(benchmark::kSecond);
@@ -174,6 +173,8 @@ void FramesOfDrops(benchmark::State& state, bool collects) {
     if (collects && std::ranges::any_of(engine::World::Get().Scene().GetAll<DropCoin>(), isLeft))
         return state.SkipWithError("coins were left");
     shop.Report(state);
+    // A few frames' work at the most, with a margin for a machine that is busy with other work.
+    if (shop.PercentileMs(100) > 5 * shop.MeanMs()) state.SkipWithError("one frame of the coins is slow");
 }
 BENCHMARK_CAPTURE(FramesOfDrops, lying, false)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FramesOfDrops, collected, true)->Iterations(1)->Unit(benchmark::kSecond);

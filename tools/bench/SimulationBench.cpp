@@ -33,8 +33,11 @@ void BusyShop(benchmark::State& state) {
     TouristsManager::Instance->AddBonusGuest(1'000'000);
     for (int second = 0; second < 120; ++second) TradeForASecond(game);
 
-    for (auto _ : state) TradeForASecond(game);
+    double spent = 0;
+    for (auto _ : state) spent += ThreadSecondsOf([&] { TradeForASecond(game); });
     state.counters["timesRealTime"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+    if (static_cast<double>(state.iterations()) < 500 * spent)
+        state.SkipWithError("the busy shop runs slower than its target");
 }
 BENCHMARK(BusyShop)->Iterations(600)->Unit(benchmark::kMicrosecond);
 

@@ -22,7 +22,7 @@ namespace {
 constexpr float kForesight = 1;
 /// The turns off the path that a walker tries, in radians. Right comes first, so that two who meet both keep right.
 constexpr float kTurns[] = {0, -0.3f, 0.3f, -0.6f, 0.6f, -0.9f, 0.9f, -1.2f, 1.2f};
-/// A walker may slow down to let someone pass, but never stops: at worst it walks on through them.
+/// A walker may slow down to let someone pass. It stops only for a beat in a door, behind someone going its way.
 constexpr float kPaces[] = {1, 0.5f};
 /// The room kept from those who walk, as a share of the elbow room.
 constexpr float kMargin = 1.2f;
