@@ -1,5 +1,6 @@
 #include <map>
 
+#include "shell/guide/GuideManager.h"
 #include "shell/startup/GameManager.h"
 #include "shop/GameContext.h"
 #include "shop/ShopTest.h"
@@ -9,7 +10,10 @@
 #include "shop/guests/ChoosehairBubble.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
+#include "shop/people/AbstractCharacter.h"
 #include "shop/people/GuestQueue.h"
+#include "shop/people/PathAgent.h"
+#include "shop/people/Room.h"
 #include "shop/staff/EmployeeHairstylist.h"
 #include "shop/stations/DummyService.h"
 #include "shop/stations/HaircutServer.h"
@@ -183,6 +187,30 @@ TEST_F(StationTest, AnHourOfTradeLeavesNobodyStuckAndNothingBehind) {
     }
     EXPECT_GT(arrivedAt.size(), 900u);
     EXPECT_LT(nodeCounts.back(), nodeCounts.front() + 100);
+}
+
+TEST_F(StationTest, StylistsWhoFinishWithNobodyWaitingStrollToSpotsApart) {
+    for (int chair = 100; chair <= 600; chair += 100) Beans().SetAdornLv(chair, 1);
+    game.Wait(110);
+    // Nobody else comes in, and every waiting customer gets the style asked for.
+    GuideManager::Instance->RunGuide = true;
+    const auto stylists = Scene().GetAll<EmployeeHairstylist>();
+    const auto strolling = [&] {
+        return std::ranges::all_of(stylists, [](const EmployeeHairstylist* stylist) {
+            return HaircutServer::Main().OpenBubbles().empty() &&
+                   stylist->character->navAgent->IsReachedEndofCurrentPath();
+        });
+    };
+    for (int second = 0; second < 240 && (Barber().queue->QueueCount() > 0 || !strolling() || second < 60); ++second) {
+        while (HasBubble()) TapBubble();
+        game.Wait(1);
+    }
+    for (size_t a = 0; a < stylists.size(); ++a) {
+        for (size_t b = a + 1; b < stylists.size(); ++b) {
+            const engine::Vec2 one = stylists[a]->node().Position(), other = stylists[b]->node().Position();
+            EXPECT_FALSE(Crowds(one, other)) << one.x << " " << one.y << " and " << other.x << " " << other.y;
+        }
+    }
 }
 
 }  // namespace
