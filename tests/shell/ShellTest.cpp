@@ -25,6 +25,7 @@
 #include "shell/windows/UIManagers.h"
 #include "shell/windows/Windows.h"
 #include "shop/ShopTest.h"
+#include "shop/drops/CoinThrower.h"
 #include "shop/guests/Tourist.h"
 #include "shop/markers/GameObjectFollower.h"
 #include "shop/markers/HpBar.h"
@@ -228,7 +229,7 @@ TEST_F(ShellTest, ASpeakerHasOneBubbleWhichFollowsAndOutlivesThemHarmlessly) {
     EXPECT_FALSE(bubble);
 }
 
-TEST_F(ShellTest, ABubbleLiesOverTheDropsAndMarkersOfTheFloorWhileTheyStillTakeTaps) {
+TEST_F(ShellTest, ABubbleLiesOverTheDropsMarkersAndRisingAmountsOfTheFloorWhileTheyStillTakeTaps) {
     auto& guest = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
     guest.node().SetPosition({0, 4});
     DialogManager::Instance->Create(guest.node(), "What'll it be today?", 4);
@@ -237,12 +238,16 @@ TEST_F(ShellTest, ABubbleLiesOverTheDropsAndMarkersOfTheFloorWhileTheyStillTakeT
     engine::Node& mail = Scene().Require("YardHints/MailboxBubble");
     mail.SetActive(true);
     const auto& coin = engine::Prefab("Prefabs/Drops/Coin").Instantiate<engine::Node>();
+    CoinThrower::Instance->CollectDirectFromObject(9'100, guest.node());
     game.Frames(1);
 
     const engine::Node& bubble = RequireTarget("@DialogBox/Body");
     const engine::Node& bang = RequireTarget("Finger/Bang");
+    // The amount rises from where the guest is seen, under what the guest says.
+    const engine::Node& amount = RequireTarget("IncomeTexts/incomeText");
+    EXPECT_NEAR(BoxOf(amount).Center().x, engine::Canvas::PlaceOf(guest.node()).x, 1);
     const engine::Interface& layers = engine::Interface::Get();
-    for (const engine::Node* marker : std::initializer_list<const engine::Node*>{&bang, &mail, &coin}) {
+    for (const engine::Node* marker : std::initializer_list<const engine::Node*>{&bang, &mail, &coin, &amount}) {
         EXPECT_TRUE(layers.IsDrawnBefore(*marker, bubble)) << marker->Path();
         EXPECT_FALSE(layers.IsDrawnBefore(bubble, *marker)) << marker->Path();
     }

@@ -1,9 +1,11 @@
 #include "shell/widgets/RisingText.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "engine/gfx/Screen.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "shell/widgets/Multilingual.h"
 
@@ -27,7 +29,11 @@ void ShowRisingText(const engine::Prefab& prefab, engine::Node& layer, Phrase te
     auto& label = prefab.Instantiate<Multilingual>(&layer);
     label.SetKey(std::move(text));
     engine::Node& rising = label.node();
-    rising.SetPosition(rise.wholeOnScreen ? WithinScreen(at, rising.Require<engine::Rect>().Size().x) : at);
+    // The layer may lie on the screen or over the floor, under the speech bubbles; either way the text starts where
+    // `at` is seen, and is as wide there as the layer's scale makes it.
+    const engine::Affine layerToCanvas = engine::Canvas::ToCanvas(layer);
+    const float width = rising.Require<engine::Rect>().Size().x * glm::length(layerToCanvas.x);
+    rising.SetLocalPosition(layerToCanvas.Inverse() * (rise.wholeOnScreen ? WithinScreen(at, width) : at));
     engine::tween::MoveLocal(rising, rising.LocalPosition() + engine::Vec2{0, rise.height}, rise.seconds)
         .SetDelay(rise.delay)
         .OnComplete({&rising, &engine::Node::Destroy});

@@ -15,8 +15,8 @@ struct Rise {
     bool wholeOnScreen = false;
 };
 
-/// A text made from `prefab`, which has a `Multilingual`, under `layer` at the canvas point `at`. It rises as `rise`
-/// says and then destroys itself.
+/// A text made from `prefab`, which has a `Multilingual`, under `layer` (a canvas of the screen or of the floor) where
+/// the canvas point `at` is seen. It rises as `rise` says and then destroys itself.
 void ShowRisingText(const engine::Prefab& prefab, engine::Node& layer, Phrase text, engine::Vec2 at, const Rise& rise);
 
 }  // namespace Varnik
