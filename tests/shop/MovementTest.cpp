@@ -5,12 +5,16 @@
 #include "engine/scene/Prefab.h"
 #include "engine/time/Scheduler.h"
 #include "shell/guide/GuideManager.h"
+#include "shop/GameContext.h"
 #include "shop/ShopTest.h"
+#include "shop/drops/CoinThrower.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
 #include "shop/people/GuestQueue.h"
 #include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
+#include "shop/stations/Server.h"
+#include "shop/visitors/CharacterThief.h"
 
 namespace {
 
@@ -256,6 +260,77 @@ TEST_F(MovementTest, AWalkerGoesRoundAQueueThatStandsInItsWay) {
         EXPECT_LT(engine::Distance(thief.Position(), to), 0.001f) << "The walk ends on its goal.";
         thief.Destroy();
     }
+}
+
+// Where nobody could step aside in time, the way itself leads round those who stand.
+TEST_F(MovementTest, AWayLeadsRoundThoseWhoStandWhereSteppingAsideWouldNotDo) {
+    struct Crossing {
+        const char* how;
+        std::vector<Vec2> standing;
+        Vec2 from, to;
+    };
+    const Crossing crossings[] = {
+        // Too wide to step round at the last moment.
+        {"three abreast across the garden",
+         {{-0.5f, 36.4f}, {0.5f, 36.4f}, {1.5f, 36.4f}},
+         {0.5f, 35.2f},
+         {0.5f, 37.6f}},
+        // Too narrow to step round at all: the way goes by the other arch.
+        {"one in the right arch", {{5.875f, 13.5f}}, {5.8f, 10.5f}, {5.8f, 16.5f}},
+    };
+    for (const auto& [how, standing, from, to] : crossings) {
+        std::vector<engine::Node*> standers;
+        for (const Vec2 at : standing) standers.push_back(&Walker(at).node());
+        game.Frames(1);
+        AbstractCharacter& walker = *Walker(from).character;
+        walker.SetDestination(to);
+        game.Frames(2);
+        const auto walking = [&] { return !walker.IsReachedEndofCurrentPath(); };
+        EXPECT_EQ(LongestTimeInOthers(walker.node(), standers, walking, 40), 0) << how;
+        EXPECT_LT(engine::Distance(walker.node().Position(), to), 0.001f) << how << ": the walk ends on its goal.";
+        walker.node().Destroy();
+        for (engine::Node* stander : standers) stander->Destroy();
+    }
+}
+
+// The thief comes in at the door, right below the middle of the queue, and crosses it to his spot up the right aisle;
+// from there the coin he is after lies past its far end.
+TEST_F(MovementTest, TheThiefPassesAShoulderFromEachInAFullQueueOnHisWayInAndToACoin) {
+    // Nobody else comes in.
+    GuideManager::Instance->RunGuide = true;
+    TouristsManager& manager = *TouristsManager::Instance;
+    for (const auto& tourist : manager) {
+        if (tourist) tourist->node().Destroy();
+    }
+    GuestQueue& queue = *GameContext::ctx->barberServer->queue;
+    while (queue.Dequeue()) {
+    }
+    std::vector<engine::Node*> queued;
+    while (!queue.IsQueueFull()) {
+        Tourist& guest = manager.CreateGuest(engine::Prefab("Prefabs/Customers/Student"), {});
+        queue.Enqueue(guest);
+        guest.node().SetPosition(guest.character->navAgent->destination);
+        queued.push_back(&guest.node());
+    }
+    game.Frames(1);
+
+    manager.CreatThief();
+    const engine::Ref<CharacterThief> thief = Scene().GetAll<CharacterThief>().back();
+    // He has been met before, so he goes to work as soon as he is at his spot.
+    AbstractGuest::MarkAttended(thief->groupId);
+    Beans().SetCustomerGuideFirst(thief->groupId, false);
+    const auto stealing = [&] { return thief && thief->character->avatar->skAnim->CurrentClip() == "touqian"; };
+    bool thrown = false;
+    const auto onHisWay = [&] {
+        if (!thrown && thief && thief->IsExposed()) {
+            CoinThrower::Instance->ThrowCoin(30, "100", {-2.5f, 0.8f}, false);
+            thrown = true;
+        }
+        return thief && !stealing();
+    };
+    EXPECT_EQ(LongestTimeInOthers(thief->node(), queued, onHisWay, 30), 0);
+    EXPECT_TRUE(stealing()) << "He reaches the coin.";
+    EXPECT_EQ(queue.QueueCount(), queue.Capacity) << "The queue stood all the while.";
 }
 
 // Through the back gate and the front door neither of two can step aside: the one behind falls in behind.
