@@ -208,10 +208,14 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     engine::Navigation& navigation = engine::Navigation::Get();
     std::array<Other, kMostHeeded> few;
     size_t heeded = 0;
+    // Once as many as are heeded have been found, the farthest of them, whom anyone nearer replaces.
+    Other* farther = nullptr;
     const auto heed = [&](const engine::Passer& other) {
         const Vec2 velocity = other.velocity, apart = position - other.at;
         const Vec2 outside = glm::abs(apart) - room;
         const float gap = std::max(outside.x, outside.y);
+        // In a throng, where most are met, nobody further than those heeded already.
+        if (farther && gap >= farther->gap) return;
         // Most stand, and are heeded as far as this walker goes in the time foreseen.
         if (velocity == Vec2{} ? gap > speed * kForesight : gap > (speed + engine::Length(velocity)) * kForesight) {
             return;
@@ -220,18 +224,15 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         const bool first = std::less<const engine::Walker*>{}(this, other.walker);
         if (WalksBehind(apart, velocity, straight, first)) return;
         const Other one{apart, velocity, KeptFrom(velocity), gap, first};
-        if (heeded < kMostHeeded) {
+        if (farther) {
+            *farther = one;
+        } else {
             few[heeded++] = one;
-            return;
+            if (heeded < kMostHeeded) return;
         }
-        // In a throng, in place of the farthest of those heeded.
-        Other& farther = *std::ranges::max_element(few, {}, &Other::gap);
-        if (gap < farther.gap) farther = one;
+        farther = &*std::ranges::max_element(few, {}, &Other::gap);
     };
-    const auto stillWanted = [&] {
-        const float wanted = heeded < kMostHeeded ? farthest : std::ranges::max(few, {}, &Other::gap).gap;
-        return wanted + std::max(room.x, room.y);
-    };
+    const auto stillWanted = [&] { return (farther ? farther->gap : farthest) + std::max(room.x, room.y); };
     navigation.crowd.ForEachOutwards(position, *this, heed, stillWanted);
     const std::span nearby = std::span(few).first(heeded);
     bool inTheWay = false, anyoneWalks = false;
