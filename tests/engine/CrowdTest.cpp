@@ -76,6 +76,41 @@ TEST_F(CrowdTest, LookingOutwardsMeetsEveryoneWithinReachOnce) {
     EXPECT_TRUE(MetFrom({4001, 1}, *strollers.front(), 3).contains(strollers[64]));
 }
 
+// A walker that narrows its look to the nearest one met so far still finds the nearest, wherever that stands; the
+// sorted floor is wider than its most cells, so its edges hold those beyond them.
+TEST_F(CrowdTest, LookingOutwardsAsNearAsTheNearestMetFindsTheNearest) {
+    std::vector<Stroller*> strollers;
+    for (int i = 0; i < 80; ++i) strollers.push_back(&Place({Random::Float(-14, 14), Random::Float(-9, 30)}));
+    for (const Vec2 feet : {Vec2{0, 0}, Vec2{0, 0.5f}, Vec2{600, 2}, Vec2{601, 2.5f}, Vec2{-3, -700}}) {
+        strollers.push_back(&Place(feet));
+    }
+    Frames(1);
+
+    const auto chebyshev = [](Vec2 a, Vec2 b) {
+        const Vec2 apart = glm::abs(a - b);
+        return std::max(apart.x, apart.y);
+    };
+    for (const Stroller* self : strollers) {
+        const Vec2 at = self->node().Position();
+        float nearest = INFINITY;
+        for (const Stroller* other : strollers) {
+            if (other != self) nearest = std::min(nearest, chebyshev(at, other->node().Position()));
+        }
+        float found = INFINITY;
+        int passedBeyond = 0;
+        TheCrowd().ForEachOutwards(
+            at, *self,
+            [&](const Passer& other) {
+                const float apart = chebyshev(at, other.at);
+                passedBeyond += apart > found;
+                found = std::min(found, apart);
+            },
+            [&] { return found; }, [&] { return Vec2{found}; });
+        EXPECT_EQ(found, nearest) << "from " << at.x << " " << at.y;
+        EXPECT_EQ(passedBeyond, 0) << "from " << at.x << " " << at.y;
+    }
+}
+
 TEST_F(CrowdTest, ABoxHoldsExactlyThoseWhoStandInIt) {
     const Stroller& self = Place({0, 0});
     Place({1, 1}).velocity = {0, -2};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -49,9 +50,10 @@ public:
     }
 
     /// Visits the walkers but `self` who are in the way, ring of cells by ring outwards from `at`, for as long as
-    /// someone further out could lie nearer on both axes than `reach()`, which may shrink as they are met.
-    template <class F, class Reach>
-    void ForEachOutwards(Vec2 at, const Walker& self, F&& visit, Reach&& reach) {
+    /// someone further out could lie nearer on both axes than `reach()`, which may shrink as they are met. Of those,
+    /// it passes over whoever lies further sideways or in depth than `near()`, which may shrink too.
+    template <class F, class Reach, class Near>
+    void ForEachOutwards(Vec2 at, const Walker& self, F&& visit, Reach&& reach, Near&& near) {
         Sort();
         const int column = CellOf(at.x), row = CellOf(at.y);
         // The cells within a ring, as far as the sorted floor reaches: each ring adds those outside the last one.
@@ -62,10 +64,10 @@ public:
             const Span outerRows = Rows(row - ring, row + ring);
             for (int y = outerRows.first; y <= outerRows.last; ++y) {
                 if (ring == 0 || y < rows.first || y > rows.last) {
-                    Visit(y, outer, self, visit);
+                    VisitNear(at, y, outer, self, visit, near);
                 } else {
-                    Visit(y, {outer.first, inner.first - 1}, self, visit);
-                    Visit(y, {inner.last + 1, outer.last}, self, visit);
+                    VisitNear(at, y, {outer.first, inner.first - 1}, self, visit, near);
+                    VisitNear(at, y, {inner.last + 1, outer.last}, self, visit, near);
                 }
             }
             // Once the ring holds the whole sorted floor, nobody is left further out.
@@ -75,6 +77,12 @@ public:
             inner = outer;
             rows = outerRows;
         }
+    }
+
+    /// The same, passing over nobody within the rings.
+    template <class F, class Reach>
+    void ForEachOutwards(Vec2 at, const Walker& self, F&& visit, Reach&& reach) {
+        ForEachOutwards(at, self, visit, reach, [] { return Vec2{INFINITY}; });
     }
 
 private:
@@ -113,6 +121,35 @@ private:
         const int* cell = starts_.data() + row * columns_;
         for (int i = cell[columns.first], end = cell[columns.last + 1]; i < end; ++i) {
             if (sorted_[i].walker != &self) visit(sorted_[i]);
+        }
+    }
+
+    /// How far `at` lies outside a cell of the sorted floor along one axis, where the cells begin at `first` and
+    /// number `count`; the edge cells hold whoever stands beyond them.
+    static float Outside(float at, int cell, int first, int count) {
+        const float low = static_cast<float>(first + cell) * kCell;
+        if (cell > 0 && at < low) return low - at;
+        const float high = low + kCell;
+        return cell + 1 < count && at > high ? at - high : 0;
+    }
+
+    /// Along the row, by column, those who lie within `near()` of `at`, each cell in the order in which its walkers
+    /// joined; a cell that lies beyond is passed over whole.
+    template <class F, class Near>
+    void VisitNear(Vec2 at, int row, Span columns, const Walker& self, F&& visit, Near&& near) {
+        const float down = Outside(at.y, row, firstRow_, rows_);
+        const int* cell = starts_.data() + row * columns_;
+        for (int column = columns.first; column <= columns.last; ++column) {
+            Vec2 most = near();
+            if (down > most.y || Outside(at.x, column, firstColumn_, columns_) > most.x) continue;
+            for (int i = cell[column], end = cell[column + 1]; i < end; ++i) {
+                const Passer& other = sorted_[i];
+                // Without a branch for each sign, as most are passed over.
+                const bool beyond = (std::abs(other.at.x - at.x) > most.x) | (std::abs(other.at.y - at.y) > most.y);
+                if (beyond || other.walker == &self) continue;
+                visit(other);
+                most = near();
+            }
         }
     }
 

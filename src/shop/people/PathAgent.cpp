@@ -39,6 +39,8 @@ constexpr int kFramesKept = 4;
 constexpr size_t kMostHeeded = 4;
 /// The pace of those who hurry out.
 constexpr float kHurry = 2;
+/// Far less than anyone can tell, and far more than rounding.
+constexpr float kHair = 1e-3f;
 /// A turn is taken only where the floor ahead, this far, is open a body's width, so that nobody steps aside into
 /// a nook, such as the gaps in front of the chairs.
 constexpr float kFooting = 0.3f, kBody = 0.4f;
@@ -212,7 +214,7 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     Other* farther = nullptr;
     const auto heed = [&](const engine::Passer& other) {
         const Vec2 velocity = other.velocity, apart = position - other.at;
-        const Vec2 outside = glm::abs(apart) - room;
+        const Vec2 outside = Vec2(std::abs(apart.x), std::abs(apart.y)) - room;
         const float gap = std::max(outside.x, outside.y);
         // In a throng, where most are met, nobody further than those heeded already.
         if (farther && gap >= farther->gap) return;
@@ -233,7 +235,10 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         farther = &*std::ranges::max_element(few, {}, &Other::gap);
     };
     const auto stillWanted = [&] { return (farther ? farther->gap : farthest) + std::max(room.x, room.y); };
-    navigation.crowd.ForEachOutwards(position, *this, heed, stillWanted);
+    // Until then, everyone in a ring is looked at, for some walk faster than those who hurry; after, only those who
+    // could lie nearer, with a hair to spare so that rounding passes over nobody who could count.
+    const auto nearEnough = [&] { return farther ? farther->gap + room + kHair : Vec2{INFINITY}; };
+    navigation.crowd.ForEachOutwards(position, *this, heed, stillWanted, nearEnough);
     const std::span nearby = std::span(few).first(heeded);
     bool inTheWay = false, anyoneWalks = false;
     for (const Other& other : nearby) {
