@@ -84,6 +84,26 @@ Held HeldPairs(const std::vector<Floor>& looks, bool show) {
     return held;
 }
 
+/// The pairs bunched in each of the looks, standing or walking, and of them those between the queue's rug and the
+/// pavement, where those who leave and those who come pass through the front door.
+struct Bunched {
+    int pairs = 0, atTheDoor = 0;
+};
+
+/// The front door and the floor on either side of it, from the foot of the queue's rug to the pavement below the door.
+const engine::Box kByTheDoor{{-1.6f, -3}, {1.6f, 1.2f}};
+
+Bunched BunchedPairs(const std::vector<Floor>& looks, bool show) {
+    Bunched bunched;
+    for (const Pair& pair : playtest::HeldPairs(looks, playtest::kBunched)) {
+        ++bunched.pairs;
+        const bool atTheDoor = kByTheDoor.Contains(pair.a->feet) || kByTheDoor.Contains(pair.b->feet);
+        if (atTheDoor) ++bunched.atTheDoor;
+        if (show) Show(atTheDoor ? "bunched at the door" : "bunched", *pair.a, *pair.b);
+    }
+    return bunched;
+}
+
 int HidingSeated(const Floor& floor, bool show) {
     const auto hiding = playtest::HidingSeated(floor);
     if (show) {
@@ -137,6 +157,9 @@ int InFurniture(const Floor& floor, bool show) {
 /// In a sample every 5 s of play:
 /// - `heldPairs`: pairs of people whose feet are within 0.6 units sideways and 0.25 in depth of each other at the
 ///   sample's start, half a second later and a second later, standing or walking; `heldWorkers`: those of two workers;
+/// - `bunchedPairs`: pairs within 0.6 sideways and 0.4 in depth at the same three looks, where the one behind has its
+///   face hidden by the other; `bunchedAtDoor`: those of them by the front door, between the queue's rug and the
+///   pavement;
 /// - `hidingSeated`: people in front of a customer in a haircut chair, within 0.5 sideways and 0.1 to 1 deep, where
 ///   they hide the customer's body;
 /// - `pairsPerSample`: pairs of people standing within 0.6 units sideways and 0.25 in depth of each other; at most 0.3
@@ -156,6 +179,7 @@ void Crowding(benchmark::State& state) {
     for (auto _ : state) {
         int pairs = 0, inFurniture = 0, together = 0, late = 0, hiding = 0;
         Held held;
+        Bunched bunched;
         const double start = engine::Clock::Time();
         for (int sample = 0; sample < samples; ++sample) {
             const double due = start + (sample + 1) * kSecondsApart;
@@ -173,12 +197,17 @@ void Crowding(benchmark::State& state) {
             shop.game.Wait(kHeldFor - kTogetherFor - kStillFor);
             const std::vector<Floor> looks{first, second, LookAtFloor(shop.game)};
             const Held now = HeldPairs(looks, show);
+            const Bunched near = BunchedPairs(looks, show);
+            bunched.pairs += near.pairs;
+            bunched.atTheDoor += near.atTheDoor;
             hiding += HidingSeated(first, show);
             held.pairs += now.pairs;
             held.workers += now.workers;
         }
         state.counters["heldPairs"] = static_cast<double>(held.pairs) / samples;
         state.counters["heldWorkers"] = static_cast<double>(held.workers) / samples;
+        state.counters["bunchedPairs"] = static_cast<double>(bunched.pairs) / samples;
+        state.counters["bunchedAtDoor"] = static_cast<double>(bunched.atTheDoor) / samples;
         state.counters["hidingSeated"] = static_cast<double>(hiding) / samples;
         state.counters["pairsPerSample"] = static_cast<double>(pairs) / samples;
         state.counters["inFurniture"] = static_cast<double>(inFurniture) / samples;

@@ -15,7 +15,6 @@
 namespace playtest {
 namespace {
 
-constexpr float kSideways = 0.6f, kDeep = 0.25f;
 /// Whoever moves less than this in a tenth of a second stands still.
 constexpr float kStill = 1e-4f;
 constexpr double kStillFor = 0.1;
@@ -47,22 +46,24 @@ Floor LookAtFloor(Driver& game) {
     return now;
 }
 
-bool Close(engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < kSideways && std::abs(a.y - b.y) < kDeep; }
+bool Close(engine::Vec2 a, engine::Vec2 b, engine::Vec2 room) {
+    return std::abs(a.x - b.x) < room.x && std::abs(a.y - b.y) < room.y;
+}
 
-std::vector<Pair> ClosePairs(const Floor& floor) {
+std::vector<Pair> ClosePairs(const Floor& floor, engine::Vec2 room) {
     std::vector<Pair> pairs;
     for (size_t i = 0; i < floor.size(); ++i) {
         for (size_t j = i + 1; j < floor.size(); ++j) {
-            if (Close(floor[i].feet, floor[j].feet)) pairs.push_back({&floor[i], &floor[j]});
+            if (Close(floor[i].feet, floor[j].feet, room)) pairs.push_back({&floor[i], &floor[j]});
         }
     }
     return pairs;
 }
 
-std::vector<Pair> HeldPairs(const std::vector<Floor>& looks) {
-    std::vector<Pair> held = ClosePairs(looks.front());
+std::vector<Pair> HeldPairs(const std::vector<Floor>& looks, engine::Vec2 room) {
+    std::vector<Pair> held = ClosePairs(looks.front(), room);
     for (auto look = looks.begin() + 1; look != looks.end(); ++look) {
-        const std::vector<Pair> now = ClosePairs(*look);
+        const std::vector<Pair> now = ClosePairs(*look, room);
         std::erase_if(held, [&](const Pair& pair) { return std::ranges::find(now, pair) == now.end(); });
     }
     return held;

@@ -32,7 +32,12 @@ Floor VisiblePeople();
 Floor LookAtFloor(Driver& game);
 
 /// Two people whose feet are within 0.6 units sideways and 0.25 in depth stand inside one another.
-bool Close(engine::Vec2 a, engine::Vec2 b);
+inline constexpr engine::Vec2 kInEachOther{0.6f, 0.25f};
+/// Two within 0.6 sideways and 0.4 in depth are bunched: the one behind has its face hidden by the other.
+inline constexpr engine::Vec2 kBunched{0.6f, 0.4f};
+
+/// Whether two people's feet are within `room` of each other on both axes.
+bool Close(engine::Vec2 a, engine::Vec2 b, engine::Vec2 room = kInEachOther);
 
 struct Pair {
     const Sighting *a, *b;
@@ -42,11 +47,11 @@ struct Pair {
     }
 };
 
-std::vector<Pair> ClosePairs(const Floor& floor);
+std::vector<Pair> ClosePairs(const Floor& floor, engine::Vec2 room = kInEachOther);
 
 /// The pairs of the first look that are close in every later one too: they stand on one another, where walkers who
 /// merely cross are soon apart.
-std::vector<Pair> HeldPairs(const std::vector<Floor>& looks);
+std::vector<Pair> HeldPairs(const std::vector<Floor>& looks, engine::Vec2 room = kInEachOther);
 
 /// Someone in front of a customer seated in a haircut chair, close enough to hide the customer's body.
 struct Hiding {
