@@ -387,3 +387,70 @@ TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// Those who leave and those who come meet in the front door, where litter may drive part of the queue off just as
+// newcomers come in.
+TEST_F(MovementTest, ThoseWhoLeaveAndThoseWhoComePassAShoulderApartThroughTheFrontDoor) {
+    struct Walk {
+        Vec2 from, to;
+        float speed;
+    };
+    struct Meeting {
+        const char* how;
+        std::vector<Walk> walks;
+        /// The longest that any two may stand in each other, while one waits for the other in the door.
+        double inEachOther;
+    };
+    constexpr float kStroll = 1.45f, kHurried = 2;
+    const Meeting meetings[] = {
+        {"one out as one comes in", {{{0.2f, 1.6f}, {6, -3.8f}, kHurried}, {{1.5f, -2.6f}, {-1, 2.9f}, kStroll}}, 0},
+        {"one in as one goes out", {{{4.5f, -3.6f}, {0.6f, 1.5f}, kStroll}, {{-1, 1.5f}, {5.5f, -3.8f}, kHurried}}, 0},
+        {"three driven off as two come",
+         {{{-2.6f, 1.5f}, {5, -3.8f}, kHurried},
+          {{-1, 1.5f}, {6, -3.8f}, kHurried},
+          {{0.6f, 1.5f}, {7, -3.8f}, kHurried},
+          {{4.2f, -3.8f}, {-1, 2.9f}, kStroll},
+          {{5.4f, -3.6f}, {0.6f, 2.9f}, kStroll}},
+         0.3},
+    };
+    // Within 0.4 in depth the one behind has its face hidden; they may be that close for the moment it takes to pass.
+    constexpr Vec2 kHidden{0.6f, 0.4f};
+    constexpr double kPassing = 0.5;
+    for (const auto& [how, walks, inEachOther] : meetings) {
+        std::vector<AbstractCharacter*> walkers;
+        for (const Walk& walk : walks) {
+            AbstractCharacter& walker = *Walker(walk.from).character;
+            walker.SetWalkSpeedMultiple(walk.speed);
+            walker.SetDestination(walk.to);
+            walkers.push_back(&walker);
+        }
+        game.Frames(2);
+        const auto walking = [&] {
+            return !std::ranges::all_of(walkers, &AbstractCharacter::IsReachedEndofCurrentPath);
+        };
+        // The longest runs of frames in which any two stood in each other, and in which one hid the other's face.
+        std::map<std::pair<size_t, size_t>, std::pair<int, int>> runs;
+        int longestIn = 0, longestHidden = 0;
+        for (int64_t frame = 0; frame < engine::FramesIn(15) && walking(); ++frame) {
+            game.Frames(1);
+            for (size_t i = 0; i < walkers.size(); ++i) {
+                for (size_t j = i + 1; j < walkers.size(); ++j) {
+                    const Vec2 apart = glm::abs(walkers[i]->node().Position() - walkers[j]->node().Position());
+                    auto& [in, hidden] = runs[{i, j}];
+                    in = InEachOther(walkers[i]->node(), walkers[j]->node()) ? in + 1 : 0;
+                    hidden = apart.x < kHidden.x && apart.y < kHidden.y ? hidden + 1 : 0;
+                    longestIn = std::max(longestIn, in);
+                    longestHidden = std::max(longestHidden, hidden);
+                }
+            }
+        }
+        EXPECT_FALSE(walking()) << how << ": everyone gets through";
+        EXPECT_LE(longestIn, engine::FramesIn(inEachOther)) << how;
+        EXPECT_LE(longestHidden, engine::FramesIn(kPassing)) << how;
+        for (AbstractCharacter* walker : walkers) walker->node().Destroy();
+    }
+}
+
+}  // namespace

@@ -45,6 +45,10 @@ constexpr float kHair = 1e-3f;
 /// a nook, such as the gaps in front of the chairs.
 constexpr float kFooting = 0.3f, kBody = 0.4f;
 
+/// Of two who go one way through a door, the one behind keeps this far back in depth at half pace, so that its face
+/// shows over the other's head.
+constexpr float kFileDepth = 0.5f;
+
 /// Of two who walk one way close together, only the one behind gives way, so that they part even in a door, where
 /// neither can step aside: were both to slow down or step aside for each other, they would do it together. Someone
 /// within this cosine of a walker's heading goes its way, and walks behind it within the same cosine of straight
@@ -76,6 +80,14 @@ bool WalksAhead(Vec2 apart, Vec2 velocity, Vec2 heading, bool first) {
 
 bool HasRoom(const engine::NavGrid& grid, Vec2 at) {
     return grid.IsWalkable(at) && grid.IsWalkable(at - Vec2(kBody, 0)) && grid.IsWalkable(at + Vec2(kBody, 0));
+}
+
+/// A door is too narrow for two to pass each other a shoulder apart and still keep clear of its frame: the floor ends
+/// within this on both sides, or it has no room for a body.
+constexpr float kDoorway = 0.75f;
+
+bool InADoor(const engine::NavGrid& grid, Vec2 at) {
+    return !HasRoom(grid, at) || (!grid.IsWalkable(at - Vec2(kDoorway, 0)) && !grid.IsWalkable(at + Vec2(kDoorway, 0)));
 }
 
 /// The cosine and sine of each of `kTurns`.
@@ -245,15 +257,23 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         anyoneWalks = anyoneWalks || other.velocity != Vec2{};
         inTheWay = inTheWay || Meet(other.apart, straight * speed - other.velocity, other.room, kForesight);
     }
-    // In a door, where nobody can step aside, one who has come up close behind someone who goes its way, or the one on
-    // the left of two abreast, waits there a beat, rather than walk on in them.
-    if (inTheWay && !HasRoom(navigation.Grid(), position) && std::ranges::any_of(nearby, [&](const Other& other) {
-            return WalksAhead(other.apart, other.velocity, straight, other.first) &&
-                   glm::all(glm::lessThan(glm::abs(other.apart), other.room));
-        })) {
-        turning = 0;
-        turn = 0;
-        return {{}, 0};
+    const engine::NavGrid& grid = navigation.Grid();
+    const bool inADoor = InADoor(grid, position);
+    // In a door, one who has come up close behind someone who goes its way, or the one on the left of two abreast,
+    // waits there a beat, rather than walk on in them; a little further behind it keeps back at half pace.
+    if (inADoor && anyoneWalks) {
+        const auto walksAheadWithin = [&](float depth) {
+            return std::ranges::any_of(nearby, [&](const Other& other) {
+                return WalksAhead(other.apart, other.velocity, straight, other.first) &&
+                       std::abs(other.apart.x) < other.room.x && std::abs(other.apart.y) < depth;
+            });
+        };
+        if (inTheWay && walksAheadWithin(room.y)) return Wait();
+        if (walksAheadWithin(kFileDepth)) {
+            turning = 0;
+            turn = 0;
+            return {straight, kPaces[1]};
+        }
     }
     // Leaving a seat's footprint, the path is the only way out.
     if (!inTheWay || !navigation.Grid().IsWalkable(position)) {
@@ -305,7 +325,6 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     // The cheapest that keeps to open floor, from where the corner can still be walked to straight; the floor is
     // looked at only for the few that come first, and once for both paces of a turn. Of equal choices the one tried
     // first wins.
-    const engine::NavGrid& grid = navigation.Grid();
     enum class Floor : uint8_t { Unseen, Open, Closed };
     std::array<Floor, std::size(kTurns)> floor{};
     floor[0] = Floor::Open;
@@ -329,6 +348,12 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         }
     }
     return Straight(straight);
+}
+
+PathAgent::Heading PathAgent::Wait() {
+    turning = 0;
+    turn = 0;
+    return {{}, 0};
 }
 
 PathAgent::Heading PathAgent::Straight(Vec2 straight) {

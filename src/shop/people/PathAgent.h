@@ -44,6 +44,7 @@ private:
     /// The choice of a walker that looks about it, which holds for a few frames.
     Heading LookAbout(engine::Vec2 position, engine::Vec2 straight, engine::Vec2 waypoint);
     Heading Straight(engine::Vec2 straight);
+    Heading Wait();
 
     float nextWaypointDistance = 0.1f;
     /// How close two people's feet may come, sideways and in depth, before one stands in the other.
