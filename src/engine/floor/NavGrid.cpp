@@ -1,6 +1,7 @@
 #include "engine/floor/NavGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/common.hpp>
 #include <limits>
 
@@ -17,6 +18,24 @@ struct Step {
 constexpr Step kSteps[] = {{-1, -1, kDiagonalCost}, {0, -1, kStraightCost}, {1, -1, kDiagonalCost},
                            {-1, 0, kStraightCost},  {1, 0, kStraightCost},  {-1, 1, kDiagonalCost},
                            {0, 1, kStraightCost},   {1, 1, kDiagonalCost}};
+/// For each way in which a cell and the eight round it can be open, the steps that may be taken from it, bit k for
+/// `kSteps[k]`: a step needs the cell it goes to open, and both cells beside it open, so that a diagonal one cuts no
+/// corner. Bit 3 * (dy + 1) + dx + 1 of the way tells whether the cell at (dx, dy) is open.
+constexpr auto kOpenSteps = [] {
+    std::array<uint8_t, 512> open{};
+    for (int around = 0; around < 512; ++around) {
+        const auto opens = [&](int dx, int dy) { return (around >> (3 * (dy + 1) + dx + 1) & 1) != 0; };
+        for (int k = 0; k < 8; ++k) {
+            const Step& step = kSteps[k];
+            if (opens(step.dx, step.dy) && opens(step.dx, 0) && opens(0, step.dy)) open[around] |= 1 << k;
+        }
+    }
+    return open;
+}();
+
+/// Three cells in a row, as three bits.
+int OpenOf(const uint8_t* cells) { return cells[0] | cells[1] << 1 | cells[2] << 2; }
+
 /// A power of two: every that many points along a line are looked at first (see `Sees`).
 constexpr int kFirstStride = 8;
 
@@ -81,34 +100,37 @@ bool NavGrid::Sees(Vec2 from, Vec2 to) const {
     return true;
 }
 
-int NavGrid::Remaining(Cell at, Cell goal) const {
+int NavGrid::Remaining(Cell at, int index, Cell goal, const Costs& there) const {
     const int dx = std::abs(at.x - goal.x), dy = std::abs(at.y - goal.y);
-    int least = kStraightCost * std::max(dx, dy) + (kDiagonalCost - kStraightCost) * std::min(dx, dy);
+    const int least = kStraightCost * std::max(dx, dy) + (kDiagonalCost - kStraightCost) * std::min(dx, dy);
     // A landmark is no nearer to the goal than to this cell less the way between them, nor further.
-    const Costs &here = landmarks_[IndexOf(at)], &there = landmarks_[IndexOf(goal)];
-    for (int mark = 0; mark < kLandmarks; ++mark) least = std::max(least, std::abs(here[mark] - there[mark]));
-    return least;
+    const Costs& here = landmarks_[index];
+    int most = 0;
+    for (int mark = 0; mark < kLandmarks; ++mark) most = std::max(most, std::abs(here[mark] - there[mark]));
+    return std::max(least, most);
 }
 
 bool NavGrid::Explore(Cell start, std::optional<Cell> goal) {
     // The leads wait by their estimate, which never falls from one visit to the next, nor rises by more than the
     // ring holds. Of equal leads the last found goes first, which mostly is one that has come furthest and spares
     // most of an open floor.
-    static_assert(kRing > 2 * kDiagonalCost);
-    int lowest = goal ? Remaining(start, *goal) : 0, waiting = 0;
-    const auto wait = [&](Cell cell, int cost) {
-        const int estimate = goal ? cost + Remaining(cell, *goal) : cost;
-        leads_[std::clamp(estimate, lowest, lowest + kRing - 1) % kRing].push_back({cost, cell});
+    static_assert(kRing > 2 * kDiagonalCost && (kRing & (kRing - 1)) == 0);
+    const Costs* there = goal ? &landmarks_[IndexOf(*goal)] : nullptr;
+    int lowest = goal ? Remaining(start, IndexOf(start), *goal, *there) : 0, waiting = 0;
+    // Estimates are never below the lowest, so the ring is indexed by their lowest bits.
+    const auto wait = [&](Cell cell, int index, int cost) {
+        const int estimate = goal ? cost + Remaining(cell, index, *goal, *there) : cost;
+        leads_[std::clamp(estimate, lowest, lowest + kRing - 1) & (kRing - 1)].push_back({cost, index, cell});
         ++waiting;
     };
 
     ++search_;
     for (std::vector<Lead>& leads : leads_) leads.clear();
     visits_[IndexOf(start)] = {search_, 0, -1};
-    wait(start, 0);
+    wait(start, IndexOf(start), 0);
     const int end = goal ? IndexOf(*goal) : -1;
     while (waiting > 0) {
-        std::vector<Lead>& leads = leads_[lowest % kRing];
+        std::vector<Lead>& leads = leads_[lowest & (kRing - 1)];
         if (leads.empty()) {
             ++lowest;
             continue;
@@ -116,20 +138,22 @@ bool NavGrid::Explore(Cell start, std::optional<Cell> goal) {
         const Lead lead = leads.back();
         leads.pop_back();
         --waiting;
-        const int index = IndexOf(lead.cell);
+        const int index = lead.index;
         if (lead.cost > visits_[index].cost) continue;
         if (index == end) return true;
 
         // The border is shut, so the neighbours of an open cell all lie in the grid.
-        for (const Step& step : kSteps) {
-            const int across = step.dx, up = step.dy * width_, next = index + across + up;
-            // The last two keep a diagonal step from cutting a corner.
-            if (!open_[next] || !open_[index + across] || !open_[index + up]) continue;
+        const uint8_t* below = open_.data() + index - width_ - 1;
+        const int open = kOpenSteps[OpenOf(below) | OpenOf(below + width_) << 3 | OpenOf(below + 2 * width_) << 6];
+        for (int k = 0; k < static_cast<int>(std::size(kSteps)); ++k) {
+            if ((open >> k & 1) == 0) continue;
+            const Step& step = kSteps[k];
+            const int next = index + step.dx + step.dy * width_;
             const int cost = lead.cost + step.cost;
             Visit& visit = visits_[next];
             if (visit.search == search_ && visit.cost <= cost) continue;
             visit = {search_, cost, index};
-            wait({lead.cell.x + step.dx, lead.cell.y + step.dy}, cost);
+            wait({lead.cell.x + step.dx, lead.cell.y + step.dy}, next, cost);
         }
     }
     return false;

@@ -40,7 +40,7 @@ private:
     };
 
     struct Lead {
-        int cost;
+        int cost, index;
         Cell cell;
     };
     /// The leads wait in a ring of lists by their estimate, which a step raises by at most twice its cost.
@@ -77,8 +77,9 @@ private:
     /// Visits the open cells from `start` in order of their cost, or of their least cost of a way on to `goal`, until
     /// it reaches the goal; with no goal, all that can be reached. Answers whether it reached the goal.
     bool Explore(Cell start, std::optional<Cell> goal);
-    /// A bound, never too high, on the cost of a way from one cell to another.
-    int Remaining(Cell at, Cell goal) const;
+    /// A bound, never too high, on the cost of a way from a cell, at `index`, to the goal, whose landmark costs are
+    /// `there`.
+    int Remaining(Cell at, int index, Cell goal, const Costs& there) const;
     /// Fills `landmarks_`, while no cells are closed.
     void FindLandmarks();
 
