@@ -90,6 +90,30 @@ TEST(NavGridTest, TheWayGoesThroughTheNearerDoorThatIsFree) {
     }
 }
 
+// A cell is open by its middle, so the edge of an obstacle may cut an open cell: feet there would stand in it.
+TEST(NavGridTest, ClearFloorEndsAtTheVeryEdgeOfAnObstacle) {
+    const Box floor{{0, 0}, {4, 4}}, chest{{1.15f, 1}, {2, 2}};
+    const NavGrid grid({&floor, 1}, {&chest, 1});
+    EXPECT_TRUE(grid.IsWalkable({1.2f, 1.5f}));
+    EXPECT_FALSE(grid.IsClear({1.2f, 1.5f}));
+    EXPECT_TRUE(grid.IsClear({1.1f, 1.5f}));
+
+    struct Case {
+        Vec2 from;
+        Box within;
+        std::optional<Vec2> nearest;
+    };
+    const Case cases[] = {
+        {{1.3f, 1.4f}, {{0, 0}, {4, 4}}, Vec2{1.125f, 1.375f}},
+        {{1.3f, 1.4f}, {{1.5f, 1}, {3, 2}}, Vec2{2.125f, 1.375f}},
+        {{1.3f, 1.4f}, {{1.2f, 1}, {2, 2}}, std::nullopt},
+        {{3, 3}, {{0, 0}, {4, 4}}, Vec2{3, 3}},
+        {{3, 3}, {{0, 0}, {2, 2}}, Vec2{1.125f, 1.875f}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(grid.NearestClear(c.from, c.within), c.nearest) << c.from.x << " " << c.from.y;
+}
+
 TEST_F(NavigationTest, AnswersComeInTheNextFrameInTheOrderAsked) {
     std::vector<float> goals;
     const Callback<const Navigation::Path&> note{&Scene(), [&](const auto& path) { goals.push_back(path.back().x); }};

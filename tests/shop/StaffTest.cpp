@@ -1,5 +1,6 @@
 #include "ShopTest.h"
 #include "engine/floor/Collider.h"
+#include "engine/floor/Navigation.h"
 #include "engine/time/Tween.h"
 #include "shell/guide/GuideManager.h"
 #include "shop/drops/CoinThrower.h"
@@ -125,6 +126,31 @@ TEST_F(StaffTest, TheCashierMeetsACoinWhereItWillLieNotAtTheChairItLeaptFrom) {
     EXPECT_GT(engine::Length(coin.LandingPoint() - chair), 1);
     const engine::Vec2 reach = Member(kCashier).node().Require<engine::Collider>().offset;
     EXPECT_LT(engine::Length(legs.destination + reach - (coin.LandingPoint() - engine::Vec2{0.3f, 0})), 1e-3f);
+}
+
+// Behind a bench of the waiting room both the spot short of a coin and the one below it lie in the bench's footprint.
+TEST_F(StaffTest, TheCashierReachesForACoinBehindFurnitureFromClearFloor) {
+    const auto furniture = Scene().GetAll<engine::Obstacle>();
+    const auto inFurniture = [&](engine::Vec2 at) {
+        return std::ranges::any_of(furniture, [at](const engine::Obstacle* o) { return o->Bounds().Contains(at); });
+    };
+    const auto bench = std::ranges::find_if(furniture, [](const engine::Obstacle* o) {
+        return o->Bounds().Contains({3.3f, 19.3f});
+    });
+    ASSERT_NE(bench, furniture.end());
+    const engine::Box box = (*bench)->Bounds();
+    CoinThrower::Instance->ThrowCoin(30, "200", {box.min.x + 0.4f, box.max.y + 0.05f}, true);
+    game.Frames(1);
+    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    const engine::Vec2 reach = Member(kCashier).node().Require<engine::Collider>().offset;
+    ASSERT_TRUE(inFurniture(coin.LandingPoint() - reach));
+    ASSERT_TRUE(inFurniture(coin.LandingPoint() - engine::Vec2{0.3f, 0} - reach));
+
+    const int64_t before = Beans().GetPlayerSilver();
+    const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
+    ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+    EXPECT_FALSE(inFurniture(legs.destination)) << legs.destination.x << " " << legs.destination.y;
+    EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
 }
 
 TEST_F(StaffTest, TheCashierLeavesACoinWhereAnotherOfTheStaffIsGoingToTheLast) {

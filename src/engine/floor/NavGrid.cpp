@@ -55,6 +55,7 @@ NavGrid::NavGrid(std::span<const Box> walkable, std::span<const Box> obstacles) 
 
     for (const Box& box : walkable) Fill(box, true);
     for (const Box& box : obstacles) Fill(box, false);
+    obstacles_.assign(obstacles.begin(), obstacles.end());
 }
 
 void NavGrid::Fill(const Box& box, bool open) {
@@ -83,6 +84,26 @@ std::optional<Vec2> NavGrid::Snap(Vec2 point) const {
                 nearest = Middle(cell);
                 least = Distance(*nearest, point);
             }
+        }
+    }
+    return nearest;
+}
+
+bool NavGrid::IsClear(Vec2 point) const {
+    return IsWalkable(point) &&
+           std::ranges::none_of(obstacles_, [point](const Box& box) { return box.Contains(point); });
+}
+
+std::optional<Vec2> NavGrid::NearestClear(Vec2 point, const Box& within) const {
+    if (within.Contains(point) && IsClear(point)) return point;
+    std::optional<Vec2> nearest;
+    const Cell first = CellAt(within.min), last = CellAt(within.max);
+    for (int y = std::max(first.y, 0); y <= std::min(last.y, height_ - 1); ++y) {
+        for (int x = std::max(first.x, 0); x <= std::min(last.x, width_ - 1); ++x) {
+            // An open cell's middle lies in no obstacle.
+            const Vec2 middle = Middle({x, y});
+            if (!IsOpen({x, y}) || !within.Contains(middle)) continue;
+            if (!nearest || Distance(middle, point) < Distance(*nearest, point)) nearest = middle;
         }
     }
     return nearest;

@@ -19,6 +19,11 @@ public:
     NavGrid(std::span<const Box> walkable, std::span<const Box> obstacles);
 
     bool IsWalkable(Vec2 point) const { return IsOpen(CellAt(point)); }
+    /// Whether feet may stand at `point`: in an open cell and in no obstacle, to the very edge of its box, where a
+    /// cell is open by its middle alone.
+    bool IsClear(Vec2 point) const;
+    /// Of `point` and the middles of the open cells, the nearest to `point` that is clear and lies in `within`.
+    std::optional<Vec2> NearestClear(Vec2 point, const Box& within) const;
     /// Whether the floor can be walked on all the way from one point to the other.
     bool Sees(Vec2 from, Vec2 to) const;
 
@@ -86,6 +91,7 @@ private:
     Vec2 origin_{};
     int width_ = 0, height_ = 0;  // With a shut border a cell wide, so that every open cell has all its neighbours.
     std::vector<uint8_t> open_;
+    std::vector<Box> obstacles_;
     std::vector<int> closed_;
     std::vector<Costs> landmarks_;  // Of each cell, once a way has been asked for.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/floor/Collider.h"
+#include "engine/floor/Navigation.h"
 #include "engine/scene/Fields.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr float kLookInterval = 1, kPauseAtTarget = 1.5f;
+/// How far from where it meant to stand it looks for clear floor, where no clear spot is within reach of the thing.
+constexpr float kFarthestAside = 3;
 
 }  // namespace
 
@@ -43,12 +46,28 @@ void Collector::StartRest() {
 // the staff, or a customer it heeds, stands or is going, it takes one only when nothing else lies about.
 void Collector::StartNewJob() {
     collider2d->SetEnabled(false);
-    const auto standOn = [this](const engine::Component& thing) { return PlaceOf(thing) - collider2d->offset; };
     const engine::Component* target =
-        FindNearest([&](const engine::Component& thing) { return !IsTaken(standOn(thing)); });
+        FindNearest([&](const engine::Component& thing) { return !IsTaken(StandOn(thing)); });
     if (!target) target = FindNearest({});
     if (!target) return StartNewJobIn(kLookInterval);
-    character->SetDestination(standOn(*target), {this, &Collector::OnArrived});
+    character->SetDestination(StandOn(*target), {this, &Collector::OnArrived});
+}
+
+// Where furniture stands on the spot it means to take, it takes the nearest clear one from which the middle of its
+// reach lies over the thing, as it will lie; where there is none, the nearest clear floor.
+engine::Vec2 Collector::StandOn(const engine::Component& thing) const {
+    const engine::NavGrid& floor = engine::Navigation::Get().Grid();
+    const engine::Vec2 reach = collider2d->offset;
+    const engine::Vec2 wanted = PlaceOf(thing) - reach;
+    if (floor.IsClear(wanted)) return wanted;
+
+    const engine::Vec2 lies = LiesAt(thing);
+    const auto* body = thing.node().Get<engine::Collider>();
+    const engine::Box box = body ? body->Bounds() : engine::Box{thing.node().Position(), thing.node().Position()};
+    const engine::Vec2 moved = lies - thing.node().Position() - reach;
+    if (const auto spot = floor.NearestClear(wanted, {box.min + moved, box.max + moved})) return *spot;
+    const engine::Vec2 around{2 * kFarthestAside, 2 * kFarthestAside};
+    return floor.NearestClear(wanted, engine::Box::Around(wanted, around)).value_or(wanted);
 }
 
 bool Collector::IsTaken(engine::Vec2 spot) const {

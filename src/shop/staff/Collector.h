@@ -21,8 +21,10 @@ protected:
     using Accept = std::function<bool(const engine::Component&)>;
     /// The nearest of the things that `accept` takes; null when none lies about.
     virtual const engine::Component* FindNearest(const Accept& accept) const = 0;
-    /// Where to walk to take it.
-    virtual engine::Vec2 PlaceOf(const engine::Component& thing) const { return thing.node().Position(); }
+    /// Where it comes to lie, which for a thing still in the air is where it lands.
+    virtual engine::Vec2 LiesAt(const engine::Component& thing) const { return thing.node().Position(); }
+    /// Where its reach should meet the thing, where the floor allows.
+    virtual engine::Vec2 PlaceOf(const engine::Component& thing) const { return LiesAt(thing); }
     virtual bool IsCollected(const engine::Node& thing) const = 0;
     virtual const std::string& CollectClip() const = 0;
     virtual void Collect(engine::Node& thing) = 0;
@@ -32,6 +34,8 @@ protected:
 
 private:
     void StartNewJob();
+    /// Where it stands to take the thing: never inside furniture.
+    engine::Vec2 StandOn(const engine::Component& thing) const;
     /// Whether another of the staff, or a customer it heeds, stands at `spot` or is on the way there.
     bool IsTaken(engine::Vec2 spot) const;
     void StartNewJobIn(float seconds);

@@ -26,6 +26,10 @@ const engine::Component* EmployeeCashier::FindNearest(const Accept& accept) cons
     return CoinThrower::Instance->FindNearbyCoin(node(), [&](const DropCoin& coin) { return accept(coin); });
 }
 
+engine::Vec2 EmployeeCashier::LiesAt(const engine::Component& thing) const {
+    return static_cast<const DropCoin&>(thing).LandingPoint();
+}
+
 // She stops a little short of where the coin jumped to, on the side it came from, unless furniture stands there: a
 // chair's coins land by the next chair's stylist, and her reach still covers a coin that far aside.
 engine::Vec2 EmployeeCashier::PlaceOf(const engine::Component& thing) const {
@@ -34,7 +38,7 @@ engine::Vec2 EmployeeCashier::PlaceOf(const engine::Component& thing) const {
     const engine::Vec2 landing = coin.LandingPoint();
     const engine::Vec2 shortOf = landing - engine::Normalized(coin.JumpDirection()) * kShortOfCoin;
     const engine::Vec2 reach = collider2d->offset;
-    return engine::Navigation::Get().Grid().IsWalkable(shortOf - reach) ? shortOf : landing;
+    return engine::Navigation::Get().Grid().IsClear(shortOf - reach) ? shortOf : landing;
 }
 
 bool EmployeeCashier::IsCollected(const engine::Node& thing) const { return thing.Require<DropCoin>().isCollected; }

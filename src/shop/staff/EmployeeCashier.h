@@ -13,6 +13,7 @@ private:
     void Awake() override;
     const engine::Component* FindNearest(const Accept& accept) const override;
     /// A coin still in its jump is met where it will lie, not under the chair it leapt from.
+    engine::Vec2 LiesAt(const engine::Component& thing) const override;
     engine::Vec2 PlaceOf(const engine::Component& thing) const override;
     bool IsCollected(const engine::Node& thing) const override;
     const std::string& CollectClip() const override { return shouqian; }

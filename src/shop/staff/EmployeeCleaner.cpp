@@ -17,7 +17,7 @@ const engine::Component* EmployeeCleaner::FindNearest(const Accept& accept) cons
     return GarbageManager::Instance->FindNearbyGarbage(node(), [&](const Garbage& piece) { return accept(piece); });
 }
 
-engine::Vec2 EmployeeCleaner::PlaceOf(const engine::Component& thing) const {
+engine::Vec2 EmployeeCleaner::LiesAt(const engine::Component& thing) const {
     return static_cast<const Garbage&>(thing).LyingPlace();
 }
 

@@ -12,7 +12,7 @@ private:
     void Awake() override;
     const engine::Component* FindNearest(const Accept& accept) const override;
     /// It heads for where a piece will lie, even while the piece still hops.
-    engine::Vec2 PlaceOf(const engine::Component& thing) const override;
+    engine::Vec2 LiesAt(const engine::Component& thing) const override;
     bool IsCollected(const engine::Node& thing) const override;
     const std::string& CollectClip() const override { return dasao; }
     void Collect(engine::Node& thing) override;
