@@ -110,7 +110,8 @@ TEST_F(FloorPlanTest, NoTwoPlacesThatMayBeTakenAtOnceStandInEachOther) {
 // A body is about a unit wide and 1.9 tall: whoever stands within 0.8 sideways and less than 0.7 lower on the floor
 // covers more than half of the body behind. A visitor who waits for taps or dances is hidden that way by nobody who may
 // stand near him at the time (a clown of a promotion, one of the staff, someone queueing, another visitor), nor hides
-// them. Seated customers are the chairs' business.
+// them, nor a customer who stops a moment where the litter lies on the way out. Seated customers are the chairs'
+// business.
 TEST_F(FloorPlanTest, NoVisitorStandsHiddenBehindOrInFrontOfAnyoneElse) {
     constexpr Vec2 kHides{0.8f, 0.7f};
     const std::vector<Spot> spots = StandingSpots(Scene());
@@ -122,6 +123,12 @@ TEST_F(FloorPlanTest, NoVisitorStandsHiddenBehindOrInFrontOfAnyoneElse) {
             EXPECT_FALSE(apart.x < kHides.x && apart.y < kHides.y)
                 << visitor.name << " (" << visitor.at.x << " " << visitor.at.y << ") and " << other.name << " ("
                 << other.at.x << " " << other.at.y << ")";
+        }
+        for (const auto& area : GarbageManager::Instance->garbageAreas) {
+            const engine::Box box = area->Bounds();
+            const Vec2 apart = glm::abs(visitor.at - glm::clamp(visitor.at, box.min, box.max));
+            EXPECT_FALSE(apart.x < kHides.x && apart.y < kHides.y)
+                << visitor.name << " (" << visitor.at.x << " " << visitor.at.y << ") and " << area->node().Path();
         }
     }
 }
