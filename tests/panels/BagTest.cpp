@@ -147,6 +147,31 @@ TEST_P(BagShapesTest, ThePostmansBagShowsWholeRowsInTheHeightThatHisHalfLeavesAn
     }
 }
 
+TEST_P(BagShapesTest, ThePostmansOverlaySendsTheSideAndBottomBarsAwayAsAWindowDoesUntilItCloses) {
+    const auto barsInSight = [] {
+        int seen = 0;
+        for (const char* button :
+             {"LeftMenu/TaskIcon", "LeftMenu/BigIcon", "BottomMenu/HairIcon", "BottomMenu/AdvertiseClick"}) {
+            seen += playtest::VisibleBoxOf(playtest::RequireTarget(button)).has_value();
+        }
+        return seen;
+    };
+    game.Wait(0.5);
+    ASSERT_EQ(barsInSight(), 4);
+    UIManagers::Instance->ShowPostManPanel();
+    game.Wait(0.5);
+    EXPECT_EQ(barsInSight(), 0);
+
+    // A window that comes up over it, as a finished booking may, leaves them away as it closes.
+    UIManagers::Instance->ShowOverCurrent("SettingPanel")->Close();
+    game.Wait(0.5);
+    EXPECT_EQ(barsInSight(), 0);
+
+    playtest::Hand(game).Tap(playtest::RequireTarget("PostManBagPanel/Close"));
+    game.Wait(0.5);
+    EXPECT_EQ(barsInSight(), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BagShapesTest, testing::Values("720x1280", "720x1680", "960x1280"),
                          [](const auto& info) { return "Window" + info.param; });
 

@@ -99,7 +99,12 @@ void MenuPanel::CurrencyChange(Bean bean, const std::string&) {
     if (bean == Bean::PlayerPrestige) PlayerPrestige->SetText(Utils::BigNumberToString(state.GetPlayerPrestige()));
 }
 
-void MenuPanel::IsShowWindow(bool shown, const std::string&) { shown ? MoveOut() : MoveIn(); }
+void MenuPanel::IsShowWindow(bool shown, const std::string&) { shown || isCovered ? MoveOut() : MoveIn(); }
+
+void MenuPanel::SetCovered(bool covered) {
+    isCovered = covered;
+    covered || UIManagers::Instance->GetShowedWindow() ? MoveOut() : MoveIn();
+}
 
 void MenuPanel::MoveOut() {
     if (!std::exchange(IsOut, true)) SlideBars(-1, engine::Ease::InBack);

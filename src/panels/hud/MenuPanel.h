@@ -23,6 +23,10 @@ public:
     /// Whether that offer's icon may pop up.
     static bool BuffShow(const engine::Node& icon);
 
+    /// Slides the side and bottom bars away, as a window does, while an overlay that is no window (the postman's bag)
+    /// covers the shop, and keeps them away until it and every window have gone.
+    void SetCovered(bool covered);
+
     engine::Ref<engine::Node> mainTask;
     /// `Left` and `Right` arrange their children, so anything else put there needs a loose `Rect`.
     engine::Ref<engine::Rect> Top, Bottom, Left, Right;
@@ -53,6 +57,7 @@ private:
     /// Its place among the canvas's children while no window is open.
     size_t restingIndex = 0;
     bool isOverShield = false;
+    bool isCovered = false;
 
     /// All the offer icons, and those that may pop up next.
     std::vector<engine::Ref<engine::Node>> ADIcon, ADIconTmp;

@@ -10,6 +10,7 @@
 #include "engine/ui/WidgetGroup.h"
 #include "panels/bag/BagList.h"
 #include "panels/bag/BagMiniPanel.h"
+#include "panels/hud/MenuPanel.h"
 #include "shell/CanvasM.h"
 #include "shell/widgets/ButtonClick.h"
 #include "shop/staff/EmployeeManager.h"
@@ -106,6 +107,7 @@ void PostManBagPanel::OnConfirm() {
 void PostManBagPanel::Slide(bool in) {
     using Presses = engine::WidgetGroup::Presses;
     isOpen_ = in;
+    if (MenuPanel::Instance) MenuPanel::Instance->SetCovered(in);
     SlideSheet(*miniBag, in ? miniBagTargetPos : miniBagOrgPos);
     SlideSheet(*postManBag, in ? postManBagTargetPos : postManBagOrgPos);
 
