@@ -29,15 +29,20 @@ struct Stretch {
 };
 
 // The clear stretches of the rows across a box, from edge to edge: each row less what lies within a shoulder of those
-// who stand within a step of it.
+// who stand within a step of it. The rows go up the box, and with them the few who stand within a step.
 void AddClearStretches(const engine::Box& box, std::span<const engine::Vec2> taken, std::vector<Stretch>& clear) {
+    std::vector<engine::Vec2> byDepth(taken.begin(), taken.end());
+    std::ranges::sort(byDepth, {}, &engine::Vec2::y);
     std::vector<std::pair<float, float>> blocked;
     const int rows = static_cast<int>(std::ceil((box.max.y - box.min.y) / kRowStep));
+    size_t below = 0;
     for (int row = 0; row <= rows; ++row) {
         const float y =
             box.min.y + (box.max.y - box.min.y) * static_cast<float>(row) / static_cast<float>(std::max(rows, 1));
+        while (below < byDepth.size() && !(y - byDepth[below].y < kShoulderRoom.y)) ++below;
         blocked.clear();
-        for (const engine::Vec2 other : taken) {
+        for (size_t i = below; i < byDepth.size() && byDepth[i].y - y < kShoulderRoom.y; ++i) {
+            const engine::Vec2 other = byDepth[i];
             if (std::abs(y - other.y) < kShoulderRoom.y)
                 blocked.emplace_back(other.x - kShoulderRoom.x, other.x + kShoulderRoom.x);
         }
