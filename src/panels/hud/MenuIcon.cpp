@@ -5,6 +5,7 @@
 #include "shell/widgets/ButtonClick.h"
 #include "shell/windows/DialogPanel.h"
 #include "shell/windows/UIManagers.h"
+#include "shell/windows/Windows.h"
 
 using namespace Varnik;
 
@@ -28,12 +29,21 @@ void MenuIcon::ButtonClick() {
     Utils::ButtonClick(node(), {this, &MenuIcon::Press}, repeats);
 }
 
-void MenuIcon::Open(std::string_view window, std::any argument) const {
-    UIManagers::Instance->ShowWindow(node().Name(), window, std::move(argument));
+bool MenuIcon::Open(std::string_view window, std::any argument) const {
+    return OpenFromTheBar(node().Name(), window, std::move(argument));
 }
 
 void MenuIcon::ExplainLock(const std::string& needed) {
-    UIManagers::Instance->ShowWindow("", "DialogPanel", DialogPanel::Texts{"需求", {"需要解锁{0}", needed}});
+    OpenFromTheBar("", "DialogPanel", DialogPanel::Texts{"需求", {"需要解锁{0}", needed}});
+}
+
+// The bar takes no presses while a window is up, but a button acts only once it has bounced: two buttons pressed one
+// after the other would otherwise open two windows, one over the other.
+bool MenuIcon::OpenFromTheBar(std::string_view calling, std::string_view window, std::any argument) {
+    if (openedByTheBar && openedByTheBar->IsShow) return false;
+    Windows* opened = UIManagers::Instance->ShowWindow(calling, window, std::move(argument));
+    if (opened) openedByTheBar = opened;
+    return opened != nullptr;
 }
 
 bool MenuIcon::AnyEntryShows(RedDotSystem::RedDot kind, void (*evaluate)(RedDotNode&, int)) {

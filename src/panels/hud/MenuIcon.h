@@ -15,7 +15,8 @@ class Button;
 
 namespace Varnik {
 class RedDotNode;
-}
+class Windows;
+}  // namespace Varnik
 
 /// A button of the HUD. Each kind is a component of its own, which says what a press does and when the button wears
 /// its lock or its badge: those that open a window are in MenuIcons.h, the two of the street promotion in
@@ -31,6 +32,9 @@ public:
     static void AdvertiseADClick();
 
     void ButtonClick();
+    /// Opens a window from this button, unless a press on another button of the bar opened one while this one bounced
+    /// and it is still up. False when nothing opened.
+    bool Open(std::string_view window, std::any argument = {}) const;
 
 protected:
     void Awake() override;
@@ -45,14 +49,18 @@ protected:
     /// Whether presses quicker than the bounce count each, rather than being let go.
     virtual bool CountsRepeats() const { return false; }
 
-    /// Opens a window from this button.
-    void Open(std::string_view window, std::any argument = {}) const;
-    /// The dialog that names what the button waits for.
+    /// The dialog that names what the button waits for, with the same proviso as `Open`.
     static void ExplainLock(const std::string& needed);
+    /// `Open` with the caller named, or "" for none.
+    static bool OpenFromTheBar(std::string_view calling, std::string_view window, std::any argument = {});
     /// Whether any entry of that kind of list has something to buy.
     static bool AnyEntryShows(RedDotSystem::RedDot kind, void (*evaluate)(Varnik::RedDotNode&, int));
 
     engine::Ref<engine::Button> button;
     engine::Ref<Varnik::RedDotNode> redDotNode;
     engine::Ref<engine::Node> lockImage;
+
+private:
+    /// The latest window that a button of the bar opened.
+    static inline engine::Ref<Varnik::Windows> openedByTheBar;
 };

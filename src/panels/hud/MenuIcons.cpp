@@ -64,8 +64,11 @@ bool AdornIcon::HasNews() { return AnyEntryShows(RedDot::Adorn, RedDotSystem::Sh
 
 void EmployeeIcon::Press() {
     if (Guide().RunGuide) return;
-    if (IsUnlocked()) return Open("EmployeePanel");
-    ExplainLock(DataManager::Instance->GetHairs(kStyleThatUnlocksStaff)->at(1).Name);
+    if (IsUnlocked()) {
+        Open("EmployeePanel");
+    } else {
+        ExplainLock(DataManager::Instance->GetHairs(kStyleThatUnlocksStaff)->at(1).Name);
+    }
 }
 
 bool EmployeeIcon::IsUnlocked() const { return BeanManager::Instance->GetHairLv(kStyleThatUnlocksStaff) >= 1; }
@@ -75,6 +78,6 @@ bool EmployeeIcon::HasNews() { return IsUnlocked() && AnyEntryShows(RedDot::Empl
 void OfferIcon::Press() {
     const int group = MenuPanel::OfferGroupOf(node().Name());
     if (group == 0) return;
-    Open("ADPanel", &DataManager::Instance->GetAdvertising(group, BeanManager::Instance->GetAdvertisingLV(group)));
-    node().SetActive(false);
+    if (Open("ADPanel", &DataManager::Instance->GetAdvertising(group, BeanManager::Instance->GetAdvertisingLV(group))))
+        node().SetActive(false);
 }

@@ -14,7 +14,6 @@
 #include "shell/startup/GameManager.h"
 #include "shell/widgets/Multilingual.h"
 #include "shell/windows/DialogPanel.h"
-#include "shell/windows/UIManagers.h"
 #include "shop/GameContext.h"
 #include "shop/guests/TouristsManager.h"
 #include "shop/people/GuestQueue.h"
@@ -57,8 +56,7 @@ void RaiseLevelWithPrestige() {
 /// A full line wants no more customers: says so from that button.
 bool RefuseIfQueueIsFull(const MenuIcon& icon) {
     if (GameContext::ctx->barberServer->queue->QueueCount() < kFullQueue) return false;
-    UIManagers::Instance->ShowWindow(icon.node().Name(), "DialogPanel",
-                                     DialogPanel::Texts::Keys("key_dialogtitle,key_paiduiman"));
+    icon.Open("DialogPanel", DialogPanel::Texts::Keys("key_dialogtitle,key_paiduiman"));
     return true;
 }
 
@@ -205,7 +203,7 @@ void PromotionVideoIcon::Press() {
         guide.HideDialog();
         OnAdvertiseADClick();
     } else if (!RefuseIfQueueIsFull(*this)) {
-        UIManagers::Instance->ShowWindow("", "AdvertiseClickPanel");
+        OpenFromTheBar("", "AdvertiseClickPanel");
     }
 }
 
