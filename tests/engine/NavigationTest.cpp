@@ -112,6 +112,9 @@ TEST(NavGridTest, ClearFloorEndsAtTheVeryEdgeOfAnObstacle) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(grid.NearestClear(c.from, c.within), c.nearest) << c.from.x << " " << c.from.y;
+    // Where something else rules a point out, as someone standing there may; of equally near ones, the lowest.
+    const auto apart = [](Vec2 at) { return Distance(at, {3, 3}) > 0.5f; };
+    EXPECT_EQ(grid.NearestClear({3, 3}, floor, apart), Vec2(2.625f, 2.625f));
 }
 
 TEST_F(NavigationTest, AnswersComeInTheNextFrameInTheOrderAsked) {

@@ -13,6 +13,7 @@
 #include "shop/markers/HaircutProgressbar.h"
 #include "shop/people/GuestQueue.h"
 #include "shop/people/PathAgent.h"
+#include "shop/people/Room.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
 #include "shop/visitors/CharacterGangster.h"
@@ -150,6 +151,24 @@ TEST_F(StaffTest, TheCashierReachesForACoinBehindFurnitureFromClearFloor) {
     const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
     ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
     EXPECT_FALSE(inFurniture(legs.destination)) << legs.destination.x << " " << legs.destination.y;
+    EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
+}
+
+TEST_F(StaffTest, TheCashierReachesForACoinFromAShoulderBesideWhoeverStandsOnHerSpot) {
+    CoinThrower::Instance->ThrowCoin(30, "200", {0, 4}, true);
+    game.Frames(1);
+    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    const engine::Vec2 reach = Member(kCashier).node().Require<engine::Collider>().offset;
+    const engine::Vec2 spot = coin.LandingPoint() - engine::Vec2{0.3f, 0} - reach;
+    Tourist& customer = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), spot);
+    customer.character->SetDestination(spot);
+    game.Wait(0.5);
+
+    const int64_t before = Beans().GetPlayerSilver();
+    const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
+    ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+    EXPECT_FALSE(Crowds(legs.destination, customer.node().Position()))
+        << legs.destination.x << " " << legs.destination.y;
     EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
 }
 

@@ -94,8 +94,10 @@ bool NavGrid::IsClear(Vec2 point) const {
            std::ranges::none_of(obstacles_, [point](const Box& box) { return box.Contains(point); });
 }
 
-std::optional<Vec2> NavGrid::NearestClear(Vec2 point, const Box& within) const {
-    if (within.Contains(point) && IsClear(point)) return point;
+std::optional<Vec2> NavGrid::NearestClear(Vec2 point, const Box& within,
+                                          const std::function<bool(Vec2)>& accept) const {
+    const auto takes = [&](Vec2 at) { return !accept || accept(at); };
+    if (within.Contains(point) && IsClear(point) && takes(point)) return point;
     std::optional<Vec2> nearest;
     const Cell first = CellAt(within.min), last = CellAt(within.max);
     for (int y = std::max(first.y, 0); y <= std::min(last.y, height_ - 1); ++y) {
@@ -103,7 +105,8 @@ std::optional<Vec2> NavGrid::NearestClear(Vec2 point, const Box& within) const {
             // An open cell's middle lies in no obstacle.
             const Vec2 middle = Middle({x, y});
             if (!IsOpen({x, y}) || !within.Contains(middle)) continue;
-            if (!nearest || Distance(middle, point) < Distance(*nearest, point)) nearest = middle;
+            if (nearest && Distance(middle, point) >= Distance(*nearest, point)) continue;
+            if (takes(middle)) nearest = middle;
         }
     }
     return nearest;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,8 +23,9 @@ public:
     /// Whether feet may stand at `point`: in an open cell and in no obstacle, to the very edge of its box, where a
     /// cell is open by its middle alone.
     bool IsClear(Vec2 point) const;
-    /// Of `point` and the middles of the open cells, the nearest to `point` that is clear and lies in `within`.
-    std::optional<Vec2> NearestClear(Vec2 point, const Box& within) const;
+    /// Of `point` and the middles of the open cells, the nearest to `point` that is clear, lies in `within` and is
+    /// taken by `accept`, where one is given.
+    std::optional<Vec2> NearestClear(Vec2 point, const Box& within, const std::function<bool(Vec2)>& accept = {}) const;
     /// Whether the floor can be walked on all the way from one point to the other.
     bool Sees(Vec2 from, Vec2 to) const;
 

@@ -47,30 +47,34 @@ void Collector::StartRest() {
 void Collector::StartNewJob() {
     collider2d->SetEnabled(false);
     const engine::Component* target =
-        FindNearest([&](const engine::Component& thing) { return !IsTaken(StandOn(thing)); });
+        FindNearest([&](const engine::Component& thing) { return !IsTaken(StandOn(thing), heedsCustomers); });
     if (!target) target = FindNearest({});
     if (!target) return StartNewJobIn(kLookInterval);
-    character->SetDestination(StandOn(*target), {this, &Collector::OnArrived});
+    character->SetDestination(StandOn(*target, /*apart=*/true), {this, &Collector::OnArrived});
 }
 
-// Where furniture stands on the spot it means to take, it takes the nearest clear one from which the middle of its
-// reach lies over the thing, as it will lie; where there is none, the nearest clear floor.
-engine::Vec2 Collector::StandOn(const engine::Component& thing) const {
+// Where furniture or, when it keeps apart, someone stands on the spot it means to take, it takes the nearest spot from
+// which the middle of its reach lies over the thing, as it will lie; where there is none, the nearest clear floor.
+engine::Vec2 Collector::StandOn(const engine::Component& thing, bool apart) const {
     const engine::NavGrid& floor = engine::Navigation::Get().Grid();
     const engine::Vec2 reach = collider2d->offset;
     const engine::Vec2 wanted = PlaceOf(thing) - reach;
-    if (floor.IsClear(wanted)) return wanted;
-
-    const engine::Vec2 lies = LiesAt(thing);
     const auto* body = thing.node().Get<engine::Collider>();
     const engine::Box box = body ? body->Bounds() : engine::Box{thing.node().Position(), thing.node().Position()};
-    const engine::Vec2 moved = lies - thing.node().Position() - reach;
-    if (const auto spot = floor.NearestClear(wanted, {box.min + moved, box.max + moved})) return *spot;
+    const engine::Vec2 moved = LiesAt(thing) - thing.node().Position() - reach;
+    const engine::Box within{box.min + moved, box.max + moved};
+
+    const auto isFree = [this](engine::Vec2 spot) { return !StandsAt(spot) && !IsTaken(spot, /*customers=*/false); };
+    if (apart) {
+        if (const auto spot = floor.NearestClear(wanted, within, isFree)) return *spot;
+    }
+    if (floor.IsClear(wanted)) return wanted;
+    if (const auto spot = floor.NearestClear(wanted, within)) return *spot;
     const engine::Vec2 around{2 * kFarthestAside, 2 * kFarthestAside};
     return floor.NearestClear(wanted, engine::Box::Around(wanted, around)).value_or(wanted);
 }
 
-bool Collector::IsTaken(engine::Vec2 spot) const {
+bool Collector::IsTaken(engine::Vec2 spot, bool customers) const {
     const auto goesTo = [spot](const AbstractCharacter& walker) { return Crowds(spot, walker.navAgent->destination); };
     const bool byStaff =
         std::ranges::any_of(EmployeeManager::Instance->employees, [&](const engine::Ref<IEmpolyee>& other) {
@@ -78,9 +82,21 @@ bool Collector::IsTaken(engine::Vec2 spot) const {
             const auto* walker = other->node().Get<AbstractCharacter>();
             return walker && goesTo(*walker);
         });
-    return byStaff || (heedsCustomers && std::ranges::any_of(*TouristsManager::Instance, [&](const auto& customer) {
+    return byStaff || (customers && std::ranges::any_of(*TouristsManager::Instance, [&](const auto& customer) {
                            return customer && goesTo(*customer->character);
                        }));
+}
+
+bool Collector::StandsAt(engine::Vec2 spot) const {
+    bool stands = false;
+    const engine::Box near = engine::Box::Around(spot, kShoulderRoom * 2.0f);
+    engine::Navigation::Get().crowd.ForEachIn(near, *character->navAgent, [&](const engine::Passer& other) {
+        if (stands || other.velocity != engine::Vec2{} || !Crowds(spot, other.at)) return;
+        // Not one who waits a beat on the way, nor one that has just been sent on.
+        const auto* legs = other.walker->node().Get<PathAgent>();
+        stands = !legs || Crowds(other.at, legs->destination);
+    });
+    return stands;
 }
 
 void Collector::StartNewJobIn(float seconds) { Invoke("StartNewJob", seconds, {this, &Collector::StartNewJob}); }

@@ -34,10 +34,13 @@ protected:
 
 private:
     void StartNewJob();
-    /// Where it stands to take the thing: never inside furniture.
-    engine::Vec2 StandOn(const engine::Component& thing) const;
-    /// Whether another of the staff, or a customer it heeds, stands at `spot` or is on the way there.
-    bool IsTaken(engine::Vec2 spot) const;
+    /// Where it stands to take the thing: never inside furniture and, when it keeps `apart`, a shoulder from everyone
+    /// wherever its reach allows.
+    engine::Vec2 StandOn(const engine::Component& thing, bool apart = false) const;
+    /// Whether another of the staff, or a customer when it heeds `customers`, is on the way to `spot`.
+    bool IsTaken(engine::Vec2 spot, bool customers) const;
+    /// Whether anyone else stands within a shoulder of `spot` where it means to stay.
+    bool StandsAt(engine::Vec2 spot) const;
     void StartNewJobIn(float seconds);
     void OnArrived();
     void OnTriggerEnter(engine::Collider& other) override;
