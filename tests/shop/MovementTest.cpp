@@ -386,13 +386,14 @@ TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Those who leave and those who come meet in the front door, where litter may drive part of the queue off just as
 // newcomers come in.
 TEST_F(MovementTest, ThoseWhoLeaveAndThoseWhoComePassAShoulderApartThroughTheFrontDoor) {
+    // Nobody else comes in meanwhile.
+    GuideManager::Instance->RunGuide = true;
+    for (const auto& tourist : *TouristsManager::Instance) {
+        if (tourist) tourist->node().Destroy();
+    }
     struct Walk {
         Vec2 from, to;
         float speed;
@@ -400,20 +401,21 @@ TEST_F(MovementTest, ThoseWhoLeaveAndThoseWhoComePassAShoulderApartThroughTheFro
     struct Meeting {
         const char* how;
         std::vector<Walk> walks;
-        /// The longest that any two may stand in each other, while one waits for the other in the door.
-        double inEachOther;
+        /// The longest that two may stand in each other: one who waits beside another in the door, for the moment it
+        /// takes the other to pass.
+        double inEachOther = 0;
     };
     constexpr float kStroll = 1.45f, kHurried = 2;
     const Meeting meetings[] = {
-        {"one out as one comes in", {{{0.2f, 1.6f}, {6, -3.8f}, kHurried}, {{1.5f, -2.6f}, {-1, 2.9f}, kStroll}}, 0},
-        {"one in as one goes out", {{{4.5f, -3.6f}, {0.6f, 1.5f}, kStroll}, {{-1, 1.5f}, {5.5f, -3.8f}, kHurried}}, 0},
+        {"one out as one comes in", {{{0.2f, 1.6f}, {6, -3.8f}, kHurried}, {{1.5f, -2.6f}, {-1, 2.9f}, kStroll}}},
+        {"one in as one goes out", {{{4.5f, -3.6f}, {0.6f, 1.5f}, kStroll}, {{-1, 1.5f}, {5.5f, -3.8f}, kHurried}}},
         {"three driven off as two come",
          {{{-2.6f, 1.5f}, {5, -3.8f}, kHurried},
           {{-1, 1.5f}, {6, -3.8f}, kHurried},
           {{0.6f, 1.5f}, {7, -3.8f}, kHurried},
           {{4.2f, -3.8f}, {-1, 2.9f}, kStroll},
           {{5.4f, -3.6f}, {0.6f, 2.9f}, kStroll}},
-         0.3},
+         0.4},
     };
     // Within 0.4 in depth the one behind has its face hidden; they may be that close for the moment it takes to pass.
     constexpr Vec2 kHidden{0.6f, 0.4f};

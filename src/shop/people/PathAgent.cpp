@@ -84,7 +84,7 @@ bool HasRoom(const engine::NavGrid& grid, Vec2 at) {
 
 /// A door is too narrow for two to pass each other a shoulder apart and still keep clear of its frame: the floor ends
 /// within this on both sides, or it has no room for a body.
-constexpr float kDoorway = 0.75f;
+constexpr float kDoorway = 1.5f;
 
 bool InADoor(const engine::NavGrid& grid, Vec2 at) {
     return !HasRoom(grid, at) || (!grid.IsWalkable(at - Vec2(kDoorway, 0)) && !grid.IsWalkable(at + Vec2(kDoorway, 0)));
@@ -262,10 +262,14 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     // In a door, one who has come up close behind someone who goes its way, or the one on the left of two abreast,
     // waits there a beat, rather than walk on in them; a little further behind it keeps back at half pace.
     if (inADoor && anyoneWalks) {
+        // Two whose ways part a little may each find the other ahead: then only the one that is not first gives way,
+        // rather than both keep back together.
         const auto walksAheadWithin = [&](float depth) {
             return std::ranges::any_of(nearby, [&](const Other& other) {
-                return WalksAhead(other.apart, other.velocity, straight, other.first) &&
-                       std::abs(other.apart.x) < other.room.x && std::abs(other.apart.y) < depth;
+                return std::abs(other.apart.x) < other.room.x && std::abs(other.apart.y) < depth &&
+                       WalksAhead(other.apart, other.velocity, straight, other.first) &&
+                       !(other.first &&
+                         WalksAhead(-other.apart, straight, engine::Normalized(other.velocity), !other.first));
             });
         };
         if (inTheWay && walksAheadWithin(room.y)) return Wait();
