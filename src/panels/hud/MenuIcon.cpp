@@ -2,10 +2,10 @@
 
 #include "engine/ui/Button.h"
 #include "shell/badges/RedDotNode.h"
+#include "shell/guide/GuideManager.h"
 #include "shell/widgets/ButtonClick.h"
 #include "shell/windows/DialogPanel.h"
 #include "shell/windows/UIManagers.h"
-#include "shell/windows/Windows.h"
 
 using namespace Varnik;
 
@@ -37,13 +37,13 @@ void MenuIcon::ExplainLock(const std::string& needed) {
     OpenFromTheBar("", "DialogPanel", DialogPanel::Texts{"需求", {"需要解锁{0}", needed}});
 }
 
-// The bar takes no presses while a window is up, but a button acts only once it has bounced: two buttons pressed one
-// after the other would otherwise open two windows, one over the other.
+// The bar takes no presses while a window is up, but a button acts only once it has bounced: a window found up then
+// came while it bounced, through another button of the bar, a tap on the floor or the back key, and the press gives
+// way to it rather than open a second window over it. The tutorial, which lets only its own button be pressed, waits
+// for that button's window whatever came meanwhile.
 bool MenuIcon::OpenFromTheBar(std::string_view calling, std::string_view window, std::any argument) {
-    if (openedByTheBar && openedByTheBar->IsShow) return false;
-    Windows* opened = UIManagers::Instance->ShowWindow(calling, window, std::move(argument));
-    if (opened) openedByTheBar = opened;
-    return opened != nullptr;
+    if (UIManagers::Instance->GetShowedWindow() && !GuideManager::Instance->RunGuide) return false;
+    return UIManagers::Instance->ShowWindow(calling, window, std::move(argument)) != nullptr;
 }
 
 bool MenuIcon::AnyEntryShows(RedDotSystem::RedDot kind, void (*evaluate)(RedDotNode&, int)) {

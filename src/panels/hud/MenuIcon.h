@@ -15,8 +15,7 @@ class Button;
 
 namespace Varnik {
 class RedDotNode;
-class Windows;
-}  // namespace Varnik
+}
 
 /// A button of the HUD. Each kind is a component of its own, which says what a press does and when the button wears
 /// its lock or its badge: those that open a window are in MenuIcons.h, the two of the street promotion in
@@ -32,8 +31,8 @@ public:
     static void AdvertiseADClick();
 
     void ButtonClick();
-    /// Opens a window from this button, unless a press on another button of the bar opened one while this one bounced
-    /// and it is still up. False when nothing opened.
+    /// Opens a window from this button, unless another window came up while the button bounced. False when nothing
+    /// opened.
     bool Open(std::string_view window, std::any argument = {}) const;
 
 protected:
@@ -59,8 +58,4 @@ protected:
     engine::Ref<engine::Button> button;
     engine::Ref<Varnik::RedDotNode> redDotNode;
     engine::Ref<engine::Node> lockImage;
-
-private:
-    /// The latest window that a button of the bar opened.
-    static inline engine::Ref<Varnik::Windows> openedByTheBar;
 };
