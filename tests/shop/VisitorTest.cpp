@@ -1,5 +1,6 @@
 #include "engine/floor/Camera.h"
 #include "engine/floor/FloorGraphic.h"
+#include "engine/floor/Navigation.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/Rect.h"
 #include "playtest/Hand.h"
@@ -13,6 +14,7 @@
 #include "shop/guests/TouristsManager.h"
 #include "shop/markers/HpBar.h"
 #include "shop/people/AbstractCharacter.h"
+#include "shop/people/PathAgent.h"
 #include "shop/stations/Server.h"
 #include "shop/tips/XiaoFeiPanelController.h"
 #include "shop/visitors/CharacterBillionaire.h"
@@ -148,6 +150,29 @@ TEST_F(VisitorTest, TheThiefTakesAWholeGroupUnlessThePlayerIsQuicker) {
     game.Wait(2);
     EXPECT_EQ(Beans().GetPlayerSilver(), purse + 50);
     EXPECT_TRUE(game.Until(60, [&] { return !thief; }));
+}
+
+TEST_F(VisitorTest, TheThiefTakesACoinOnABenchFromTheFloorBesideIt) {
+    KnowEveryVisitor();
+    const auto furniture = Scene().GetAll<engine::Obstacle>();
+    const auto inFurniture = [&](engine::Vec2 at) {
+        return std::ranges::any_of(furniture, [at](const engine::Obstacle* o) { return o->Bounds().Contains(at); });
+    };
+    const auto bench = std::ranges::find_if(furniture, [](const engine::Obstacle* o) {
+        return o->Bounds().Contains({3.3f, 19.3f});
+    });
+    ASSERT_NE(bench, furniture.end());
+    const engine::Box box = (*bench)->Bounds();
+    const auto thief = Meet<CharacterThief>(&TouristsManager::CreatThief);
+    CoinThrower::Instance->ThrowCoin(30, "100", {box.min.x + 0.2f, box.Center().y}, true);
+    game.Frames(1);
+    ASSERT_TRUE(inFurniture(CoinThrower::Instance->FindRandomCoin()->LandingPoint()));
+    game.Wait(1);
+
+    const PathAgent& legs = thief->node().Require<PathAgent>();
+    ASSERT_TRUE(game.Until(5, [&] { return legs.destination.y > 15; }));
+    EXPECT_FALSE(inFurniture(legs.destination)) << legs.destination.x << " " << legs.destination.y;
+    EXPECT_TRUE(game.Until(60, [] { return !CoinThrower::Instance->IsCoinGroupExist("100"); }));
 }
 
 TEST_F(VisitorTest, TheGangstersRoundEmptiesEveryQueueButTheBarbers) {

@@ -9,14 +9,13 @@
 #include "shop/guests/TouristsManager.h"
 #include "shop/people/AbstractCharacter.h"
 #include "shop/people/PathAgent.h"
+#include "shop/people/Reach.h"
 #include "shop/people/Room.h"
 #include "shop/staff/EmployeeManager.h"
 
 namespace {
 
 constexpr float kLookInterval = 1, kPauseAtTarget = 1.5f;
-/// How far from where it meant to stand it looks for clear floor, where no clear spot is within reach of the thing.
-constexpr float kFarthestAside = 3;
 
 }  // namespace
 
@@ -56,22 +55,9 @@ void Collector::StartNewJob() {
 // Where furniture or, when it keeps apart, someone stands on the spot it means to take, it takes the nearest spot from
 // which the middle of its reach lies over the thing, as it will lie; where there is none, the nearest clear floor.
 engine::Vec2 Collector::StandOn(const engine::Component& thing, bool apart) const {
-    const engine::NavGrid& floor = engine::Navigation::Get().Grid();
-    const engine::Vec2 reach = collider2d->offset;
-    const engine::Vec2 wanted = PlaceOf(thing) - reach;
-    const auto* body = thing.node().Get<engine::Collider>();
-    const engine::Box box = body ? body->Bounds() : engine::Box{thing.node().Position(), thing.node().Position()};
-    const engine::Vec2 moved = LiesAt(thing) - thing.node().Position() - reach;
-    const engine::Box within{box.min + moved, box.max + moved};
-
     const auto isFree = [this](engine::Vec2 spot) { return !StandsAt(spot) && !IsTaken(spot, /*customers=*/false); };
-    if (apart) {
-        if (const auto spot = floor.NearestClear(wanted, within, isFree)) return *spot;
-    }
-    if (floor.IsClear(wanted)) return wanted;
-    if (const auto spot = floor.NearestClear(wanted, within)) return *spot;
-    const engine::Vec2 around{2 * kFarthestAside, 2 * kFarthestAside};
-    return floor.NearestClear(wanted, engine::Box::Around(wanted, around)).value_or(wanted);
+    return SpotToReach(PlaceOf(thing) - collider2d->offset, collider2d->offset, thing.node().Get<engine::Collider>(),
+                       LiesAt(thing), apart ? isFree : std::function<bool(engine::Vec2)>{});
 }
 
 bool Collector::IsTaken(engine::Vec2 spot, bool customers) const {

@@ -7,6 +7,7 @@
 #include "shell/speech/DialogManager.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
+#include "shop/people/Reach.h"
 
 namespace {
 
@@ -47,7 +48,10 @@ void CharacterThief::StartNewJob() {
     StopTryPickingMoney();
     const engine::Node* coin = GetRandomCoinTransform();
     if (!coin) return StartNewJobSoon();
-    character->SetDestination(coin->Position(), {this, &CharacterThief::OnCoinReached});
+    // A coin that lies on furniture he takes from the nearest clear floor within his reach.
+    const engine::Vec2 reach = collider2d->Bounds().Center() - node().Position();
+    const engine::Vec2 spot = SpotToReach(coin->Position(), reach, coin->Get<engine::Collider>(), coin->Position());
+    character->SetDestination(spot, {this, &CharacterThief::OnCoinReached});
 }
 
 void CharacterThief::StartNewJobSoon() { Invoke("StartNewJob", kJobInterval, {this, &CharacterThief::StartNewJob}); }

@@ -1,0 +1,27 @@
+#include "shop/people/Reach.h"
+
+#include "engine/floor/Collider.h"
+#include "engine/floor/Navigation.h"
+
+namespace {
+
+/// How far from where one meant to stand to look for clear floor, where no clear spot is within reach of the thing.
+constexpr float kFarthestAside = 3;
+
+}  // namespace
+
+engine::Vec2 SpotToReach(engine::Vec2 wanted, engine::Vec2 reach, const engine::Collider* thing, engine::Vec2 lies,
+                         const std::function<bool(engine::Vec2)>& accept) {
+    const engine::NavGrid& floor = engine::Navigation::Get().Grid();
+    const engine::Box box = thing ? thing->Bounds() : engine::Box{lies, lies};
+    const engine::Vec2 moved = thing ? lies - thing->node().Position() - reach : -reach;
+    const engine::Box within{box.min + moved, box.max + moved};
+
+    if (accept) {
+        if (const auto spot = floor.NearestClear(wanted, within, accept)) return *spot;
+    }
+    if (floor.IsClear(wanted)) return wanted;
+    if (const auto spot = floor.NearestClear(wanted, within)) return *spot;
+    const engine::Vec2 around{2 * kFarthestAside, 2 * kFarthestAside};
+    return floor.NearestClear(wanted, engine::Box::Around(wanted, around)).value_or(wanted);
+}

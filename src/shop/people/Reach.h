@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Collider;
+}
+
+/// Where someone whose reach lies `reach` ahead of the feet stands to take `thing`, which will lie at `lies`: at
+/// `wanted` where nothing stands there, or else at the nearest spot from which the middle of the reach lies over the
+/// thing's box; where no such spot is clear, at the nearest clear floor. Never in furniture. `accept` may rule out more
+/// spots, as those where someone stands, where there are others.
+engine::Vec2 SpotToReach(engine::Vec2 wanted, engine::Vec2 reach, const engine::Collider* thing, engine::Vec2 lies,
+                         const std::function<bool(engine::Vec2)>& accept = {});
