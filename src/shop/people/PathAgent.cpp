@@ -230,10 +230,10 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         const float gap = std::max(outside.x, outside.y);
         // In a throng, where most are met, nobody further than those heeded already.
         if (farther && gap >= farther->gap) return;
-        // Most stand, and are heeded as far as this walker goes in the time foreseen.
-        if (velocity == Vec2{} ? gap > speed * kForesight : gap > (speed + engine::Length(velocity)) * kForesight) {
-            return;
-        }
+        // Most stand, and are heeded as far as this walker goes in the time foreseen; those who walk, as far as both
+        // go, which is only worked out for those further than that.
+        const float reach = speed * kForesight;
+        if (gap > reach && (velocity == Vec2{} || gap > (speed + engine::Length(velocity)) * kForesight)) return;
         // Someone close behind gives way itself.
         const bool first = std::less<const engine::Walker*>{}(this, other.walker);
         if (WalksBehind(apart, velocity, straight, first)) return;
