@@ -115,17 +115,31 @@ struct Meeting {
     float enter, leave;
 };
 
-inline std::optional<Meeting> Meet(Vec2 apart, Vec2 closing, Vec2 room, float within) {
+/// What of a meeting does not hang on how fast the two close in, worked out once for all the ways one could go.
+struct Apart {
+    Apart(Vec2 apart, Vec2 room)
+        : low(-room - apart),
+          high(room - apart),
+          clear{std::abs(apart.x) >= room.x, std::abs(apart.y) >= room.y},
+          ahead{apart.x > 0, apart.y > 0} {}
+
+    /// Where on each axis the room begins and ends, from the other.
+    Vec2 low, high;
+    /// Whether they stand clear on the axis, and on its far side.
+    std::array<bool, 2> clear, ahead;
+};
+
+inline std::optional<Meeting> Meet(const Apart& apart, Vec2 closing, float within) {
     // Most never meet, for on one axis they stand clear and do not close in.
     for (int axis = 0; axis < 2; ++axis) {
-        const float d = apart[axis], v = closing[axis];
-        if (std::abs(d) >= room[axis] && (v == 0 || (d > 0) == (v > 0))) return std::nullopt;
+        const float v = closing[axis];
+        if (apart.clear[axis] && (v == 0 || apart.ahead[axis] == (v > 0))) return std::nullopt;
     }
     float enter = 0, leave = INFINITY;
     for (int axis = 0; axis < 2; ++axis) {
-        const float d = apart[axis], v = closing[axis], r = room[axis];
+        const float v = closing[axis];
         if (v == 0) continue;
-        const float a = (-r - d) / v, b = (r - d) / v;
+        const float a = apart.low[axis] / v, b = apart.high[axis] / v;
         enter = std::max(enter, std::min(a, b));
         leave = std::min(leave, std::max(a, b));
         // The entry only comes later and the exit sooner with the other axis.
@@ -252,10 +266,13 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     const auto nearEnough = [&] { return farther ? farther->gap + room + kHair : Vec2{INFINITY}; };
     navigation.crowd.ForEachOutwards(position, *this, heed, stillWanted, nearEnough);
     const std::span nearby = std::span(few).first(heeded);
+    std::array<std::optional<Apart>, kMostHeeded> aparts;
     bool inTheWay = false, anyoneWalks = false;
-    for (const Other& other : nearby) {
+    for (size_t i = 0; i < heeded; ++i) {
+        const Other& other = nearby[i];
+        const Apart& apart = aparts[i].emplace(other.apart, other.room);
         anyoneWalks = anyoneWalks || other.velocity != Vec2{};
-        inTheWay = inTheWay || Meet(other.apart, straight * speed - other.velocity, other.room, kForesight);
+        inTheWay = inTheWay || Meet(apart, straight * speed - other.velocity, kForesight);
     }
     const engine::NavGrid& grid = navigation.Grid();
     const bool inADoor = InADoor(grid, position);
@@ -306,11 +323,10 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     }
     const auto weigh = [&](Choice& choice) {
         const Vec2 velocity = Turned(straight, kTurnings[choice.turning]) * choice.pace;
-        for (const Other& other : nearby) {
+        for (size_t i = 0; i < heeded; ++i) {
             // Time is counted as the way walked at full pace, so that dawdling does not put off meeting someone
             // who stands.
-            const auto meeting =
-                Meet(other.apart, velocity * speed - other.velocity, other.room, kForesight / choice.pace);
+            const auto meeting = Meet(*aparts[i], velocity * speed - nearby[i].velocity, kForesight / choice.pace);
             if (!meeting) continue;
             // Someone met later matters less; for someone already met, what counts is how soon they part.
             choice.cost += meeting->enter > 0 ? kMeetingCost * (1 / (meeting->enter * choice.pace) - 1 / kForesight)
