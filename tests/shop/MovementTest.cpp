@@ -387,7 +387,7 @@ TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
 }
 
 // Those who leave and those who come meet in the front door, where litter may drive part of the queue off just as
-// newcomers come in.
+// newcomers come in, and two who leave together come to it abreast.
 TEST_F(MovementTest, ThoseWhoLeaveAndThoseWhoComePassAShoulderApartThroughTheFrontDoor) {
     // Nobody else comes in meanwhile.
     GuideManager::Instance->RunGuide = true;
@@ -409,6 +409,7 @@ TEST_F(MovementTest, ThoseWhoLeaveAndThoseWhoComePassAShoulderApartThroughTheFro
     const Meeting meetings[] = {
         {"one out as one comes in", {{{0.2f, 1.6f}, {6, -3.8f}, kHurried}, {{1.5f, -2.6f}, {-1, 2.9f}, kStroll}}},
         {"one in as one goes out", {{{4.5f, -3.6f}, {0.6f, 1.5f}, kStroll}, {{-1, 1.5f}, {5.5f, -3.8f}, kHurried}}},
+        {"two go down abreast", {{{-0.3f, 1.3f}, {5, -3.8f}, kStroll}, {{0.3f, 1.3f}, {6, -3.8f}, kStroll}}},
         {"three driven off as two come",
          {{{-2.6f, 1.5f}, {5, -3.8f}, kHurried},
           {{-1, 1.5f}, {6, -3.8f}, kHurried},
