@@ -111,6 +111,25 @@ TEST_F(CrowdTest, LookingOutwardsAsNearAsTheNearestMetFindsTheNearest) {
     }
 }
 
+// Which of two was made first is what tells who gives way when all else is even, and it must not hang on where in
+// memory each was made, or a game played again with its seed would not play alike: one made in the place of another
+// that has gone still comes after those made before it.
+TEST_F(CrowdTest, OfTwoWalkersTheOneMadeFirstIsKnownWhereverEachLies) {
+    std::vector<const Stroller*> made;
+    for (int i = 0; i < 8; ++i) made.push_back(&Place({static_cast<float>(i), 0}));
+    for (int i = 0; i < 8; i += 2) made[i]->node().Destroy();
+    Frames(1);
+    std::vector<const Stroller*> madeAgain;
+    for (int i = 0; i < 8; ++i) madeAgain.push_back(&Place({static_cast<float>(i), 1}));
+    for (const Stroller* late : madeAgain) {
+        for (int i = 1; i < 8; i += 2) {
+            EXPECT_TRUE(made[i]->MadeBefore(*late));
+            EXPECT_FALSE(late->MadeBefore(*made[i]));
+        }
+    }
+    EXPECT_TRUE(madeAgain.front()->MadeBefore(*madeAgain.back()));
+}
+
 TEST_F(CrowdTest, ABoxHoldsExactlyThoseWhoStandInIt) {
     const Stroller& self = Place({0, 0});
     Place({1, 1}).velocity = {0, -2};

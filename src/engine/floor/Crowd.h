@@ -22,9 +22,17 @@ public:
     /// How close others' feet may come, sideways and in depth, before one stands in the other.
     virtual Vec2 ElbowRoom() const = 0;
 
+    /// Whether this walker was made before `other`: the same in every run with the same seed, unlike their places
+    /// in memory, so that the one of two who gives way to the other does not hang on where each was made.
+    bool MadeBefore(const Walker& other) const { return made_ < other.made_; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    static inline uint64_t madeSoFar_ = 0;
+    uint64_t made_ = madeSoFar_++;
 };
 
 /// A walker where it stood, and how it went, when the crowd was last read.

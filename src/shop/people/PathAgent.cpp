@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
@@ -102,7 +101,7 @@ const auto kTurnings = [] {
 struct Other {
     Vec2 apart, velocity, room;
     float gap;
-    /// Of the two on one spot, the one that comes first in memory is ahead.
+    /// Of the two on one spot, the one made first is ahead.
     bool first;
 };
 
@@ -249,7 +248,7 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         const float reach = speed * kForesight;
         if (gap > reach && (velocity == Vec2{} || gap > (speed + engine::Length(velocity)) * kForesight)) return;
         // Someone close behind gives way itself.
-        const bool first = std::less<const engine::Walker*>{}(this, other.walker);
+        const bool first = MadeBefore(*other.walker);
         if (WalksBehind(apart, velocity, straight, first)) return;
         const Other one{apart, velocity, KeptFrom(velocity), gap, first};
         if (farther) {
