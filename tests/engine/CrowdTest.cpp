@@ -76,38 +76,46 @@ TEST_F(CrowdTest, LookingOutwardsMeetsEveryoneWithinReachOnce) {
     EXPECT_TRUE(MetFrom({4001, 1}, *strollers.front(), 3).contains(strollers[64]));
 }
 
-// A walker that narrows its look to the nearest one met so far still finds the nearest, wherever that stands; the
-// sorted floor is wider than its most cells, so its edges hold those beyond them.
+// A walker that narrows its look to the nearest one met so far still finds the nearest, wherever that stands, and
+// meets nobody further: here one twice as far in depth as sideways is as near, as the room a walker keeps is less in
+// depth. The sorted floor is wider than its most cells, so its edges hold those beyond them.
 TEST_F(CrowdTest, LookingOutwardsAsNearAsTheNearestMetFindsTheNearest) {
+    // On the floor, (0.5, 0.5) has its nearest straight above it, in the far row of the second ring, after the row
+    // has passed a cell that lies beyond the one met first.
     std::vector<Stroller*> strollers;
-    for (int i = 0; i < 80; ++i) strollers.push_back(&Place({Random::Float(-14, 14), Random::Float(-9, 30)}));
-    for (const Vec2 feet : {Vec2{0, 0}, Vec2{0, 0.5f}, Vec2{600, 2}, Vec2{601, 2.5f}, Vec2{-3, -700}}) {
-        strollers.push_back(&Place(feet));
+    for (const Vec2 floor : {Vec2{0.5f, 0.5f}, Vec2{-1.5f, -2.5f}, Vec2{-3.5f, 5}, Vec2{0.5f, 4.1f}, Vec2{600, 2},
+                             Vec2{601, 2.5f}, Vec2{-3, 700}, Vec2{-3, 700}}) {
+        strollers.push_back(&Place(floor));
     }
-    Frames(1);
-
-    const auto chebyshev = [](Vec2 a, Vec2 b) {
-        const Vec2 apart = glm::abs(a - b);
-        return std::max(apart.x, apart.y);
+    const auto apart = [](Vec2 a, Vec2 b) {
+        const Vec2 between = glm::abs(a - b);
+        return std::max(between.x, between.y / 2);
     };
-    for (const Stroller* self : strollers) {
-        const Vec2 at = self->node().Position();
-        float nearest = INFINITY;
-        for (const Stroller* other : strollers) {
-            if (other != self) nearest = std::min(nearest, chebyshev(at, other->node().Position()));
+    // Far apart, where the nearest may lie some cells off, and in a throng.
+    for (const int more : {0, 30, 200}) {
+        for (int i = 0; i < more; ++i) strollers.push_back(&Place({Random::Float(-14, 14), Random::Float(-9, 30)}));
+        Frames(1);
+        for (const Stroller* self : strollers) {
+            const Vec2 at = self->node().Position();
+            float nearest = INFINITY;
+            for (const Stroller* other : strollers) {
+                if (other != self) nearest = std::min(nearest, apart(at, other->node().Position()));
+            }
+            float found = INFINITY;
+            int metBeyond = 0;
+            TheCrowd().ForEachOutwards(
+                at, *self,
+                [&](const Passer& other) {
+                    metBeyond += apart(at, other.at) > found;
+                    found = std::min(found, apart(at, other.at));
+                },
+                [&] { return 2 * found; },
+                [&] {
+                    return Vec2{found, 2 * found};
+                });
+            EXPECT_EQ(found, nearest) << "from " << at.x << " " << at.y;
+            EXPECT_EQ(metBeyond, 0) << "from " << at.x << " " << at.y;
         }
-        float found = INFINITY;
-        int passedBeyond = 0;
-        TheCrowd().ForEachOutwards(
-            at, *self,
-            [&](const Passer& other) {
-                const float apart = chebyshev(at, other.at);
-                passedBeyond += apart > found;
-                found = std::min(found, apart);
-            },
-            [&] { return found; }, [&] { return Vec2{found}; });
-        EXPECT_EQ(found, nearest) << "from " << at.x << " " << at.y;
-        EXPECT_EQ(passedBeyond, 0) << "from " << at.x << " " << at.y;
     }
 }
 

@@ -148,8 +148,14 @@ private:
         const float down = Outside(at.y, row, firstRow_, rows_);
         const int* cell = starts_.data() + row * columns_;
         for (int column = columns.first; column <= columns.last; ++column) {
+            if (cell[column] == cell[column + 1]) continue;
             Vec2 most = near();
-            if (down > most.y || Outside(at.x, column, firstColumn_, columns_) > most.x) continue;
+            // What lies beyond stays so as `near()` shrinks: the rest of the row, or on its far side.
+            if (down > most.y) return;
+            if (Outside(at.x, column, firstColumn_, columns_) > most.x) {
+                if (static_cast<float>(firstColumn_ + column) * kCell > at.x) return;
+                continue;
+            }
             for (int i = cell[column], end = cell[column + 1]; i < end; ++i) {
                 const Passer& other = sorted_[i];
                 // Without a branch for each sign, as most are passed over.
