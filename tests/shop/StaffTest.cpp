@@ -172,6 +172,25 @@ TEST_F(StaffTest, TheCashierReachesForACoinFromAShoulderBesideWhoeverStandsOnHer
     EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
 }
 
+TEST_F(StaffTest, TheCashierReachesForACoinFromBesideAPlaceInAQueueThatACustomerIsGoingTo) {
+    auto& queue = Scene().Require("Nails").Require<GuestQueue>("Queue");
+    const engine::Vec2 head = queue.node().Position();
+    const engine::Vec2 reach = Member(kCashier).node().Require<engine::Collider>().offset;
+    // She would reach for it from the head of the queue.
+    CoinThrower::Instance->ThrowCoin(30, "200", head + engine::Vec2{0.3f - 1.35f, 0} + reach, true);
+    game.Frames(1);
+    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    ASSERT_TRUE(Crowds(coin.LandingPoint() - engine::Vec2{0.3f, 0} - reach, head));
+    Tourist& customer = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), {0, 16});
+    queue.Enqueue(customer);
+
+    const int64_t before = Beans().GetPlayerSilver();
+    const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
+    ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+    EXPECT_FALSE(Crowds(legs.destination, head)) << legs.destination.x << " " << legs.destination.y;
+    EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
+}
+
 TEST_F(StaffTest, TheCashierLeavesACoinWhereAnotherOfTheStaffIsGoingToTheLast) {
     EmployeeManager::Instance->EmployeeRest(Hire(kWaiter, 600, 600));
     const engine::Vec2 bench = EmployeeManager::Instance->fuwuyuanRestTran->Position();

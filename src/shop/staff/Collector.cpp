@@ -55,7 +55,9 @@ void Collector::StartNewJob() {
 // Where furniture or, when it keeps apart, someone stands on the spot it means to take, it takes the nearest spot from
 // which the middle of its reach lies over the thing, as it will lie; where there is none, the nearest clear floor.
 engine::Vec2 Collector::StandOn(const engine::Component& thing, bool apart) const {
-    const auto isFree = [this](engine::Vec2 spot) { return !StandsAt(spot) && !IsTaken(spot, /*customers=*/false); };
+    const auto isFree = [this](engine::Vec2 spot) {
+        return !StandsAt(spot) && !IsTaken(spot, /*customers=*/false) && !IsQueuedAt(spot);
+    };
     return SpotToReach(PlaceOf(thing) - collider2d->offset, collider2d->offset, thing.node().Get<engine::Collider>(),
                        LiesAt(thing), apart ? isFree : std::function<bool(engine::Vec2)>{});
 }
@@ -71,6 +73,12 @@ bool Collector::IsTaken(engine::Vec2 spot, bool customers) const {
     return byStaff || (customers && std::ranges::any_of(*TouristsManager::Instance, [&](const auto& customer) {
                            return customer && goesTo(*customer->character);
                        }));
+}
+
+bool Collector::IsQueuedAt(engine::Vec2 spot) const {
+    return std::ranges::any_of(*TouristsManager::Instance, [spot](const auto& customer) {
+        return customer && customer->currentQueue && Crowds(spot, customer->character->navAgent->destination);
+    });
 }
 
 bool Collector::StandsAt(engine::Vec2 spot) const {

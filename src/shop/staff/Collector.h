@@ -41,6 +41,8 @@ private:
     bool IsTaken(engine::Vec2 spot, bool customers) const;
     /// Whether anyone else stands within a shoulder of `spot` where it means to stay.
     bool StandsAt(engine::Vec2 spot) const;
+    /// Whether a customer in a queue has its place, or is on the way to one, within a shoulder of `spot`.
+    bool IsQueuedAt(engine::Vec2 spot) const;
     void StartNewJobIn(float seconds);
     void OnArrived();
     void OnTriggerEnter(engine::Collider& other) override;
