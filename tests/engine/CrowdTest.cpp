@@ -76,9 +76,9 @@ TEST_F(CrowdTest, LookingOutwardsMeetsEveryoneWithinReachOnce) {
     EXPECT_TRUE(MetFrom({4001, 1}, *strollers.front(), 3).contains(strollers[64]));
 }
 
-// A walker that narrows its look to the nearest one met so far still finds the nearest, wherever that stands, and
-// meets nobody further: here one twice as far in depth as sideways is as near, as the room a walker keeps is less in
-// depth. The sorted floor is wider than its most cells, so its edges hold those beyond them.
+// A walker that narrows its look to the nearest one met so far still finds the nearest, wherever that stands: here
+// one twice as far in depth as sideways is as near, as the room a walker keeps is less in depth. The sorted floor is
+// wider than its most cells, so its edges hold those beyond them.
 TEST_F(CrowdTest, LookingOutwardsAsNearAsTheNearestMetFindsTheNearest) {
     // On the floor, (0.5, 0.5) has its nearest straight above it, in the far row of the second ring, after the row
     // has passed a cell that lies beyond the one met first.
@@ -102,19 +102,13 @@ TEST_F(CrowdTest, LookingOutwardsAsNearAsTheNearestMetFindsTheNearest) {
                 if (other != self) nearest = std::min(nearest, apart(at, other->node().Position()));
             }
             float found = INFINITY;
-            int metBeyond = 0;
             TheCrowd().ForEachOutwards(
-                at, *self,
-                [&](const Passer& other) {
-                    metBeyond += apart(at, other.at) > found;
-                    found = std::min(found, apart(at, other.at));
-                },
+                at, *self, [&](const Passer& other) { found = std::min(found, apart(at, other.at)); },
                 [&] { return 2 * found; },
                 [&] {
                     return Vec2{found, 2 * found};
                 });
             EXPECT_EQ(found, nearest) << "from " << at.x << " " << at.y;
-            EXPECT_EQ(metBeyond, 0) << "from " << at.x << " " << at.y;
         }
     }
 }

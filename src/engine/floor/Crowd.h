@@ -58,8 +58,9 @@ public:
     }
 
     /// Visits the walkers but `self` who are in the way, ring of cells by ring outwards from `at`, for as long as
-    /// someone further out could lie nearer on both axes than `reach()`, which may shrink as they are met. Of those,
-    /// it passes over whoever lies further sideways or in depth than `near()`, which may shrink too.
+    /// someone further out could lie nearer on both axes than `reach()`, which may shrink as they are met. Once
+    /// `near()` bounds anything, as a row of cells begins, it passes over whoever lies further sideways or in depth
+    /// than that, which may shrink too.
     template <class F, class Reach, class Near>
     void ForEachOutwards(Vec2 at, const Walker& self, F&& visit, Reach&& reach, Near&& near) {
         Sort();
@@ -145,6 +146,8 @@ private:
     /// joined; a cell that lies beyond is passed over whole.
     template <class F, class Near>
     void VisitNear(Vec2 at, int row, Span columns, const Walker& self, F&& visit, Near&& near) {
+        // While `near()` bounds nothing, the row is visited whole, as it comes.
+        if (const Vec2 most = near(); std::isinf(most.x) && std::isinf(most.y)) return Visit(row, columns, self, visit);
         const float down = Outside(at.y, row, firstRow_, rows_);
         const int* cell = starts_.data() + row * columns_;
         for (int column = columns.first; column <= columns.last; ++column) {
