@@ -47,7 +47,7 @@ ComponentRegistry WithEngineComponents(ComponentRegistry registry) {
     registry.Add<Camera, SortingGroup, Sprite, SpriteMask>();
 
     // Rigs, paths and triggers.
-    registry.Add<Collider, TriggerRelay, Obstacle, Walkable>();
+    registry.Add<Collider, TriggerRelay, Obstacle, Walkable, Aisle>();
     registry.Add<Rig, RigImage, RigSplit>();
 
     // Widgets.

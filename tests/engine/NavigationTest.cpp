@@ -127,5 +127,60 @@ TEST_F(NavigationTest, AnswersComeInTheNextFrameInTheOrderAsked) {
     EXPECT_THAT(goals, testing::ElementsAre(1, 50));
 }
 
+/// A hall with an aisle across its middle, kept for those who come to it or leave it, and a shut aisle in the wall.
+struct AisleTest : testing::EngineTest {
+    AisleTest() {
+        Load(R"(<Node name="Hall"><Walkable box="0 0 10 10"/><Aisle box="2 4 8 6"/><Aisle box="10 0 12 10"/></Node>)");
+    }
+
+    /// The way asked of the floor, as a walker gets it in the next frame.
+    Navigation::Path Way(Vec2 start, Vec2 goal) {
+        Navigation::Path way;
+        Navigation::Get().RequestPath(start, goal, {&Scene(), [&](const Navigation::Path& path) { way = path; }});
+        Frames(1);
+        return way;
+    }
+
+    /// Whether the way from `start` passes through the aisle, rather than round it.
+    static bool CrossesTheAisle(Vec2 start, const Navigation::Path& way) {
+        const Box inside{{2.1f, 4.1f}, {7.9f, 5.9f}};
+        Vec2 at = start;
+        for (const Vec2 corner : way) {
+            for (float t = 0; t <= 1; t += 0.01f) {
+                if (inside.Contains(Lerp(at, corner, t))) return true;
+            }
+            at = corner;
+        }
+        return false;
+    }
+};
+
+TEST_F(AisleTest, OnlyWaysThatBeginOrEndInAnAisleCrossIt) {
+    struct Case {
+        Vec2 start, goal;
+        bool crosses;
+    };
+    const Case cases[] = {
+        {{1, 5}, {9, 5}, false},  // past it, round one end
+        {{5, 1}, {5, 9}, false},  // over it, round one end
+        {{1, 5}, {5, 5}, true},   // to it
+        {{5, 5}, {9, 5}, true},   // from it
+        {{3, 4.5f}, {7, 5.5f}, true},
+    };
+    for (const Case& c : cases) {
+        const Navigation::Path way = Way(c.start, c.goal);
+        ASSERT_FALSE(way.empty());
+        EXPECT_EQ(way.back(), c.goal);
+        EXPECT_EQ(CrossesTheAisle(c.start, way), c.crosses) << c.start.x << " " << c.start.y << " to " << c.goal.x;
+    }
+}
+
+TEST_F(AisleTest, AnAisleMakesNoFloorAndLeavesAWayThroughWhereThereIsNoOther) {
+    EXPECT_TRUE(Navigation::Get().Grid().IsWalkable({5, 5}));
+    EXPECT_FALSE(Navigation::Get().Grid().IsWalkable({11, 5}));
+    Load(R"(<Node name="Hall"><Walkable box="0 0 10 10"/><Aisle box="0 4 10 6"/></Node>)");
+    EXPECT_TRUE(CrossesTheAisle({5, 1}, Way({5, 1}, {5, 9})));
+}
+
 }  // namespace
 }  // namespace engine

@@ -262,6 +262,37 @@ TEST_F(MovementTest, AWalkerGoesRoundAQueueThatStandsInItsWay) {
     }
 }
 
+// The aisle between the queue's rug and the front row of chairs is for those who come to its chairs or leave them.
+TEST_F(MovementTest, OnlyThoseWhoComeToTheFrontRowOrLeaveItWalkBeforeIt) {
+    const engine::Box beforeTheFrontRow{{-4.4f, 3.5f}, {3.9f, 5.2f}};
+    struct Walk {
+        const char* who;
+        Vec2 from, to;
+        bool before;
+    };
+    const Walk walks[] = {
+        {"from the queue's head to the back row's left chair", {-3.4f, 2.9f}, {-2.7f, 10.08f}, false},
+        {"from the queue's head to the back row's middle chair", {-3.4f, 2.9f}, {0.3f, 10.08f}, false},
+        {"from the queue's head to the back row's right chair", {-3.4f, 2.9f}, {3.3f, 10.08f}, false},
+        {"across the salon", {-6, 4}, {6, 4.4f}, false},
+        {"from the queue's head to the front row's right chair", {-3.4f, 2.9f}, {3.3f, 5.68f}, true},
+        {"from the front row's middle chair to the right arch", {0.3f, 5.68f}, {5.9f, 13}, true},
+    };
+    for (const auto& [who, from, to, before] : walks) {
+        AbstractCharacter& walker = *Walker(from).character;
+        walker.SetDestination(to);
+        game.Frames(2);
+        bool walkedBefore = false;
+        for (int64_t frame = 0; frame < engine::FramesIn(30) && !walker.IsReachedEndofCurrentPath(); ++frame) {
+            game.Frames(1);
+            walkedBefore = walkedBefore || beforeTheFrontRow.Contains(walker.node().Position());
+        }
+        EXPECT_EQ(walkedBefore, before) << who;
+        EXPECT_LT(engine::Distance(walker.node().Position(), to), 0.001f) << who << ": the walk ends on its goal.";
+        walker.node().Destroy();
+    }
+}
+
 // Where nobody could step aside in time, the way itself leads round those who stand.
 TEST_F(MovementTest, AWayLeadsRoundThoseWhoStandWhereSteppingAsideWouldNotDo) {
     struct Crossing {

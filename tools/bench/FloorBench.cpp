@@ -14,6 +14,7 @@
 #include "engine/time/Clock.h"
 #include "playtest/Crowds.h"
 #include "shop/guests/Tourist.h"
+#include "shop/people/AbstractCharacter.h"
 #include "shop/stations/Service.h"
 
 namespace bench {
@@ -115,6 +116,30 @@ int HidingSeated(const Floor& floor, bool show) {
     return static_cast<int>(hiding.size());
 }
 
+/// Whether a knot stands before the front row of chairs in the first look, and whether one stands there in every look.
+struct Knots {
+    int seen = 0, held = 0;
+};
+
+Knots KnotsAtChairs(const std::vector<Floor>& looks, bool show) {
+    const auto knot = playtest::KnotAtChairs(looks.front());
+    if (knot.empty()) return {};
+    if (show) {
+        std::printf("  knot at the chairs:");
+        for (const Sighting* who : knot) {
+            std::printf(" %s (%.2f %.2f)", who->Name().c_str(), who->feet.x, who->feet.y);
+            // Where they are bound tells passers-by from those who come to the chairs or leave them.
+            if (const auto* legs = who->who->Get<AbstractCharacter>(); legs && !who->standing) {
+                std::printf(" bound for (%.1f %.1f)", legs->navAgent->destination.x, legs->navAgent->destination.y);
+            }
+        }
+        std::printf("\n");
+    }
+    const bool held =
+        std::ranges::all_of(looks, [](const Floor& look) { return !playtest::KnotAtChairs(look).empty(); });
+    return {1, held ? 1 : 0};
+}
+
 /// Whom the seats place inside their footprints: the customers they hold, sitting or lying, wherever they are, and
 /// whoever stands on a seat's worker's place.
 struct Placed {
@@ -162,6 +187,9 @@ int InFurniture(const Floor& floor, bool show) {
 ///   pavement;
 /// - `hidingSeated`: people in front of a customer in a haircut chair, within 0.5 sideways and 0.1 to 1 deep, where
 ///   they hide the customer's body;
+/// - `knotAtChairs`: samples with four or more people, standing or walking, within 200 pixels of one another (at
+///   720x1280) in the aisle between the queue's rug and the front row of chairs, where they hide the seated;
+///   `knotHeld`: those with such a knot at all three looks;
 /// - `pairsPerSample`: pairs of people standing within 0.6 units sideways and 0.25 in depth of each other; at most 0.3
 ///   with the back yard open, and 0.1 with it shut;
 /// - `inFurniture`: people standing in a footprint of furniture, other than on their seat;
@@ -180,6 +208,7 @@ void Crowding(benchmark::State& state) {
         int pairs = 0, inFurniture = 0, together = 0, late = 0, hiding = 0;
         Held held;
         Bunched bunched;
+        Knots knots;
         const double start = engine::Clock::Time();
         for (int sample = 0; sample < samples; ++sample) {
             const double due = start + (sample + 1) * kSecondsApart;
@@ -201,6 +230,9 @@ void Crowding(benchmark::State& state) {
             bunched.pairs += near.pairs;
             bunched.atTheDoor += near.atTheDoor;
             hiding += HidingSeated(first, show);
+            const Knots knotted = KnotsAtChairs(looks, show);
+            knots.seen += knotted.seen;
+            knots.held += knotted.held;
             held.pairs += now.pairs;
             held.workers += now.workers;
         }
@@ -209,6 +241,8 @@ void Crowding(benchmark::State& state) {
         state.counters["bunchedPairs"] = static_cast<double>(bunched.pairs) / samples;
         state.counters["bunchedAtDoor"] = static_cast<double>(bunched.atTheDoor) / samples;
         state.counters["hidingSeated"] = static_cast<double>(hiding) / samples;
+        state.counters["knotAtChairs"] = static_cast<double>(knots.seen) / samples;
+        state.counters["knotHeld"] = static_cast<double>(knots.held) / samples;
         state.counters["pairsPerSample"] = static_cast<double>(pairs) / samples;
         state.counters["inFurniture"] = static_cast<double>(inFurniture) / samples;
         state.counters["walkingTogether"] = static_cast<double>(together) / samples;

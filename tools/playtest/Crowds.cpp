@@ -85,4 +85,28 @@ std::vector<Hiding> HidingSeated(const Floor& floor) {
     return hiding;
 }
 
+std::vector<const Sighting*> KnotAtChairs(const Floor& floor) {
+    std::vector<const Sighting*> aisle;
+    for (const Sighting& person : floor) {
+        if (kBeforeTheChairs.Contains(person.feet)) aisle.push_back(&person);
+    }
+    // Grows a knot one person at a time from those still near all of it; the aisle holds a handful, so the search
+    // stays small.
+    std::vector<const Sighting*> knot;
+    auto grow = [&](auto& self, size_t from) -> bool {
+        if (static_cast<int>(knot.size()) == kKnotOf) return true;
+        for (size_t i = from; i < aisle.size(); ++i) {
+            const bool near = std::ranges::all_of(
+                knot, [&](const Sighting* in) { return engine::Distance(in->feet, aisle[i]->feet) <= kKnotAcross; });
+            if (!near) continue;
+            knot.push_back(aisle[i]);
+            if (self(self, i + 1)) return true;
+            knot.pop_back();
+        }
+        return false;
+    };
+    if (!grow(grow, 0)) knot.clear();
+    return knot;
+}
+
 }  // namespace playtest

@@ -61,4 +61,15 @@ struct Hiding {
 
 std::vector<Hiding> HidingSeated(const Floor& floor);
 
+/// The aisle between the queue's rug and the front row of haircut chairs: from the queue's back row to the feet of
+/// those at the chairs, along the row.
+inline constexpr engine::Box kBeforeTheChairs{{-4.6f, 3.2f}, {4.1f, 5.3f}};
+/// Four or more within this of one another make a knot: 200 pixels of a 720x1280 window's first view.
+inline constexpr float kKnotAcross = 3.44f;
+inline constexpr int kKnotOf = 4;
+
+/// The people, standing or walking, who stand in a knot in the aisle before the front row of chairs: as many as
+/// `kKnotOf` all within `kKnotAcross` of one another. Empty when there is none.
+std::vector<const Sighting*> KnotAtChairs(const Floor& floor);
+
 }  // namespace playtest

@@ -9,11 +9,13 @@
 #include "engine/scene/World.h"
 #include "engine/store/Preferences.h"
 #include "playtest/Commands.h"
+#include "playtest/Crowds.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/windows/DialogPanel.h"
 #include "shell/windows/UIManagers.h"
 #include "shell/windows/Windows.h"
 #include "shop/guests/AuctionManager.h"
+#include "shop/people/AbstractCharacter.h"
 
 namespace playtest {
 namespace {
@@ -31,6 +33,24 @@ Json Levels(const Table& table, int (BeanManager::*levelOf)(int) const) {
     Json levels = Json::object();
     for (const auto& [group, rows] : table) levels[std::to_string(group)] = (*BeanManager::Instance.*levelOf)(group);
     return levels;
+}
+
+/// Who is on the floor, where those who walk are bound, and any knot of them before the front row of chairs.
+void Crowds(const Call& call) {
+    const Floor floor = LookAtFloor(call.driver);
+    Json people = Json::array(), knot = Json::array();
+    for (const Sighting& person : floor) {
+        Json seen = {{"path", person.Name()}, {"x", Rounded(person.feet.x)}, {"y", Rounded(person.feet.y)}};
+        const auto* legs = person.who->Get<AbstractCharacter>();
+        if (legs && !person.standing) {
+            seen["boundX"] = Rounded(legs->navAgent->destination.x);
+            seen["boundY"] = Rounded(legs->navAgent->destination.y);
+        }
+        people.push_back(std::move(seen));
+    }
+    for (const Sighting* person : KnotAtChairs(floor)) knot.push_back(person->Name());
+    call.answer["people"] = std::move(people);
+    call.answer["knot"] = std::move(knot);
 }
 
 void State(const Call& call) {
@@ -133,6 +153,7 @@ void Open(const Call& call) {
 
 void AddGameCommands(CommandTable& table) {
     table["state"] = {"", State};
+    table["crowds"] = {"", Crowds};
     table["prefs"] = {"", Prefs};
     table["log"] = {"", Log};
     table["host"] = {"", Host};

@@ -35,7 +35,9 @@ void NavArea::OnDisable() {
 NavGrid& Navigation::Grid() {
     if (!grid_) {
         std::vector<Box> walkable, obstacles;
-        areas_.ForEach([&](const NavArea& area) { (area.Blocks() ? obstacles : walkable).push_back(area.Bounds()); });
+        areas_.ForEach([&](const NavArea& area) {
+            if (!area.KeptClear()) (area.Blocks() ? obstacles : walkable).push_back(area.Bounds());
+        });
         grid_.emplace(walkable, obstacles);
     }
     return *grid_;
@@ -44,16 +46,21 @@ NavGrid& Navigation::Grid() {
 void Navigation::RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>& answer) {
     if (!answer) return;
     Scheduler::Get().Post({answer.GetOwner(), [=, this] {
-                               standing_.clear();
+                               keepOff_.clear();
+                               areas_.ForEach([&](const NavArea& area) {
+                                   const Box aisle = area.Bounds();
+                                   if (area.KeptClear() && !aisle.Contains(start) && !aisle.Contains(goal))
+                                       keepOff_.push_back(aisle);
+                               });
                                if (const auto* walker = dynamic_cast<const Walker*>(answer.GetOwner())) {
                                    // Those who stand about the way, not the whole floor.
                                    const Box about{glm::min(start, goal) - kDetour, glm::max(start, goal) + kDetour};
                                    crowd.ForEachIn(about, *walker, [&](const Passer& other) {
                                        if (other.velocity != Vec2{}) return;
-                                       standing_.push_back(Box::Around(other.at, walker->ElbowRoom() * 2.0f));
+                                       keepOff_.push_back(Box::Around(other.at, walker->ElbowRoom() * 2.0f));
                                    });
                                }
-                               answer(Grid().FindPath(start, goal, standing_));
+                               answer(Grid().FindPath(start, goal, keepOff_));
                            }});
 }
 

@@ -16,10 +16,13 @@ namespace engine {
 ///
 ///   <Walkable box="-9 0 9 12"/>                  left bottom right top
 ///   <Obstacle size="1.4 0.7" offset="0 0.3"/>    the other way to give it
+///   <Aisle box="-4 3 4 5"/>                      walkable floor kept for those whose way begins or ends there
 class NavArea : public Component {
 public:
     Box Bounds() const { return node().ToWorld() * box_; }
     virtual bool Blocks() const = 0;
+    /// Only ways that begin or end in it cross it, where another way exists. It does not make floor walkable.
+    virtual bool KeptClear() const { return false; }
 
 private:
     void Describe(Fields& fields) override;
@@ -37,13 +40,19 @@ class Obstacle : public NavArea {
     bool Blocks() const override { return true; }
 };
 
+class Aisle : public NavArea {
+    bool Blocks() const override { return false; }
+    bool KeptClear() const override { return true; }
+};
+
 /// Finds paths over the floor that the scene's areas describe, and knows who walks there.
 class Navigation : public Service<Navigation> {
 public:
     using Path = std::vector<Vec2>;
 
-    /// `answer` gets the path (see `NavGrid::FindPath`) at the start of the next frame, in the order asked. When a
-    /// walker asks, the path keeps its elbow room from those who stand then, where it can.
+    /// `answer` gets the path (see `NavGrid::FindPath`) at the start of the next frame, in the order asked. It keeps
+    /// out of the aisles that neither of its ends lies in, and, when a walker asks, its elbow room from those who stand
+    /// then, where it can.
     void RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>& answer);
 
     NavGrid& Grid();
@@ -55,7 +64,7 @@ private:
     friend class NavArea;
 
     Roster<NavArea> areas_;
-    std::vector<Box> standing_;
+    std::vector<Box> keepOff_;
     std::optional<NavGrid> grid_;  // Made again after any area has come or gone.
 };
 
