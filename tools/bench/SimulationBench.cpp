@@ -1,9 +1,11 @@
 // The game with nothing drawn.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "bench/FinishedShop.h"
 #include "bench/Meters.h"
+#include "bench/WalkPrint.h"
 #include "data/BeanManager.h"
 #include "engine/scene/World.h"
 #include "shop/GameContext.h"
@@ -29,6 +31,7 @@ void TradeForASecond(playtest::Driver& game) {
 /// Six chairs busy and the queue full, with nothing drawn. It should run at least 500 times faster than real time.
 void BusyShop(benchmark::State& state) {
     playtest::Driver game(AfterTutorial());
+    const WalkPrint walks(game, "BusyShop");
     for (int chair = 100; chair <= 600; chair += 100) Varnik::BeanManager::Instance->SetAdornLv(chair, 1);
     TouristsManager::Instance->AddBonusGuest(1'000'000);
     for (int second = 0; second < 120; ++second) TradeForASecond(game);
@@ -72,9 +75,11 @@ void TenHours(benchmark::State& state) {
 }
 BENCHMARK(TenHours)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// A second with this many customers, most of them strolling. Ten times as many may cost twelve times as much.
+/// A second with this many customers, most of them strolling. Ten times as many may cost twelve times as much. Set
+/// WALKS=1 to see whether a build moves everyone as another did, here and in the busy shop.
 void Customers(benchmark::State& state) {
     FinishedShop shop;
+    const WalkPrint walks(shop.game, fmt::format("Customers/{}", state.range()));
     TouristsManager& door = *TouristsManager::Instance;
     for (auto _ : state) {
         while (door.end() - door.begin() < state.range()) {
