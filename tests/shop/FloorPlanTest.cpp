@@ -10,6 +10,7 @@
 #include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
 #include "shop/stations/Service.h"
+#include "shop/stations/ServiceType.h"
 
 namespace {
 
@@ -149,6 +150,28 @@ TEST_F(FloorPlanTest, NoPlaceLiesInFurnitureOrWhereLitterLiesOrStylistsStroll) {
         for (const auto& [area, box] : areas) {
             EXPECT_FALSE(Crowds(spot.at, box))
                 << spot.name << " (" << spot.at.x << " " << spot.at.y << ") in " << area->node().Path();
+        }
+    }
+}
+
+// The head of the queue finds its way to a chair once, as it leaves, and turns at the corners of that way round the
+// ends of the rows, where it cannot step aside: nobody who stops a while stops within a shoulder of such a corner.
+TEST_F(FloorPlanTest, NobodyStopsWhereTheWaysFromTheQueueToTheChairsTurn) {
+    engine::NavGrid& grid = engine::Navigation::Get().Grid();
+    const GuestQueue& queue = Scene().Require("Haircuts/Queue").Require<GuestQueue>();
+    std::vector<std::pair<const Service*, Vec2>> corners;
+    for (const Service* seat : Scene().GetAll<Service>()) {
+        if (seat->serviceType != ServiceType::Barber || !seat->guestPsotion) continue;
+        const std::vector<Vec2> way = grid.FindPath(queue.Place(0), seat->guestPsotion->Position());
+        for (size_t corner = 0; corner + 1 < way.size(); ++corner) corners.emplace_back(seat, way[corner]);
+    }
+    ASSERT_FALSE(corners.empty());
+    for (const Spot& spot : StandingSpots(Scene())) {
+        if (spot.inFurniture || spot.name.starts_with(queue.node().Path())) continue;
+        for (const auto& [seat, corner] : corners) {
+            EXPECT_FALSE(Crowds(spot.at, corner))
+                << spot.name << " (" << spot.at.x << " " << spot.at.y << ") on the way to " << seat->node().Path()
+                << " at (" << corner.x << " " << corner.y << ")";
         }
     }
 }
