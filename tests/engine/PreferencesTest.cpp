@@ -21,6 +21,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/store/SaveFolder.h"
 #include "engine/time/Clock.h"
 #include "support/Folders.h"

@@ -8,6 +8,7 @@
 #include "shell/CanvasM.h"
 #include "shell/startup/ScenesManager.h"
 #include "shell/windows/UIManagers.h"
+#include "shell/windows/Windows.h"
 #include "shop/ShopTest.h"
 
 namespace {

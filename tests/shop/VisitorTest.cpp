@@ -10,6 +10,7 @@
 #include "shop/GameContext.h"
 #include "shop/ShopTest.h"
 #include "shop/drops/CoinThrower.h"
+#include "shop/drops/DropCoin.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
 #include "shop/markers/HpBar.h"

@@ -5,6 +5,8 @@
 #include "data/Codes.h"
 #include "engine/core/Strings.h"
 #include "engine/floor/Camera.h"
+#include "engine/gfx/Picture.h"
+#include "engine/ui/Image.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
 #include "shop/ShopTest.h"

@@ -13,6 +13,7 @@
 #include "panels/hud/MenuPanel.h"
 #include "shell/CanvasM.h"
 #include "shell/widgets/ButtonClick.h"
+#include "shell/windows/UIManagers.h"
 #include "shop/staff/EmployeeManager.h"
 
 using namespace Varnik;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/floor/Camera.h"
+#include "engine/rig/Rig.h"
 #include "engine/rig/Rigs.h"
 
 void FacesOnCanvas(std::string_view slot, std::span<const engine::Box> near, std::vector<Face>& faces) {
