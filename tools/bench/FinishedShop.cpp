@@ -3,6 +3,7 @@
 #include "data/BeanManager.h"
 #include "data/Codes.h"
 #include "data/DataManager.h"
+#include "engine/floor/Camera.h"
 #include "shop/guests/TouristsManager.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
@@ -49,6 +50,8 @@ FinishedShop::FinishedShop(Yard yard, const char* size) : game(AfterTutorial(siz
     if (!open) bot_.KeepYardShut();
     for (const Letter& letter : tables.GetAllLetter()) beans.SetHadLetter(letter.ID);
     game.Restart(0);
+    firstView = engine::Camera::Main->node().Position();
+    firstViewSize = engine::Camera::Main->viewSize;
     Play(kWarmUpMinutes);
 }
 

@@ -19,6 +19,9 @@ public:
     void PlaySeconds(double seconds);
 
     playtest::Driver game;
+    /// Where the camera looked, and how far, when the shop opened: the first view.
+    engine::Vec2 firstView{};
+    float firstViewSize = 0;
 
 private:
     void KeepBusy();

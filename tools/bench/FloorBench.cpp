@@ -1,6 +1,7 @@
 // How often people stand on each other's feet, or in the furniture, in a busy shop.
 
 #include <benchmark/benchmark.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,10 +10,16 @@
 #include <vector>
 
 #include "bench/FinishedShop.h"
+#include "engine/floor/Camera.h"
+#include "engine/floor/FloorGraphic.h"
 #include "engine/floor/Navigation.h"
+#include "engine/rig/Rig.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
 #include "playtest/Crowds.h"
+#include "playtest/Targets.h"
+#include "shell/IconFlyControl.h"
 #include "shop/guests/Tourist.h"
 #include "shop/people/AbstractCharacter.h"
 #include "shop/stations/Service.h"
@@ -38,6 +45,8 @@ constexpr double kHeldFor = 1;
 constexpr double kBotOverrun = 1;
 /// The looks take a tenth of a second each.
 constexpr double kStillFor = 0.1;
+/// How far in from its box a figure's outline lies at most, in canvas pixels, where a hand or a heel ends.
+constexpr float kBoxRim = 8;
 
 void Show(const char* what, const Sighting& a, const Sighting& b) {
     std::printf("  %s: %s (%.2f %.2f) and %s (%.2f %.2f)\n", what, a.Name().c_str(), a.feet.x, a.feet.y,
@@ -179,6 +188,38 @@ int InFurniture(const Floor& floor, bool show) {
     return count;
 }
 
+/// The people standing still whose figure, in the first view, lies partly under a picture of the HUD: a button, a
+/// counter or a bar. Where the two boxes overlap by less than their rims, an elbow meets the shadow of a button and
+/// nothing is hidden. The view is put back as it was before anything runs.
+int UnderHud(const Floor& floor, const FinishedShop& shop, bool show) {
+    std::vector<engine::Box> hud;
+    for (const auto* image : engine::World::Get().Scene().Require("Canvas/MenuPanel").GetAll<engine::Image>()) {
+        if (image->picture && image->Alpha() > 0 && !image->node().Get<Varnik::IconFlyControl>())
+            hud.push_back(playtest::BoxOf(image->node()));
+    }
+    engine::Camera& camera = *engine::Camera::Main;
+    const engine::Vec2 view = camera.node().Position();
+    const float size = camera.viewSize;
+    camera.node().SetPosition(shop.firstView);
+    camera.viewSize = shop.firstViewSize;
+    const engine::Affine floorToCanvas = camera.FloorToCanvas();
+    camera.node().SetPosition(view);
+    camera.viewSize = size;
+    int count = 0;
+    for (const Sighting& person : floor) {
+        if (!person.standing || !person.who) continue;
+        const engine::Rig& rig = person.who->Require<engine::Rig>();
+        const engine::Box pose = rig.PosedBounds();
+        const engine::Box faced = rig.flipX ? engine::Box{{-pose.max.x, pose.min.y}, {-pose.min.x, pose.max.y}} : pose;
+        const engine::Box box = engine::FloorGraphic::ToCanvas(floorToCanvas, person.who->ToWorld()) * faced;
+        const engine::Box figure{box.min + kBoxRim, box.max - kBoxRim};
+        if (std::ranges::none_of(hud, [&](const engine::Box& picture) { return figure.Overlaps(picture); })) continue;
+        ++count;
+        if (show) std::printf("  under the HUD: %s (%.2f %.2f)\n", person.Name().c_str(), person.feet.x, person.feet.y);
+    }
+    return count;
+}
+
 /// In a sample every 5 s of play:
 /// - `heldPairs`: pairs of people whose feet are within 0.6 units sideways and 0.25 in depth of each other at the
 ///   sample's start, half a second later and a second later, standing or walking; `heldWorkers`: those of two workers;
@@ -193,6 +234,7 @@ int InFurniture(const Floor& floor, bool show) {
 /// - `pairsPerSample`: pairs of people standing within 0.6 units sideways and 0.25 in depth of each other; at most 0.3
 ///   with the back yard open, and 0.1 with it shut;
 /// - `inFurniture`: people standing in a footprint of furniture, other than on their seat;
+/// - `underHud`: people standing still whose figure lies partly under a picture of the HUD in the first view;
 /// - `walkingTogether`: pairs that close who are still that close 0.5 s later, one of them walking;
 /// - `lateSamples`: samples that the bot's last act pushed past their time, which should be none.
 /// Set CROWDS=1 to see who stands where, and CROWDS_SAMPLES to take more samples for a steadier figure.
@@ -205,7 +247,7 @@ void Crowding(benchmark::State& state) {
     const int samples = asked ? std::atoi(asked) : kSamples;
     FinishedShop shop(yard, kShapes[state.range(1)]);
     for (auto _ : state) {
-        int pairs = 0, inFurniture = 0, together = 0, late = 0, hiding = 0;
+        int pairs = 0, inFurniture = 0, together = 0, late = 0, hiding = 0, underHud = 0;
         Held held;
         Bunched bunched;
         Knots knots;
@@ -219,6 +261,7 @@ void Crowding(benchmark::State& state) {
             const Floor first = LookAtFloor(shop.game);
             pairs += StandingPairs(first, show);
             inFurniture += InFurniture(first, show);
+            underHud += UnderHud(first, shop, show);
             // Exactly, without the bot, whose taps may overrun.
             shop.game.Wait(kTogetherFor - kStillFor);
             const Floor second = LookAtFloor(shop.game);
@@ -245,6 +288,7 @@ void Crowding(benchmark::State& state) {
         state.counters["knotHeld"] = static_cast<double>(knots.held) / samples;
         state.counters["pairsPerSample"] = static_cast<double>(pairs) / samples;
         state.counters["inFurniture"] = static_cast<double>(inFurniture) / samples;
+        state.counters["underHud"] = static_cast<double>(underHud) / samples;
         state.counters["walkingTogether"] = static_cast<double>(together) / samples;
         state.counters["lateSamples"] = late;
     }
