@@ -156,9 +156,10 @@ TEST_F(MovementTest, AQueueStandsASpaceApartAndTheBarberQueueTurnsBackInASecondR
     EXPECT_LT(engine::Distance(goalOf("Haircuts", 5), head + Vec2{6.4f, 0}), 0.001f);
 }
 
-TEST_F(MovementTest, SixStylistsStrollingAtOnceEachFindRoomInTheirTwoCorners) {
-    const std::vector<engine::Ref<WatchArea>> corners{Scene().Require<WatchArea>("Haircuts/StrollLeft"),
-                                                      Scene().Require<WatchArea>("Haircuts/StrollRight")};
+TEST_F(MovementTest, SixStylistsStrollingAtOnceEachFindRoomInTheirCorners) {
+    std::vector<engine::Ref<WatchArea>> corners;
+    for (WatchArea* corner : Scene().Require("Haircuts").GetAll<WatchArea>()) corners.emplace_back(*corner);
+    ASSERT_GE(corners.size(), 2u);
     for (int trial = 0; trial < 200; ++trial) {
         std::vector<Vec2> taken;
         for (int stylist = 0; stylist < 6; ++stylist) {

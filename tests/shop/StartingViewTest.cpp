@@ -1,8 +1,15 @@
-// What the player can tap on the floor at the first look, and what speaks there, is wholly on screen and clear of the
-// HUD, at every shape of window: in a young shop, in one that has money to spend, and in a finished one; while it
-// waits, and in the first view again after the bot has played for a while.
+// What the player can tap on the floor at the first look, what speaks there and whoever stands there a while is wholly
+// on screen and clear of the HUD, at every shape of window: in a young shop, in one that has money to spend, and in a
+// finished one; while it waits, and in the first view again after the bot has played for a while.
 
 #include <gmock/gmock.h>
+
+#include <glm/common.hpp>
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
@@ -11,6 +18,8 @@
 #include "engine/floor/Navigation.h"
 #include "engine/gfx/Screen.h"
 #include "engine/rig/Rig.h"
+#include "engine/rig/RigData.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -24,6 +33,9 @@
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
 #include "shop/people/AbstractCharacter.h"
+#include "shop/people/GuestQueue.h"
+#include "shop/people/WatchArea.h"
+#include "shop/stations/Service.h"
 
 namespace {
 
@@ -110,6 +122,21 @@ void ExpectClear(const std::string& what, const Box& box, const std::string& whe
     }
 }
 
+/// Every seat and style bought and every customer known; what the back yard holds waits for it.
+void FillShop(playtest::Driver& game) {
+    BeanManager& beans = *BeanManager::Instance;
+    for (const auto& [group, rows] : Varnik::DataManager::Instance->GetAllAdorns()) {
+        if (group < AdornGroups::FirstInYard) beans.SetAdornLv(group, static_cast<int>(rows.size()) - 1);
+    }
+    for (const auto& [group, rows] : Varnik::DataManager::Instance->GetAllHairs())
+        beans.SetHairLv(group, static_cast<int>(rows.size()) - 1);
+    for (const auto& [group, rows] : Varnik::DataManager::Instance->GetAllEmployees()) {
+        if (group <= StaffGroups::LastInShop) beans.SetEmployeeLv(group, static_cast<int>(rows.size()) - 1);
+    }
+    for (int group = 200; group <= 1200; group += 100) beans.SetCustomerUnlock(group, true);
+    game.Restart(0);
+}
+
 class StartingViewTest : public testing::TestWithParam<View> {
 protected:
     static playtest::DriverOptions Options() {
@@ -123,21 +150,6 @@ protected:
             options.prefs.emplace("PlayerPrestige", "100000");
         }
         return options;
-    }
-
-    /// Every seat and style bought and every customer known; what the back yard holds waits for it.
-    void FillShop() {
-        BeanManager& beans = *BeanManager::Instance;
-        for (const auto& [group, rows] : Varnik::DataManager::Instance->GetAllAdorns()) {
-            if (group < AdornGroups::FirstInYard) beans.SetAdornLv(group, static_cast<int>(rows.size()) - 1);
-        }
-        for (const auto& [group, rows] : Varnik::DataManager::Instance->GetAllHairs())
-            beans.SetHairLv(group, static_cast<int>(rows.size()) - 1);
-        for (const auto& [group, rows] : Varnik::DataManager::Instance->GetAllEmployees()) {
-            if (group <= StaffGroups::LastInShop) beans.SetEmployeeLv(group, static_cast<int>(rows.size()) - 1);
-        }
-        for (int group = 200; group <= 1200; group += 100) beans.SetCustomerUnlock(group, true);
-        game.Restart(0);
     }
 
     /// What can be tapped, and what is said; the receptionist, who strolls about the reception; and the publicist
@@ -185,7 +197,7 @@ protected:
 };
 
 TEST_P(StartingViewTest, WhatCanBeTappedOrReadIsWhollyInViewAndClearOfTheHud) {
-    if (GetParam().shop == Shop::Finished) FillShop();
+    if (GetParam().shop == Shop::Finished) FillShop(game);
     engine::Camera& camera = *engine::Camera::Main;
     const engine::Vec2 firstView = camera.node().Position();
     const float firstSize = camera.viewSize;
@@ -323,6 +335,116 @@ TEST_P(BuffColumnTest, TheReceptionistAndTheTipsStandClearOfTheRunningBuffs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BuffColumnTest, testing::Values("720x1280", "720x1680", "960x1280"), ShapeName);
+
+/// Everywhere that someone stands still for a while, in the first view: the stylists' strolls and their places at the
+/// chairs, the visitors' stops, the places of the queues, and where customers wait to be let in or stroll before they
+/// leave. The staff's rests, rounds and pitch and the receptionist's stops are watched above with whoever is there.
+class StandingPlaceTest : public testing::TestWithParam<const char*> {
+protected:
+    static playtest::DriverOptions Options() {
+        auto options = playtest::DriverOptions::Parse({"--size", GetParam()});
+        options.prefs = {
+            {"GUIDE", BeanManager::kFinishedGuideStep}, {"Customer", EveryCustomerMet()}, {"JunkFirstShow", "True"}};
+        return options;
+    }
+
+    /// What one of `rigs` shows at any point of `floor`, at any moment of its clips `poses`, the widest of them all,
+    /// in the canvas.
+    static Box FigureOver(engine::Rig& probe, const Box& floor, const std::vector<std::string_view>& rigs,
+                          const std::vector<std::string_view>& poses = {"daiji"}) {
+        constexpr float kStep = 0.1f;
+        std::optional<Box> pose;
+        const auto add = [](std::optional<Box>& into, const Box& box) {
+            into = into ? Box{glm::min(into->min, box.min), glm::max(into->max, box.max)} : box;
+        };
+        for (const std::string_view rig : rigs) {
+            probe.SetData(fmt::format("Rigs/People/{}", rig));
+            for (const std::string_view clip : poses) {
+                const engine::RigClip* found = probe.Data().FindClip(clip);
+                if (!found) {
+                    ADD_FAILURE() << rig << " has no clip " << clip;
+                    continue;
+                }
+                probe.Loop(clip);
+                for (float time = 0; time <= found->length; time += kStep) {
+                    add(pose, probe.PosedBounds());
+                    probe.Advance(kStep);
+                }
+            }
+        }
+        // Either way it faces, at either corner of the floor.
+        const engine::Affine floorToCanvas = engine::Camera::Main->FloorToCanvas();
+        std::optional<Box> figure;
+        for (const Box& faced : {*pose, Box{{-pose->max.x, pose->min.y}, {-pose->min.x, pose->max.y}}}) {
+            for (const engine::Vec2 at : {floor.min, floor.max})
+                add(figure, engine::FloorGraphic::ToCanvas(floorToCanvas, engine::Affine::From(at)) * faced);
+        }
+        return *figure;
+    }
+
+    playtest::Driver game{Options()};
+};
+
+TEST_P(StandingPlaceTest, WhoeverStandsStillSomewhereIsSeenWholeClearOfTheHud) {
+    // With every button of the left column there.
+    FillShop(game);
+    game.Wait(1);
+    engine::Rig& probe = engine::Prefab("Prefabs/People/Stylist").Instantiate<engine::Rig>();
+    const Node& scene = engine::World::Get().Scene();
+    const auto at = [](const Node& node) { return Box{node.Position(), node.Position()}; };
+    // A figure's outline lies this far inside its box at least, along some edge, in canvas pixels: a hand or a heel.
+    constexpr float kRim = 8;
+    const auto expectClear = [&](const Node& place, const Box& floor, const std::vector<std::string_view>& rigs,
+                                 const std::vector<std::string_view>& poses = {"daiji"}) {
+        const Box figure = FigureOver(probe, floor, rigs, poses);
+        ExpectClear(place.Path(), {figure.min + kRim, figure.max - kRim}, "");
+    };
+    const std::vector<std::string_view> kCustomers{"Student",   "Clerk",  "Granny",   "Courier",
+                                                   "Chef",      "Jogger", "Painter",  "Rocker",
+                                                   "Scientist", "Sailor", "FilmStar", "Astronaut"};
+
+    for (const Node* area : scene.Require("Haircuts").Children()) {
+        // They may dance where they stop.
+        if (const auto* stroll = area->Get<WatchArea>())
+            expectClear(*area, stroll->Bounds(), {"Stylist"}, {"daiji", "tiaowu"});
+    }
+    for (const Service* chair : scene.Require("Haircuts").GetAll<Service>())
+        expectClear(*chair->workerPosition, at(*chair->workerPosition), {"Stylist"}, {"daiji", "lifazhong"});
+    const std::map<std::string_view, std::vector<std::string_view>> visitorsAt = {
+        {"Investor", {"Investor"}},
+        {"Master", {"Master"}},
+        {"LeftAisle", {"Thief", "Gangster", "Billionaire"}},
+        {"RightAisle", {"Thief", "Gangster", "Billionaire"}},
+        {"RightArch", {"Billionaire"}},
+        {"NailQueue", {"Gangster"}},
+        {"BathQueue", {"Gangster"}},
+        {"BeautyQueue", {"Gangster"}},
+        {"FootQueue", {"Gangster"}}};
+    for (const Node* stop : scene.Require("Stops").Children()) {
+        const auto visitors = visitorsAt.find(stop->Name());
+        if (visitors == visitorsAt.end()) {
+            ADD_FAILURE() << "who stops at " << stop->Path() << "?";
+            continue;
+        }
+        expectClear(*stop, at(*stop), visitors->second);
+    }
+    // The clowns of a promotion stand where they pop up for as long as it lasts.
+    for (const Node* clown : scene.Require("BalloonPromoters").Children())
+        expectClear(*clown, at(*clown), {"BalloonPromoter"});
+    for (const GuestQueue* queue : scene.GetAll<GuestQueue>()) {
+        for (size_t place = 0; place < static_cast<size_t>(queue->Capacity); ++place) {
+            const engine::Vec2 spot = queue->Place(place);
+            expectClear(queue->node(), {spot, spot}, kCustomers);
+        }
+    }
+    // On the street and at the back gate they come and go; elsewhere they wait to be let in or stroll.
+    for (const Node* area : scene.Require("Areas").Children()) {
+        if (area->Name() != "Street" && area->Name() != "BackGate")
+            expectClear(*area, area->Require<WatchArea>().Bounds(), kCustomers);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StandingPlaceTest, testing::Values("720x1280", "720x1680", "960x1280"), ShapeName);
 
 std::vector<View> AllViews() {
     std::vector<View> views;

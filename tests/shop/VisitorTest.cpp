@@ -238,7 +238,9 @@ TEST_F(VisitorTest, TheBillionaireThrowsTheTipRateEvenOnHisWayOut) {
     ASSERT_GT(rate, 0);
     const auto billionaire = Meet(&TouristsManager::CreateBillionaire);
     Press(*billionaire, 2);
-    game.Wait(15.5);
+    // His stay ends while he is well along his round, far from the first way point, which he leaves by.
+    game.Wait(5);
+    billionaire->Exit();
     Press(*billionaire);
     ASSERT_TRUE(game.Until(20, [&] { return billionaire->character->IsLeaving; }));
     Press(*billionaire);
