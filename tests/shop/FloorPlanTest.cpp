@@ -155,7 +155,8 @@ TEST_F(FloorPlanTest, NoPlaceLiesInFurnitureOrWhereLitterLiesOrStylistsStroll) {
 }
 
 // The head of the queue finds its way to a chair once, as it leaves, and turns at the corners of that way round the
-// ends of the rows, where it cannot step aside: nobody who stops a while stops within a shoulder of such a corner.
+// ends of the rows, where it cannot step aside: nobody who stops a while, nor a stylist where they stroll, stops within
+// a shoulder of such a corner.
 TEST_F(FloorPlanTest, NobodyStopsWhereTheWaysFromTheQueueToTheChairsTurn) {
     engine::NavGrid& grid = engine::Navigation::Get().Grid();
     const GuestQueue& queue = Scene().Require("Haircuts/Queue").Require<GuestQueue>();
@@ -172,6 +173,14 @@ TEST_F(FloorPlanTest, NobodyStopsWhereTheWaysFromTheQueueToTheChairsTurn) {
             EXPECT_FALSE(Crowds(spot.at, corner))
                 << spot.name << " (" << spot.at.x << " " << spot.at.y << ") on the way to " << seat->node().Path()
                 << " at (" << corner.x << " " << corner.y << ")";
+        }
+    }
+    // Nor do the stylists where they stroll.
+    for (const WatchArea* stroll : Scene().Require("Haircuts").GetAll<WatchArea>()) {
+        for (const auto& [seat, corner] : corners) {
+            EXPECT_FALSE(Crowds(corner, stroll->Bounds()))
+                << stroll->node().Path() << " on the way to " << seat->node().Path() << " at (" << corner.x << " "
+                << corner.y << ")";
         }
     }
 }
