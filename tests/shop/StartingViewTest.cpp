@@ -348,8 +348,8 @@ protected:
         return options;
     }
 
-    /// What one of `rigs` shows at any point of `floor`, at any moment of its clips `poses`, the widest of them all,
-    /// in the canvas.
+    /// What one of `rigs` shows at any point of `floor`, in any of its skins and at any moment of its clips `poses`,
+    /// the widest of them all, in the canvas.
     static Box FigureOver(engine::Rig& probe, const Box& floor, const std::vector<std::string_view>& rigs,
                           const std::vector<std::string_view>& poses = {"daiji"}) {
         constexpr float kStep = 0.1f;
@@ -359,16 +359,20 @@ protected:
         };
         for (const std::string_view rig : rigs) {
             probe.SetData(fmt::format("Rigs/People/{}", rig));
-            for (const std::string_view clip : poses) {
-                const engine::RigClip* found = probe.Data().FindClip(clip);
-                if (!found) {
-                    ADD_FAILURE() << rig << " has no clip " << clip;
-                    continue;
-                }
-                probe.Loop(clip);
-                for (float time = 0; time <= found->length; time += kStep) {
-                    add(pose, probe.PosedBounds());
-                    probe.Advance(kStep);
+            // In every skin it comes in, as the stylists do.
+            for (const engine::RigData::Skin& skin : probe.Data().skins) {
+                probe.SetSkin(skin.name);
+                for (const std::string_view clip : poses) {
+                    const engine::RigClip* found = probe.Data().FindClip(clip);
+                    if (!found) {
+                        ADD_FAILURE() << rig << " has no clip " << clip;
+                        continue;
+                    }
+                    probe.Loop(clip);
+                    for (float time = 0; time <= found->length; time += kStep) {
+                        add(pose, probe.PosedBounds());
+                        probe.Advance(kStep);
+                    }
                 }
             }
         }
@@ -392,8 +396,9 @@ TEST_P(StandingPlaceTest, WhoeverStandsStillSomewhereIsSeenWholeClearOfTheHud) {
     engine::Rig& probe = engine::Prefab("Prefabs/People/Stylist").Instantiate<engine::Rig>();
     const Node& scene = engine::World::Get().Scene();
     const auto at = [](const Node& node) { return Box{node.Position(), node.Position()}; };
-    // A figure's outline lies this far inside its box at least, along some edge, in canvas pixels: a hand or a heel.
-    constexpr float kRim = 8;
+    // A figure meets the edges of its box only at a fingertip, a heel or a lock of hair: where the box overlaps a
+    // picture of the HUD by less than this, in canvas pixels, nothing of it is hidden.
+    constexpr float kRim = 12;
     const auto expectClear = [&](const Node& place, const Box& floor, const std::vector<std::string_view>& rigs,
                                  const std::vector<std::string_view>& poses = {"daiji"}) {
         const Box figure = FigureOver(probe, floor, rigs, poses);

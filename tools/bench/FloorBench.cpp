@@ -45,8 +45,9 @@ constexpr double kHeldFor = 1;
 constexpr double kBotOverrun = 1;
 /// The looks take a tenth of a second each.
 constexpr double kStillFor = 0.1;
-/// How far in from its box a figure's outline lies at most, in canvas pixels, where a hand or a heel ends.
-constexpr float kBoxRim = 8;
+/// A figure meets the edges of its box only at a fingertip, a heel or a lock of hair: where the box overlaps a picture
+/// of the HUD by less than this, in canvas pixels, nothing of it is hidden.
+constexpr float kBoxRim = 12;
 
 void Show(const char* what, const Sighting& a, const Sighting& b) {
     std::printf("  %s: %s (%.2f %.2f) and %s (%.2f %.2f)\n", what, a.Name().c_str(), a.feet.x, a.feet.y,
