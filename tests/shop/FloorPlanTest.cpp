@@ -154,33 +154,59 @@ TEST_F(FloorPlanTest, NoPlaceLiesInFurnitureOrWhereLitterLiesOrStylistsStroll) {
     }
 }
 
-// The head of the queue finds its way to a chair once, as it leaves, and turns at the corners of that way round the
-// ends of the rows, where it cannot step aside: nobody who stops a while, nor a stylist where they stroll, stops within
-// a shoulder of such a corner.
-TEST_F(FloorPlanTest, NobodyStopsWhereTheWaysFromTheQueueToTheChairsTurn) {
-    engine::NavGrid& grid = engine::Navigation::Get().Grid();
+/// The way a walker is given from `from` to `to`: it keeps out of the aisles that neither end lies in.
+std::vector<Vec2> WayBetween(engine::Node& scene, Vec2 from, Vec2 to) {
+    std::vector<engine::Box> keepOff;
+    for (const engine::Aisle* aisle : scene.GetAll<engine::Aisle>()) {
+        const engine::Box box = aisle->Bounds();
+        if (!box.Contains(from) && !box.Contains(to)) keepOff.push_back(box);
+    }
+    return engine::Navigation::Get().Grid().FindPath(from, to, keepOff);
+}
+
+// The head of the queue finds its way to a chair once, as it leaves, and the customer finds the way out to the street
+// once, as it gets up; both turn at the corners of those ways round the ends of the rows, where they cannot step
+// aside: nobody who stops a while, nor a stylist where they stroll, stops within a shoulder of such a corner, nor in an
+// aisle, which is kept for those who come to its chairs or leave them.
+TEST_F(FloorPlanTest, NobodyStopsWhereTheWaysFromTheQueueToTheChairsAndOutTurnOrInAnAisle) {
     const GuestQueue& queue = Scene().Require("Haircuts/Queue").Require<GuestQueue>();
-    std::vector<std::pair<const Service*, Vec2>> corners;
+    const WatchArea& street = Scene().Require("Areas/Street").Require<WatchArea>();
+    const engine::Box out = street.Bounds();
+    std::vector<std::pair<std::string, Vec2>> corners;
+    const auto cornersOf = [&](const std::string& way, Vec2 from, Vec2 to) {
+        const std::vector<Vec2> path = WayBetween(Scene(), from, to);
+        for (size_t corner = 0; corner + 1 < path.size(); ++corner) corners.emplace_back(way, path[corner]);
+    };
     for (const Service* seat : Scene().GetAll<Service>()) {
         if (seat->serviceType != ServiceType::Barber || !seat->guestPsotion) continue;
-        const std::vector<Vec2> way = grid.FindPath(queue.Place(0), seat->guestPsotion->Position());
-        for (size_t corner = 0; corner + 1 < way.size(); ++corner) corners.emplace_back(seat, way[corner]);
+        const Vec2 chair = seat->guestPsotion->Position();
+        cornersOf("to " + seat->node().Path(), queue.Place(0), chair);
+        // Those who leave head for a point anywhere along the street.
+        for (const float along : {0.f, 0.5f, 1.f}) {
+            const Vec2 to{out.min.x + (out.max.x - out.min.x) * along, (out.min.y + out.max.y) / 2};
+            cornersOf("out of " + seat->node().Path(), chair, to);
+        }
     }
     ASSERT_FALSE(corners.empty());
+    const auto aisles = Scene().GetAll<engine::Aisle>();
+    ASSERT_FALSE(aisles.empty());
     for (const Spot& spot : StandingSpots(Scene())) {
         if (spot.inFurniture || spot.name.starts_with(queue.node().Path())) continue;
-        for (const auto& [seat, corner] : corners) {
+        for (const auto& [way, corner] : corners) {
             EXPECT_FALSE(Crowds(spot.at, corner))
-                << spot.name << " (" << spot.at.x << " " << spot.at.y << ") on the way to " << seat->node().Path()
-                << " at (" << corner.x << " " << corner.y << ")";
+                << spot.name << " (" << spot.at.x << " " << spot.at.y << ") on the way " << way << " at (" << corner.x
+                << " " << corner.y << ")";
+        }
+        for (const engine::Aisle* aisle : aisles) {
+            EXPECT_FALSE(aisle->Bounds().Contains(spot.at))
+                << spot.name << " (" << spot.at.x << " " << spot.at.y << ") in " << aisle->node().Path();
         }
     }
     // Nor do the stylists where they stroll.
     for (const WatchArea* stroll : Scene().Require("Haircuts").GetAll<WatchArea>()) {
-        for (const auto& [seat, corner] : corners) {
+        for (const auto& [way, corner] : corners) {
             EXPECT_FALSE(Crowds(corner, stroll->Bounds()))
-                << stroll->node().Path() << " on the way to " << seat->node().Path() << " at (" << corner.x << " "
-                << corner.y << ")";
+                << stroll->node().Path() << " on the way " << way << " at (" << corner.x << " " << corner.y << ")";
         }
     }
 }
