@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
 #include "engine/scene/World.h"
@@ -25,6 +29,9 @@ inline std::string EveryCustomerMet(bool allUnlocked = false, bool visitorsToo =
 /// one. A test fails if the game logs an error that `expectedErrors` does not count.
 class ShopTest : public testing::Test {
 protected:
+    ShopTest() = default;
+    /// With more of the driver's options, as in {"--tables", folder}.
+    explicit ShopTest(std::vector<std::string> arguments) : game{Options(std::move(arguments))} {}
     ~ShopTest() override { EXPECT_EQ(game.Log().ErrorCount(), expectedErrors); }
 
     static Varnik::BeanManager& Beans() { return *Varnik::BeanManager::Instance; }
@@ -33,12 +40,12 @@ protected:
     /// Keeps the HUD from ending an offer's buff once a test has switched it on.
     static void ProlongBuff(int offer) { Beans().SetShowTime(offer, engine::Clock::Now() + std::chrono::hours(1)); }
 
-    playtest::Driver game{Options()};
+    playtest::Driver game{Options({})};
     int expectedErrors = 0;
 
 private:
-    static playtest::DriverOptions Options() {
-        auto options = playtest::DriverOptions::Parse({});
+    static playtest::DriverOptions Options(std::vector<std::string> arguments) {
+        auto options = playtest::DriverOptions::Parse(std::move(arguments));
         options.prefs = {{"GUIDE", 18}, {"Customer", EveryCustomerMet()}};
         return options;
     }

@@ -1,6 +1,7 @@
 #include <glm/geometric.hpp>
 
 #include "data/Res.h"
+#include "engine/core/Files.h"
 #include "engine/floor/Camera.h"
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/DrawList.h"
@@ -19,6 +20,7 @@
 #include "shop/people/WatchArea.h"
 #include "shop/yard/ZhanJiaServer.h"
 #include "shop/yard/manufactoryServerComponent.h"
+#include "support/Folders.h"
 
 namespace {
 
@@ -27,7 +29,9 @@ constexpr int kTonic = 100;
 
 class Yard : public ShopTest {
 protected:
-    Yard() { Beans().SetUnlockTherapeuticCentre(true); }
+    explicit Yard(std::vector<std::string> arguments = {}) : ShopTest(std::move(arguments)) {
+        Beans().SetUnlockTherapeuticCentre(true);
+    }
 
     static int ItemsInBag() {
         int items = 0;
@@ -99,7 +103,28 @@ TEST_F(Yard, APressOnTheMailboxExpectsItsLettersAndItsWindowUntilItGoesOutOfView
     EXPECT_THAT(expected(), testing::IsEmpty());
 }
 
-TEST_F(Yard, AProductGoesFromTheMachineToTheShelfAndIsUsedUpForPrestige) {
+/// The shop with the tonic's chance of prestige in a copy of the tables, so that what a use leaves is not left to
+/// chance: 99 leaves a drop every time, -1 never.
+class TonicTables {
+protected:
+    explicit TonicTables(int prestigeOdd) {
+        std::string text = engine::ReadFile(testing::ShippedAssets() + "/Datas/Product.json").value();
+        const std::string row = R"({"ID": 0, "Group": 100,)", odds = R"("PrestigeOdd": 20,)";
+        const size_t at = text.find(odds, text.find(row));
+        if (at == text.npos) throw std::runtime_error("the tonic's row has changed");
+        text.replace(at, odds.size(), fmt::format(R"("PrestigeOdd": {},)", prestigeOdd));
+        folder.Write("Product.json", text);
+    }
+
+    testing::TempFolder folder;
+};
+
+class ShelfPrestige : public TonicTables, public Yard, public testing::WithParamInterface<int> {
+protected:
+    ShelfPrestige() : TonicTables(GetParam()), Yard({"--tables", folder.Path()}) {}
+};
+
+TEST_P(ShelfPrestige, AProductGoesFromTheMachineToTheShelfAndIsUsedUpForPrestige) {
     for (const int group : {kShelf, kTonicStill}) Beans().SetAdornLv(group, 1);
     Beans().SetAdornProductTime(kTonicStill, engine::Clock::Now());
     auto& machine = Scene().Require<manufactoryServerComponent>("shengFaYe_2700_Server");
@@ -108,6 +133,7 @@ TEST_F(Yard, AProductGoesFromTheMachineToTheShelfAndIsUsedUpForPrestige) {
     ASSERT_EQ(Beans().GetBagBeanNum(kTonic, 1), 1);
 
     const Product& tonic = Tables().GetProduct(kTonic, 1);
+    ASSERT_EQ(tonic.PrestigeOdd, GetParam());
     auto& shelf = Scene().Require<ZhanJiaServer>("Shelf");
     shelf.ShowMiniBig({.Product = &tonic});
     const auto bean = Beans().GetAllProductBeans().at(0);
@@ -119,20 +145,26 @@ TEST_F(Yard, AProductGoesFromTheMachineToTheShelfAndIsUsedUpForPrestige) {
         shop.OnServiceCompleted(ServiceType::Barber, &guest);
     }
 
-    size_t drops = 0;
+    int drops = 0;
+    int64_t prestige = 0;
     const auto isUsedUp = [&] {
         for (DropPrestige* drop : Scene().GetAll<DropPrestige>()) {
-            drops += glm::distance(drop->node().Position(), shelf.node().Position()) < 4;
+            EXPECT_LT(glm::distance(drop->node().Position(), shelf.node().Position()), 4) << "left at the shelf";
+            ++drops;
+            prestige += drop->Price;
             drop->node().Destroy();
         }
         return Beans().GetAllProductBeans().empty();
     };
     ASSERT_TRUE(game.Until(60, isUsedUp));
     EXPECT_EQ(bean->usedNum, tonic.UseNum);
-    EXPECT_GT(drops, 0u);
-    EXPECT_LT(drops, static_cast<size_t>(tonic.UseNum));
     EXPECT_FALSE(shelf.node().Find("Left/Product"));
+    const int expected = GetParam() >= 99 ? tonic.UseNum : 0;
+    EXPECT_EQ(drops, expected);
+    EXPECT_EQ(prestige, expected * tonic.MakePrestige);
 }
+
+INSTANTIATE_TEST_SUITE_P(Odds, ShelfPrestige, testing::Values(99, -1));
 
 TEST_F(Yard, CustomersWhoComeToTheShelfTogetherBrowseAShoulderApart) {
     Beans().SetAdornLv(kShelf, 1);
