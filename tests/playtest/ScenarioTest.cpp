@@ -16,6 +16,7 @@ TEST(Scenario, StopsWithTheLineAtWhateverIsNotAsExpected) {
         {"wait $typo", "Case.play:1: nothing is remembered"},
         {"expect-error never", "Case.play:1: no such error"},
         {"include Case.play", "in a circle"},
+        {"seeds 4 5\nstate\nexpect silver < 0", "with seed 4: "},
     };
     for (const auto& [script, message] : cases) {
         const testing::TempFolder folder;

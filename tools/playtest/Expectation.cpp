@@ -43,15 +43,16 @@ double NumberOf(const std::string& word) {
     return value.get<double>();
 }
 
-/// "A", "A + B", "A - B * C" and so on, from left to right.
+/// "A", "A + B", "A - B * C / D" and so on, from left to right.
 double Sum(std::span<const std::string> words) {
     if (words.size() % 2 == 0) throw std::invalid_argument("a value is missing");
     double sum = NumberOf(words[0]);
     for (size_t i = 1; i < words.size(); i += 2) {
         const double term = NumberOf(words[i + 1]);
-        if (words[i] != "+" && words[i] != "-" && words[i] != "*")
+        const std::string& op = words[i];
+        if (op != "+" && op != "-" && op != "*" && op != "/")
             throw std::invalid_argument("a text with blanks goes in quotes");
-        sum = words[i] == "+" ? sum + term : words[i] == "-" ? sum - term : sum * term;
+        sum = op == "+" ? sum + term : op == "-" ? sum - term : op == "*" ? sum * term : sum / term;
     }
     return sum;
 }

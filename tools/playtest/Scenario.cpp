@@ -48,6 +48,8 @@ void Scenario::Read(const std::string& file, const engine::Source& wantedAt, int
                 const bool isPath = words[i - 1] == "--prefs" || words[i - 1] == "--tables";
                 arguments_.push_back(isPath ? (std::filesystem::path(FolderOf(file)) / words[i]).string() : words[i]);
             }
+        } else if (words[0] == "seeds" && words.size() > 1) {
+            for (size_t i = 1; i < words.size(); ++i) At(source, [&] { seeds_.push_back(engine::ParseInt(words[i])); });
         } else if (words[0] == "pref" && words.size() == 3) {
             prefs_[words[1]] = words[2];
         } else if (words[0] == "pref-int" && words.size() == 3) {
@@ -61,10 +63,26 @@ void Scenario::Read(const std::string& file, const engine::Source& wantedAt, int
 }
 
 void Scenario::Play() {
+    if (seeds_.empty()) return PlayOnce(arguments_);
+    for (const int seed : seeds_) {
+        std::vector<std::string> arguments = arguments_;
+        arguments.insert(arguments.end(), {"--seed", std::to_string(seed)});
+        try {
+            PlayOnce(arguments);
+        } catch (const engine::FatalError& fault) {
+            throw engine::FatalError(fmt::format("with seed {}: {}", seed, fault.what()));
+        }
+    }
+}
+
+void Scenario::PlayOnce(const std::vector<std::string>& arguments) {
+    answer_ = {};
+    remembered_.clear();
+    for (ExpectedError& error : expectedErrors_) error.wasLogged = false;
     engine::Source source{file_, 1};
     std::optional<Driver> driver;
     At(source, [&] {
-        DriverOptions options = DriverOptions::Parse(arguments_);
+        DriverOptions options = DriverOptions::Parse(arguments);
         for (const auto& [key, value] : prefs_) options.prefs[key] = value;
         driver.emplace(std::move(options));
     });

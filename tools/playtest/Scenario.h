@@ -11,7 +11,8 @@ public:
     /// Reads the file and those that it includes.
     explicit Scenario(const std::string& file);
 
-    /// Throws `engine::FatalError`, with file and line, at the first thing that is not as expected.
+    /// Throws `engine::FatalError`, with file and line, at the first thing that is not as expected. With `seeds`, plays
+    /// the whole script once for each, from a fresh save, and names the seed that went wrong.
     void Play();
 
 private:
@@ -29,6 +30,7 @@ private:
     };
 
     void Read(const std::string& file, const engine::Source& wantedAt, int depth);
+    void PlayOnce(const std::vector<std::string>& arguments);
     void Run(Driver& driver, Words words);
     void RunOrThrow(Driver& driver, Words words);
     void Await(Driver& driver, Words words);
@@ -37,6 +39,7 @@ private:
 
     std::string file_;
     std::vector<std::string> arguments_;
+    std::vector<int> seeds_;
     decltype(DriverOptions::prefs) prefs_;
     std::vector<Line> lines_;
     std::vector<ExpectedError> expectedErrors_;
