@@ -14,6 +14,7 @@
 #include "shop/people/GuestQueue.h"
 #include "shop/people/PathAgent.h"
 #include "shop/people/Room.h"
+#include "shop/people/WatchArea.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
 #include "shop/visitors/CharacterGangster.h"
@@ -238,6 +239,22 @@ TEST_F(StaffTest, TheCleanerLeavesLitterWhereACustomerStandsToTheLast) {
     const auto headsFor = [&](engine::Vec2 piece) { return engine::Distance(legs.destination, piece - reach) < 1e-3f; };
     ASSERT_TRUE(game.Until(3, [&] { return headsFor(nearer) || headsFor(farther); }));
     EXPECT_TRUE(headsFor(farther));
+}
+
+TEST_F(StaffTest, CustomersWhoStrollByTheLitterStopAShoulderFromTheCleanerThere) {
+    IEmpolyee& cleaner = Hire(kCleaner);
+    game.Wait(1);
+    cleaner.node().SetPosition(Scene().Require("Areas/Aisle").Require<WatchArea>().CenterPos());
+    game.Frames(1);
+    const engine::Vec2 street = Scene().Require("Areas/Street").Position();
+    // Each goes on at once, so that the next finds as much room as the first.
+    for (int i = 0; i < 12; ++i) {
+        Tourist& customer = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), street);
+        TouristsManager::Instance->GuestWanderThenLeave(customer);
+        const engine::Vec2 stops = customer.character->navAgent->destination;
+        EXPECT_FALSE(Crowds(stops, cleaner.node().Position())) << stops.x << " " << stops.y;
+        customer.character->SetDestination(street);
+    }
 }
 
 TEST_F(StaffTest, TheWaiterTipsEveryMinuteEvenAtRest) {

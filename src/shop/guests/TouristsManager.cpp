@@ -1,5 +1,7 @@
 #include "shop/guests/TouristsManager.h"
 
+#include <iterator>
+
 #include "data/BeanManager.h"
 #include "data/CollectionExtensions.h"
 #include "data/DataManager.h"
@@ -13,7 +15,12 @@
 #include "shop/GameContext.h"
 #include "shop/garbage/GarbageManager.h"
 #include "shop/guests/Tourist.h"
+#include "shop/people/AbstractCharacter.h"
+#include "shop/people/PathAgent.h"
+#include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
+#include "shop/staff/EmployeeManager.h"
+#include "shop/staff/IEmpolyee.h"
 #include "shop/stations/Server.h"
 
 using namespace Varnik;
@@ -182,10 +189,25 @@ std::vector<engine::Vec2> TouristsManager::GoalsIn(const engine::Box& box, const
     return goals;
 }
 
+// It stops a shoulder from where other customers stop and where the staff stand or are going, such as the cleaner who
+// sweeps there, wherever the areas leave room.
 void TouristsManager::GuestWanderThenLeave(Tourist& tourist) {
     const auto leave = [this, &tourist] { GuestLeave(tourist); };
-    tourist.character->SetDestination(WatchArea::RandomPosIn(GarbageManager::Instance->garbageAreas),
-                                      {&tourist, leave});
+    const auto& areas = GarbageManager::Instance->garbageAreas;
+    std::vector<engine::Vec2> taken;
+    for (const auto& area : areas) {
+        const engine::Box near{area->Bounds().min - kShoulderRoom, area->Bounds().max + kShoulderRoom};
+        std::ranges::copy(GoalsIn(near, tourist), std::back_inserter(taken));
+        for (const engine::Ref<IEmpolyee>& member : EmployeeManager::Instance->employees) {
+            const auto* walker =
+                member && member->node().IsActive() ? member->node().Get<AbstractCharacter>() : nullptr;
+            if (!walker) continue;
+            for (const engine::Vec2 spot : {member->node().Position(), walker->navAgent->destination}) {
+                if (near.Contains(spot)) taken.push_back(spot);
+            }
+        }
+    }
+    tourist.character->SetDestination(WatchArea::RandomPosClearOf(areas, taken), {&tourist, leave});
 }
 
 void TouristsManager::GuestAccelerateLeave(Tourist& tourist) {
