@@ -14,6 +14,7 @@
 #include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
 #include "shop/stations/Server.h"
+#include "shop/stations/Service.h"
 #include "shop/visitors/CharacterThief.h"
 
 namespace {
@@ -485,6 +486,64 @@ TEST_F(MovementTest, ThoseWhoLeaveAndThoseWhoComePassAShoulderApartThroughTheFro
         EXPECT_LE(longestIn, engine::FramesIn(inEachOther)) << how;
         EXPECT_LE(longestHidden, engine::FramesIn(kPassing)) << how;
         for (AbstractCharacter* walker : walkers) walker->node().Destroy();
+    }
+}
+
+// The gap in the comb before a chair is a body wide: whoever goes through it behind or against another waits there a
+// beat at most, and never stands in it, before the seated customer's face, with nobody to wait for.
+TEST_F(MovementTest, ThoseWhoGoThroughTheGapBeforeAChairWaitThereABeatAtMost) {
+    GuideManager::Instance->RunGuide = true;
+    for (const auto& tourist : *TouristsManager::Instance) {
+        if (tourist) tourist->node().Destroy();
+    }
+    struct Walk {
+        Vec2 from, to;
+    };
+    struct Case {
+        const char* how;
+        const char* chair;
+        /// From the chair's seat.
+        std::vector<Walk> walks;
+    };
+    const Case cases[] = {
+        {"out of the gap to beside the row", "Haircuts/Chair3", {{{0.29f, -0.24f}, {0.97f, -0.5f}}}},
+        {"behind one who leaves the chair",
+         "Haircuts/Chair3",
+         {{{0, -0.6f}, {1.2f, -2.1f}}, {{0, -0.35f}, {0.97f, -0.5f}}}},
+        {"after one who goes out of the gap",
+         "Haircuts/Chair6",
+         {{{0, -0.9f}, {0, -3.5f}}, {{0, -0.55f}, {1.3f, -1.8f}}}},
+        {"in as another comes out", "Haircuts/Chair3", {{{0, -0.5f}, {-0.8f, -1.6f}}, {{0, -1.5f}, {0, -0.5f}}}},
+    };
+    constexpr double kBeat = 0.5, kThrough = 5;
+    for (const auto& [how, chair, walks] : cases) {
+        const Vec2 seat = Scene().Require(chair).Require<Service>().guestPsotion->Position();
+        std::vector<AbstractCharacter*> walkers;
+        for (const Walk& walk : walks) {
+            AbstractCharacter& walker = *Walker(seat + walk.from).character;
+            walker.SetDestination(seat + walk.to);
+            walkers.push_back(&walker);
+        }
+        game.Frames(2);
+        std::vector<Vec2> last;
+        for (const AbstractCharacter* walker : walkers) last.push_back(walker->node().Position());
+        std::vector<int> still(walkers.size()), longest(walkers.size());
+        for (int64_t frame = 0; frame < engine::FramesIn(kThrough); ++frame) {
+            if (std::ranges::all_of(walkers, &AbstractCharacter::IsReachedEndofCurrentPath)) break;
+            game.Frames(1);
+            for (size_t i = 0; i < walkers.size(); ++i) {
+                const Vec2 at = walkers[i]->node().Position();
+                still[i] = at == last[i] && !walkers[i]->IsReachedEndofCurrentPath() ? still[i] + 1 : 0;
+                longest[i] = std::max(longest[i], still[i]);
+                last[i] = at;
+            }
+        }
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            EXPECT_TRUE(walkers[i]->IsReachedEndofCurrentPath()) << how << ": walker " << i << " gets through";
+            EXPECT_LE(longest[i], engine::FramesIn(kBeat)) << how << ": walker " << i;
+        }
+        for (AbstractCharacter* walker : walkers) walker->node().Destroy();
+        game.Frames(1);
     }
 }
 
