@@ -547,4 +547,52 @@ TEST_F(MovementTest, ThoseWhoGoThroughTheGapBeforeAChairWaitThereABeatAtMost) {
     }
 }
 
+// Neither of two who meet head-on in a narrow door can step aside there: one waits clear of its mouth while the other
+// comes through.
+TEST_F(MovementTest, OfTwoWhoMeetHeadOnInADoorOneWaitsClearOfItWhileTheOtherPasses) {
+    struct Walk {
+        Vec2 from, to;
+    };
+    struct Meeting {
+        const char* how;
+        std::vector<Walk> walks;
+    };
+    const Meeting meetings[] = {
+        {"through the right arch", {{{5.875f, 10.2f}, {5.875f, 17}}, {{5.875f, 16.8f}, {5.875f, 8.8f}}}},
+        {"up the back gate as one comes to it", {{{0, 24}, {0, 30.5f}}, {{0, 31}, {0.4f, 19.5f}}}},
+    };
+    constexpr float kStroll = 1.45f;
+    for (const auto& [how, walks] : meetings) {
+        std::vector<AbstractCharacter*> walkers;
+        for (const Walk& walk : walks) {
+            AbstractCharacter& walker = *Walker(walk.from).character;
+            walker.SetWalkSpeedMultiple(kStroll);
+            walker.SetDestination(walk.to);
+            walkers.push_back(&walker);
+        }
+        game.Frames(2);
+        const auto walking = [&] {
+            return !std::ranges::all_of(walkers, &AbstractCharacter::IsReachedEndofCurrentPath);
+        };
+        // The longest run of frames in which any two stood in each other.
+        std::map<std::pair<size_t, size_t>, int> runs;
+        int longest = 0;
+        for (int64_t frame = 0; frame < engine::FramesIn(30) && walking(); ++frame) {
+            game.Frames(1);
+            for (size_t i = 0; i < walkers.size(); ++i) {
+                for (size_t j = i + 1; j < walkers.size(); ++j) {
+                    int& run = runs[{i, j}];
+                    run = InEachOther(walkers[i]->node(), walkers[j]->node()) ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                }
+            }
+        }
+        EXPECT_EQ(longest, 0) << how;
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            EXPECT_LT(engine::Distance(walkers[i]->node().Position(), walks[i].to), 0.001f) << how << ": " << i;
+            walkers[i]->node().Destroy();
+        }
+    }
+}
+
 }  // namespace
