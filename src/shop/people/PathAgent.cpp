@@ -89,17 +89,6 @@ bool InADoor(const engine::NavGrid& grid, Vec2 at) {
     return !HasRoom(grid, at) || (!grid.IsWalkable(at - Vec2(kDoorway, 0)) && !grid.IsWalkable(at + Vec2(kDoorway, 0)));
 }
 
-/// Of two who would meet head-on in a door, where neither can step aside, one waits short of it while the other
-/// comes through: it looks this far ahead for a door, and no longer waits once nearer to it than `kMouth`, where the
-/// other would come out into it. Doors are no longer than `kLongestDoor`.
-constexpr float kDoorLook = 1.2f, kMouth = 0.9f, kLongestDoor = 5;
-/// One who comes up behind someone waiting so waits this far back.
-constexpr float kWaitingGap = 1;
-/// How finely the way ahead is looked along for a door, and a door across; how far it is looked along at once.
-constexpr float kDoorStep = 0.2f, kAcross = 0.125f, kFarLook = 5;
-/// Two who meet in a door at least this wide step aside, as the front door lets them.
-constexpr float kNarrowDoor = 1;
-
 /// The cosine and sine of each of `kTurns`.
 const auto kTurnings = [] {
     std::array<Vec2, std::size(kTurns)> turnings{};
@@ -189,14 +178,12 @@ void PathAgent::OnPathComplete(const std::vector<Vec2>& answer) {
     --unansweredRequests;
     path = answer;
     currentWaypoint = 0;
-    doorlessFor = 0;
 }
 
 void PathAgent::Update() {
     // The crowd may be noted down in the middle of this walker's look about: until it steps, it goes as it last went.
     if (!isPaused && currentWaypoint < path.size()) return Step();
     desiredVelocity = {};
-    givingWay = false;
     if (isPaused || path.empty()) return;
 
     // The callback belongs to the path that is still to come, not to the one that has just run out.
@@ -220,7 +207,6 @@ void PathAgent::Step() {
     const Vec2 toWaypoint = path[currentWaypoint] - position;
     const float distance = engine::Length(toWaypoint);
     const bool settling = currentWaypoint + 1 == path.size() && distance < kSettle;
-    if (settling) givingWay = false;
     const Heading heading = settling ? Heading{engine::Normalized(toWaypoint), 1}
                                      : Swerve(position, engine::Normalized(toWaypoint), path[currentWaypoint]);
     const float stride = speed * heading.pace * engine::kFrameTime;
@@ -229,7 +215,6 @@ void PathAgent::Step() {
     pace = heading.pace;
     if (distance < nextWaypointDistance || distance <= stride) ++currentWaypoint;
     node().SetPosition(position + desiredVelocity * std::min(stride, distance), place);
-    walkedSinceLook += std::min(stride, distance);
 }
 
 PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint) {
@@ -290,7 +275,6 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     }
     const engine::NavGrid& grid = navigation.Grid();
     const bool inADoor = InADoor(grid, position);
-    const std::optional<DoorAhead> door = inADoor ? std::nullopt : FindDoorAhead(position);
     // In a door, one who has come up close behind someone who goes its way, or the one on the left of two abreast,
     // waits there a beat, rather than walk on in them; a little further behind it keeps back at half pace.
     if (inADoor && anyoneWalks) {
@@ -310,11 +294,6 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
             turn = 0;
             return {straight, kPaces[1]};
         }
-    }
-    givingWay = door && GivesWayAt(*door, position);
-    if (givingWay) {
-        waitingToward = door->heading;
-        return Wait();
     }
     // Leaving a seat's footprint, the path is the only way out.
     if (!inTheWay || !navigation.Grid().IsWalkable(position)) {
@@ -388,97 +367,6 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         }
     }
     return Straight(straight);
-}
-
-std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
-    // The way is looked along far ahead now and then, and not again until a door could lie within reach.
-    constexpr float kReach = kDoorLook + kWaitingGap;
-    if (walkedSinceLook < doorlessFor) return std::nullopt;
-    const engine::NavGrid& grid = engine::Navigation::Get().Grid();
-    float walked = 0, end = INFINITY;
-    std::optional<DoorAhead> door;
-    Vec2 at = position;
-    const auto doorless = [&](float far) {
-        doorlessFor = far - kReach;
-        walkedSinceLook = 0;
-        return std::nullopt;
-    };
-    for (size_t next = currentWaypoint; next < path.size() && end == INFINITY; ++next) {
-        const Vec2 leg = path[next] - at;
-        const float length = engine::Length(leg);
-        if (length < kHair) continue;
-        const Vec2 direction = leg / length;
-        for (float along = std::min(kDoorStep, length); end == INFINITY; along = std::min(along + kDoorStep, length)) {
-            const Vec2 point = at + direction * along;
-            if (!door) {
-                if (walked + along > kFarLook) return doorless(walked + along);
-                if (InADoor(grid, point)) {
-                    if (walked + along > kReach) return doorless(walked + along);
-                    door = DoorAhead{walked + along, 0, point, direction};
-                }
-            } else if (!InADoor(grid, point) || walked + along - door->mouth > kLongestDoor) {
-                end = walked + along;
-            }
-            if (along == length) break;
-        }
-        walked += length;
-        at = path[next];
-    }
-    // A way that ends in the door ends there; one that ends short of any door has none to look for.
-    if (!door) return doorless(INFINITY);
-    door->length = (end == INFINITY ? walked : end) - door->mouth;
-    doorlessFor = 0;
-    return door;
-}
-
-bool PathAgent::GivesWayAt(const DoorAhead& door, Vec2 position) const {
-    // A door whose mouth is wide enough for two is left to stepping aside.
-    const Vec2 across(door.heading.y, -door.heading.x);
-    const engine::NavGrid& grid = engine::Navigation::Get().Grid();
-    float wide = 0;
-    for (const float side : {-1.f, 1.f}) {
-        for (float out = kAcross; wide < kNarrowDoor && grid.IsWalkable(door.entry + across * (side * out));
-             out += kAcross) {
-            wide += kAcross;
-        }
-    }
-    if (wide >= kNarrowDoor) return false;
-    // Once a look short of the door, and not yet in its mouth, the walker waits for whoever comes the other way on
-    // its line, in the door or within a look beyond it; further back, behind whoever waits so on its line.
-    const bool looking = door.mouth >= kMouth && (door.mouth <= kDoorLook || givingWay);
-    const Vec2 beyond = door.entry + door.heading * (door.length + kDoorLook), room = elbowRoom * kMargin;
-    const engine::Box box{glm::min(position, beyond) - room, glm::max(position, beyond) + room};
-    bool waits = false, crowded = false;
-    engine::Navigation::Get().crowd.ForEachIn(box, *this, [&](const engine::Passer& other) {
-        const Vec2 from = other.at - door.entry, apart = glm::abs(other.at - position);
-        // Nobody waits where it would stand in someone.
-        if (other.velocity == Vec2{} && apart.x < elbowRoom.x && apart.y < kFileDepth) crowded = true;
-        // Until someone who has come through has passed, it stands aside.
-        const float along = glm::dot(from, door.heading);
-        if (waits || std::abs(glm::dot(from, across)) >= (along < 0 ? room.x : elbowRoom.x)) return;
-        if (other.velocity == Vec2{}) {
-            const float ahead = glm::dot(other.at - position, door.heading);
-            const auto* agent = dynamic_cast<const PathAgent*>(other.walker);
-            waits = ahead > elbowRoom.y && ahead < kWaitingGap && agent && agent->givingWay &&
-                    glm::dot(agent->waitingToward, door.heading) > kSameWay;
-            return;
-        }
-        const float towards = -glm::dot(other.velocity, door.heading);
-        if (!looking || towards <= 0 ||
-            towards * towards <= kSameWay * kSameWay * glm::dot(other.velocity, other.velocity)) {
-            return;
-        }
-        if (along < -door.mouth || along > door.length + kDoorLook) return;
-        // Of two who are both still short of the door, the one who would reach it later waits; of two who would reach
-        // it together, the one made later.
-        if (along <= door.length) {
-            waits = true;
-            return;
-        }
-        const float theirs = (along - door.length) / towards, mine = door.mouth / speed;
-        waits = theirs < mine || (theirs == mine && other.walker->MadeBefore(*this));
-    });
-    return waits && !crowded;
 }
 
 PathAgent::Heading PathAgent::Wait() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/floor/Crowd.h"
@@ -44,15 +43,6 @@ private:
     Heading Swerve(engine::Vec2 position, engine::Vec2 straight, engine::Vec2 waypoint);
     /// The choice of a walker that looks about it, which holds for a few frames.
     Heading LookAbout(engine::Vec2 position, engine::Vec2 straight, engine::Vec2 waypoint);
-    /// A door that the way ahead comes to within a look: how far along the way it begins, how long it is, where the
-    /// way enters it and which way the way goes there.
-    struct DoorAhead {
-        float mouth, length;
-        engine::Vec2 entry, heading;
-    };
-    std::optional<DoorAhead> FindDoorAhead(engine::Vec2 position);
-    /// Whether the walker waits short of the door for someone who would meet it head-on inside.
-    bool GivesWayAt(const DoorAhead& door, engine::Vec2 position) const;
     Heading Straight(engine::Vec2 straight);
     Heading Wait();
 
@@ -73,11 +63,5 @@ private:
     size_t turning = 0;
     /// For how many more frames the last choice holds, while the walker heads for `keptTowards`.
     int keptFor = 0;
-    /// Whether it waits short of a door for someone to come through, and which way it goes through.
-    bool givingWay = false;
-    engine::Vec2 waitingToward{};
-    /// How far the walker has gone since it last looked along its way for a door, and how far it may go before it
-    /// looks again.
-    float walkedSinceLook = 0, doorlessFor = 0;
     engine::Vec2 keptTowards{};
 };
