@@ -16,6 +16,7 @@
 #include "shop/stations/Server.h"
 #include "shop/stations/Service.h"
 #include "shop/visitors/CharacterThief.h"
+#include "shop/visitors/XuanchuanQiQiuRen.h"
 
 namespace {
 
@@ -323,6 +324,29 @@ TEST_F(MovementTest, AWayLeadsRoundThoseWhoStandWhereSteppingAsideWouldNotDo) {
         EXPECT_LT(engine::Distance(walker.node().Position(), to), 0.001f) << how << ": the walk ends on its goal.";
         walker.node().Destroy();
         for (engine::Node* stander : standers) stander->Destroy();
+    }
+}
+
+// The clowns of a big promotion stand by the door, where everyone who comes in or goes out passes.
+TEST_F(MovementTest, ThoseWhoComeInOrGoOutDuringAPromotionStepRoundItsClowns) {
+    XuanchuanQiQiuRen::Instance->Show(60);
+    game.Frames(1);
+    std::vector<engine::Node*> clowns;
+    for (const char* name : {"First", "Second", "Third"})
+        clowns.push_back(&Scene().Require("BalloonPromoters/" + std::string(name)));
+    struct Walk {
+        Vec2 from, to;
+    };
+    const Walk walks[] = {
+        {{0, -1}, {2.6f, 1.4f}}, {{0, -1}, {-2.9f, 1.3f}}, {{2.6f, 1.4f}, {0, -1}}, {{4.5f, 4}, {4.8f, 8.5f}}};
+    for (const auto& [from, to] : walks) {
+        AbstractCharacter& walker = *Walker(from).character;
+        walker.SetDestination(to);
+        game.Frames(2);
+        const auto walking = [&] { return !walker.IsReachedEndofCurrentPath(); };
+        EXPECT_EQ(LongestTimeInOthers(walker.node(), clowns, walking, 20), 0) << from.x << " " << from.y;
+        EXPECT_LT(engine::Distance(walker.node().Position(), to), 0.001f) << "The walk ends on its goal.";
+        walker.node().Destroy();
     }
 }
 

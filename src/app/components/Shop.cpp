@@ -16,6 +16,7 @@
 #include "shop/markers/HaircutProgressbar.h"
 #include "shop/markers/HpBar.h"
 #include "shop/people/AbstractCharacter.h"
+#include "shop/people/Bystander.h"
 #include "shop/people/CharacterQiantai.h"
 #include "shop/people/GuestQueue.h"
 #include "shop/people/PathAgent.h"
@@ -79,6 +80,7 @@ void AddShopComponents(engine::ComponentRegistry& registry) {
     registry.Add<CharacterQiantai>();
     registry.Add<GuestQueue>();
     registry.Add<PathAgent>();
+    registry.Add<Bystander>();
     registry.Add<SpineCharacter>();
     registry.Add<WatchArea>();
     registry.Add<EmployeeCashier>();
