@@ -29,6 +29,14 @@ struct MovementTest : ShopTest {
         return walker;
     }
 
+    /// Sends away every customer on the floor, and lets no more come in.
+    static void NobodyElseComesIn() {
+        GuideManager::Instance->RunGuide = true;
+        for (const auto& tourist : *TouristsManager::Instance) {
+            if (tourist) tourist->node().Destroy();
+        }
+    }
+
     /// Whether the feet of two people are so close that one stands in the other.
     static bool InEachOther(const engine::Node& a, const engine::Node& b) {
         const Vec2 apart = a.Position() - b.Position();
@@ -189,11 +197,7 @@ TEST_F(MovementTest, ASpotClearOfTheOthersIsFoundWhereOnlyASliverOfTheAreaIsLeft
 }
 
 TEST_F(MovementTest, CustomersWhoLeaveTogetherKeepApartThroughTheDoorAndAlongThePavement) {
-    // Nobody else comes in meanwhile.
-    GuideManager::Instance->RunGuide = true;
-    for (const auto& tourist : *TouristsManager::Instance) {
-        if (tourist) tourist->node().Destroy();
-    }
+    NobodyElseComesIn();
     // Side by side, one behind the other, from one spot, and from two chairs of the front row.
     const std::pair<Vec2, Vec2> starts[] = {
         {{-0.7f, 4}, {0, 4}}, {{0.3f, 4.3f}, {0.3f, 3.7f}}, {{1.7f, 4}, {1.7f, 4}}, {{0.3f, 5.7f}, {3.3f, 5.7f}}};
@@ -353,12 +357,8 @@ TEST_F(MovementTest, ThoseWhoComeInOrGoOutDuringAPromotionStepRoundItsClowns) {
 // The thief comes in at the door, right below the middle of the queue, and crosses it to his spot up the right aisle;
 // from there the coin he is after lies past its far end.
 TEST_F(MovementTest, TheThiefPassesAShoulderFromEachInAFullQueueOnHisWayInAndToACoin) {
-    // Nobody else comes in.
-    GuideManager::Instance->RunGuide = true;
+    NobodyElseComesIn();
     TouristsManager& manager = *TouristsManager::Instance;
-    for (const auto& tourist : manager) {
-        if (tourist) tourist->node().Destroy();
-    }
     GuestQueue& queue = *GameContext::ctx->barberServer->queue;
     while (queue.Dequeue()) {
     }
@@ -446,11 +446,7 @@ TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
 // Those who leave and those who come meet in the front door, where litter may drive part of the queue off just as
 // newcomers come in, and two who leave together come to it abreast.
 TEST_F(MovementTest, ThoseWhoLeaveAndThoseWhoComePassAShoulderApartThroughTheFrontDoor) {
-    // Nobody else comes in meanwhile.
-    GuideManager::Instance->RunGuide = true;
-    for (const auto& tourist : *TouristsManager::Instance) {
-        if (tourist) tourist->node().Destroy();
-    }
+    NobodyElseComesIn();
     struct Walk {
         Vec2 from, to;
         float speed;
@@ -516,10 +512,7 @@ TEST_F(MovementTest, ThoseWhoLeaveAndThoseWhoComePassAShoulderApartThroughTheFro
 // The gap in the comb before a chair is a body wide: whoever goes through it behind or against another waits there a
 // beat at most, and never stands in it, before the seated customer's face, with nobody to wait for.
 TEST_F(MovementTest, ThoseWhoGoThroughTheGapBeforeAChairWaitThereABeatAtMost) {
-    GuideManager::Instance->RunGuide = true;
-    for (const auto& tourist : *TouristsManager::Instance) {
-        if (tourist) tourist->node().Destroy();
-    }
+    NobodyElseComesIn();
     struct Walk {
         Vec2 from, to;
     };

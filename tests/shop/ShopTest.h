@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
+#include "engine/floor/Navigation.h"
 #include "engine/scene/World.h"
 #include "playtest/Driver.h"
 
@@ -37,6 +39,19 @@ protected:
     static Varnik::BeanManager& Beans() { return *Varnik::BeanManager::Instance; }
     static Varnik::DataManager& Tables() { return *Varnik::DataManager::Instance; }
     static engine::Node& Scene() { return engine::World::Get().Scene(); }
+    /// Whether `at` lies in the footprint of any furniture.
+    static bool InFurniture(engine::Vec2 at) {
+        return std::ranges::any_of(Scene().GetAll<engine::Obstacle>(),
+                                   [at](const engine::Obstacle* o) { return o->Bounds().Contains(at); });
+    }
+    /// The footprint of the right bench of the waiting room, behind which coins may land.
+    static engine::Box WaitingRoomBench() {
+        for (const engine::Obstacle* furniture : Scene().GetAll<engine::Obstacle>()) {
+            if (furniture->Bounds().Contains({3.3f, 19.3f})) return furniture->Bounds();
+        }
+        ADD_FAILURE() << "No bench in the waiting room";
+        return {};
+    }
     /// Keeps the HUD from ending an offer's buff once a test has switched it on.
     static void ProlongBuff(int offer) { Beans().SetShowTime(offer, engine::Clock::Now() + std::chrono::hours(1)); }
 

@@ -132,26 +132,18 @@ TEST_F(StaffTest, TheCashierMeetsACoinWhereItWillLieNotAtTheChairItLeaptFrom) {
 
 // Behind a bench of the waiting room both the spot short of a coin and the one below it lie in the bench's footprint.
 TEST_F(StaffTest, TheCashierReachesForACoinBehindFurnitureFromClearFloor) {
-    const auto furniture = Scene().GetAll<engine::Obstacle>();
-    const auto inFurniture = [&](engine::Vec2 at) {
-        return std::ranges::any_of(furniture, [at](const engine::Obstacle* o) { return o->Bounds().Contains(at); });
-    };
-    const auto bench = std::ranges::find_if(furniture, [](const engine::Obstacle* o) {
-        return o->Bounds().Contains({3.3f, 19.3f});
-    });
-    ASSERT_NE(bench, furniture.end());
-    const engine::Box box = (*bench)->Bounds();
+    const engine::Box box = WaitingRoomBench();
     CoinThrower::Instance->ThrowCoin(30, "200", {box.min.x + 0.4f, box.max.y + 0.05f}, true);
     game.Frames(1);
     const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
     const engine::Vec2 reach = Member(kCashier).node().Require<engine::Collider>().offset;
-    ASSERT_TRUE(inFurniture(coin.LandingPoint() - reach));
-    ASSERT_TRUE(inFurniture(coin.LandingPoint() - engine::Vec2{0.3f, 0} - reach));
+    ASSERT_TRUE(InFurniture(coin.LandingPoint() - reach));
+    ASSERT_TRUE(InFurniture(coin.LandingPoint() - engine::Vec2{0.3f, 0} - reach));
 
     const int64_t before = Beans().GetPlayerSilver();
     const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
     ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
-    EXPECT_FALSE(inFurniture(legs.destination)) << legs.destination.x << " " << legs.destination.y;
+    EXPECT_FALSE(InFurniture(legs.destination)) << legs.destination.x << " " << legs.destination.y;
     EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
 }
 

@@ -155,24 +155,16 @@ TEST_F(VisitorTest, TheThiefTakesAWholeGroupUnlessThePlayerIsQuicker) {
 
 TEST_F(VisitorTest, TheThiefTakesACoinOnABenchFromTheFloorBesideIt) {
     KnowEveryVisitor();
-    const auto furniture = Scene().GetAll<engine::Obstacle>();
-    const auto inFurniture = [&](engine::Vec2 at) {
-        return std::ranges::any_of(furniture, [at](const engine::Obstacle* o) { return o->Bounds().Contains(at); });
-    };
-    const auto bench = std::ranges::find_if(furniture, [](const engine::Obstacle* o) {
-        return o->Bounds().Contains({3.3f, 19.3f});
-    });
-    ASSERT_NE(bench, furniture.end());
-    const engine::Box box = (*bench)->Bounds();
+    const engine::Box box = WaitingRoomBench();
     const auto thief = Meet<CharacterThief>(&TouristsManager::CreatThief);
     CoinThrower::Instance->ThrowCoin(30, "100", {box.min.x + 0.2f, box.Center().y}, true);
     game.Frames(1);
-    ASSERT_TRUE(inFurniture(CoinThrower::Instance->FindRandomCoin()->LandingPoint()));
+    ASSERT_TRUE(InFurniture(CoinThrower::Instance->FindRandomCoin()->LandingPoint()));
     game.Wait(1);
 
     const PathAgent& legs = thief->node().Require<PathAgent>();
     ASSERT_TRUE(game.Until(5, [&] { return legs.destination.y > 15; }));
-    EXPECT_FALSE(inFurniture(legs.destination)) << legs.destination.x << " " << legs.destination.y;
+    EXPECT_FALSE(InFurniture(legs.destination)) << legs.destination.x << " " << legs.destination.y;
     EXPECT_TRUE(game.Until(60, [] { return !CoinThrower::Instance->IsCoinGroupExist("100"); }));
 }
 
