@@ -29,6 +29,25 @@ struct MovementTest : ShopTest {
         return walker;
     }
 
+    /// Where someone walks from and to, and at how many times the usual pace.
+    struct Walk {
+        Vec2 from, to;
+        float speed;
+    };
+
+    /// Sets a walker off on each walk, and waits the frames it takes for their ways to be found.
+    std::vector<AbstractCharacter*> StartWalking(const std::vector<Walk>& walks) {
+        std::vector<AbstractCharacter*> walkers;
+        for (const Walk& walk : walks) {
+            AbstractCharacter& walker = *Walker(walk.from).character;
+            walker.SetWalkSpeedMultiple(walk.speed);
+            walker.SetDestination(walk.to);
+            walkers.push_back(&walker);
+        }
+        game.Frames(2);
+        return walkers;
+    }
+
     /// Sends away every customer on the floor, and lets no more come in.
     static void NobodyElseComesIn() {
         GuideManager::Instance->RunGuide = true;
@@ -392,10 +411,6 @@ TEST_F(MovementTest, TheThiefPassesAShoulderFromEachInAFullQueueOnHisWayInAndToA
 
 // Through the back gate and the front door neither of two can step aside: the one behind falls in behind.
 TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
-    struct Walk {
-        Vec2 from, to;
-        float speed;
-    };
     struct Pair {
         const char* how;
         Walk ahead, behind;
@@ -425,14 +440,7 @@ TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
          0},
     };
     for (const auto& [how, ahead, behind, together] : pairs) {
-        std::vector<AbstractCharacter*> walkers;
-        for (const Walk& walk : {ahead, behind}) {
-            AbstractCharacter& walker = *Walker(walk.from).character;
-            walker.SetWalkSpeedMultiple(walk.speed);
-            walker.SetDestination(walk.to);
-            walkers.push_back(&walker);
-        }
-        game.Frames(2);
+        const std::vector<AbstractCharacter*> walkers = StartWalking(std::vector<Walk>{ahead, behind});
         const auto walking = [&] {
             return std::ranges::none_of(walkers, &AbstractCharacter::IsReachedEndofCurrentPath);
         };
@@ -447,10 +455,6 @@ TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
 // newcomers come in, and two who leave together come to it abreast.
 TEST_F(MovementTest, ThoseWhoLeaveAndThoseWhoComePassAShoulderApartThroughTheFrontDoor) {
     NobodyElseComesIn();
-    struct Walk {
-        Vec2 from, to;
-        float speed;
-    };
     struct Meeting {
         const char* how;
         std::vector<Walk> walks;
@@ -475,14 +479,7 @@ TEST_F(MovementTest, ThoseWhoLeaveAndThoseWhoComePassAShoulderApartThroughTheFro
     constexpr Vec2 kHidden{0.6f, 0.4f};
     constexpr double kPassing = 0.5;
     for (const auto& [how, walks, inEachOther] : meetings) {
-        std::vector<AbstractCharacter*> walkers;
-        for (const Walk& walk : walks) {
-            AbstractCharacter& walker = *Walker(walk.from).character;
-            walker.SetWalkSpeedMultiple(walk.speed);
-            walker.SetDestination(walk.to);
-            walkers.push_back(&walker);
-        }
-        game.Frames(2);
+        const std::vector<AbstractCharacter*> walkers = StartWalking(walks);
         const auto walking = [&] {
             return !std::ranges::all_of(walkers, &AbstractCharacter::IsReachedEndofCurrentPath);
         };
