@@ -83,6 +83,8 @@ void Inspector::InspectPeople() {
             InspectPerson(*person, place != last->second);
         } else if (const auto* visitor = person->node().Get<Visitor>()) {
             ++visits_[TypeName(typeid(*visitor))];
+            // The thief and the gangster come by one chain, and a coin decides which of them it brings.
+            if (person->node().Get<BadGuy>()) ++visits_["BadGuy"];
             if (!BeanManager::Instance->GetCustomerAttended(visitor->groupId)) firstMeetings_.insert(person->Serial());
         }
     }

@@ -16,7 +16,7 @@ public:
     /// Puts one in the scene, unless one is there; it stays until the game ends.
     static Inspector& OnDuty();
 
-    /// The special visitors who have come since then, by class.
+    /// The special visitors who have come since then, by class, and the thief and the gangster also as "BadGuy".
     const std::map<std::string, int>& Visits() const { return visits_; }
 
 private:
