@@ -561,4 +561,50 @@ TEST_F(MovementTest, ThoseWhoGoThroughTheGapBeforeAChairWaitThereABeatAtMost) {
     }
 }
 
+// Neither of two who meet head-on in an arch or the back gate can step aside inside: one of them stands aside, off the
+// line and short of the mouth, while the other comes through, and whoever follows it comes through too.
+TEST_F(MovementTest, OfTwoWhoWouldMeetHeadOnInAnArchOneStandsAsideWhileTheOtherComesThrough) {
+    NobodyElseComesIn();
+    struct Meeting {
+        const char* how;
+        std::vector<Walk> walks;
+    };
+    constexpr float kStroll = 1.45f, kHurried = 2;
+    const Meeting meetings[] = {
+        {"through the right arch",
+         {{{5.875f, 10.2f}, {5.875f, 17}, kStroll}, {{5.875f, 16.8f}, {5.875f, 8.8f}, kStroll}}},
+        {"down the left arch as one comes up",
+         {{{-5.875f, 17.5f}, {-5.2f, 9}, kStroll}, {{-6.3f, 9.6f}, {-5.875f, 18}, kStroll}}},
+        {"up the back gate as one comes to it", {{{0, 24}, {0, 30.5f}, kStroll}, {{0, 31}, {0.4f, 19.5f}, kStroll}}},
+        {"down the gate in a hurry as two come up",
+         {{{0.3f, 30.5f}, {0, 19.5f}, kHurried},
+          {{0, 21.6f}, {-1, 31}, kStroll},
+          {{0.2f, 20.4f}, {1, 31.5f}, kStroll}}},
+    };
+    for (const auto& [how, walks] : meetings) {
+        const std::vector<AbstractCharacter*> walkers = StartWalking(walks);
+        const auto walking = [&] {
+            return !std::ranges::all_of(walkers, &AbstractCharacter::IsReachedEndofCurrentPath);
+        };
+        // The longest run of frames in which any two stood in each other.
+        std::map<std::pair<size_t, size_t>, int> runs;
+        int longest = 0;
+        for (int64_t frame = 0; frame < engine::FramesIn(30) && walking(); ++frame) {
+            game.Frames(1);
+            for (size_t i = 0; i < walkers.size(); ++i) {
+                for (size_t j = i + 1; j < walkers.size(); ++j) {
+                    int& run = runs[{i, j}];
+                    run = InEachOther(walkers[i]->node(), walkers[j]->node()) ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                }
+            }
+        }
+        EXPECT_EQ(longest, 0) << how;
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            EXPECT_LT(engine::Distance(walkers[i]->node().Position(), walks[i].to), 0.001f) << how << ": " << i;
+            walkers[i]->node().Destroy();
+        }
+    }
+}
+
 }  // namespace

@@ -89,6 +89,23 @@ bool InADoor(const engine::NavGrid& grid, Vec2 at) {
     return !HasRoom(grid, at) || (!grid.IsWalkable(at - Vec2(kDoorway, 0)) && !grid.IsWalkable(at + Vec2(kDoorway, 0)));
 }
 
+/// Of two who would meet head-on in a door too narrow for them to pass, one stands aside short of it, off its line,
+/// while the other comes through: it looks this far along its way for a door, and decides once the door's mouth is
+/// within `kDoorLook`. Doors are no longer than `kLongestDoor`; one at least `kNarrowDoor` wide is left to stepping
+/// aside, as the front door is.
+constexpr float kDoorLook = 1.5f, kFarLook = 5, kLongestDoor = 5, kNarrowDoor = 1;
+/// How finely the way ahead is looked along for a door, and a door across.
+constexpr float kDoorStep = 0.2f, kAcross = 0.125f;
+/// Where one stands aside: this far back from the mouth, and this far off the door's line, on its right if it can.
+constexpr float kAsideBack[] = {0.5f, 1}, kAsideOut[] = {0.9f, 1.6f};
+/// Of two who stand one behind the other, the face of the one behind shows over the other's head this far back.
+constexpr float kFaceDepth = 0.45f;
+/// Whoever has come out is waited for until it is this far past the mouth, or off the door's line.
+constexpr float kComeOut = 1.5f;
+/// Nobody stands aside longer than this, even while more come through.
+constexpr double kLongestAside = 8;
+constexpr float kAboutToEnter = 0.8f;
+
 /// The cosine and sine of each of `kTurns`.
 const auto kTurnings = [] {
     std::array<Vec2, std::size(kTurns)> turnings{};
@@ -178,6 +195,8 @@ void PathAgent::OnPathComplete(const std::vector<Vec2>& answer) {
     --unansweredRequests;
     path = answer;
     currentWaypoint = 0;
+    givingWayAt.reset();
+    doorlessFor = 0;
 }
 
 void PathAgent::Update() {
@@ -198,6 +217,14 @@ void PathAgent::Step() {
     reachedEndofPath = false;
     const engine::Node::Place place = node().PlaceInWorld();
     const Vec2 position = place.position;
+    if (givingWayAt) {
+        const Heading heading = StandAside(position);
+        desiredVelocity = heading.direction;
+        pace = heading.pace;
+        const float stride = speed * pace * engine::kFrameTime;
+        node().SetPosition(position + desiredVelocity * std::min(stride, engine::Distance(position, aside)), place);
+        return;
+    }
     // One who has stepped aside goes on to the next corner once it can be walked to straight, rather than back.
     while (turn != 0 && currentWaypoint + 1 < path.size() &&
            engine::Distance(position, path[currentWaypoint]) < kCornerCut &&
@@ -215,6 +242,7 @@ void PathAgent::Step() {
     pace = heading.pace;
     if (distance < nextWaypointDistance || distance <= stride) ++currentWaypoint;
     node().SetPosition(position + desiredVelocity * std::min(stride, distance), place);
+    walkedSinceLook += std::min(stride, distance);
 }
 
 PathAgent::Heading PathAgent::Swerve(Vec2 position, Vec2 straight, Vec2 waypoint) {
@@ -275,6 +303,21 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     }
     const engine::NavGrid& grid = navigation.Grid();
     const bool inADoor = InADoor(grid, position);
+    // Short of a narrow door that someone comes through the other way, the walker stands aside until they are out.
+    if (inADoor) {
+        gaveWayAt.reset();
+    } else if (const std::optional<DoorAhead> door = FindDoorAhead(position);
+               door && door->mouth <= kDoorLook &&
+               !(gaveWayAt && engine::Distance(*gaveWayAt, door->entry) < kDoorStep) && Oncoming(*door)) {
+        const std::optional<Vec2> spot = SpotAside(*door, position);
+        if (spot) {
+            givingWayAt = door;
+            givingWayAt->mouth = engine::Distance(*spot, door->entry);
+            aside = *spot;
+            asideFor = 0;
+            return Wait();
+        }
+    }
     // In a door, one who has come up close behind someone who goes its way, or the one on the left of two abreast,
     // waits there a beat, rather than walk on in them; a little further behind it keeps back at half pace.
     if (inADoor && anyoneWalks) {
@@ -367,6 +410,130 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         }
     }
     return Straight(straight);
+}
+
+std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
+    // The way is looked along far ahead now and then, and not again until a door could lie within a look.
+    if (walkedSinceLook < doorlessFor) return std::nullopt;
+    const engine::NavGrid& grid = engine::Navigation::Get().Grid();
+    const auto doorless = [&](float far) {
+        doorlessFor = far - kDoorLook;
+        walkedSinceLook = 0;
+        return std::nullopt;
+    };
+    float walked = 0, end = INFINITY;
+    std::optional<DoorAhead> door;
+    Vec2 at = position;
+    for (size_t next = currentWaypoint; next < path.size() && end == INFINITY; ++next) {
+        const Vec2 leg = path[next] - at;
+        const float length = engine::Length(leg);
+        if (length < kHair) continue;
+        const Vec2 direction = leg / length;
+        for (float along = std::min(kDoorStep, length);; along = std::min(along + kDoorStep, length)) {
+            const Vec2 point = at + direction * along;
+            if (!door) {
+                if (walked + along > kFarLook) return doorless(walked + along);
+                if (InADoor(grid, point)) {
+                    if (walked + along > kDoorLook) return doorless(walked + along);
+                    door = DoorAhead{walked + along, 0, point, direction};
+                }
+            } else if (!InADoor(grid, point) || walked + along - door->mouth > kLongestDoor) {
+                end = walked + along;
+                break;
+            }
+            if (along == length) break;
+        }
+        walked += length;
+        at = path[next];
+    }
+    // A way that ends short of any door has none to look for.
+    if (!door) return doorless(INFINITY);
+    door->length = (end == INFINITY ? walked : end) - door->mouth;
+    // A door wide enough for two to pass is left to stepping aside; the walker looks again once through it.
+    const Vec2 across(door->heading.y, -door->heading.x);
+    float wide = 0;
+    for (const float side : {-1.f, 1.f}) {
+        for (float out = kAcross; wide < kNarrowDoor && grid.IsWalkable(door->entry + across * (side * out));
+             out += kAcross) {
+            wide += kAcross;
+        }
+    }
+    if (wide >= kNarrowDoor) return doorless(door->mouth + door->length + kDoorLook);
+    doorlessFor = 0;
+    return door;
+}
+
+bool PathAgent::Oncoming(const DoorAhead& door) const {
+    const Vec2 across(door.heading.y, -door.heading.x), far = door.entry + door.heading * (door.length + kDoorLook);
+    const Vec2 near = door.entry - door.heading * kComeOut, side = glm::abs(across) * elbowRoom.x;
+    const engine::Box box{glm::min(near, far) - side, glm::max(near, far) + side};
+    bool oncoming = false;
+    engine::Navigation::Get().crowd.ForEachIn(box, *this, [&](const engine::Passer& other) {
+        if (oncoming || other.velocity == Vec2{}) return;
+        const Vec2 from = other.at - door.entry;
+        const float along = glm::dot(from, door.heading), towards = -glm::dot(other.velocity, door.heading);
+        if (std::abs(glm::dot(from, across)) >= elbowRoom.x || along < -kComeOut || along > door.length + kDoorLook) {
+            return;
+        }
+        if (towards <= 0 || towards * towards <= kSameWay * kSameWay * glm::dot(other.velocity, other.velocity)) return;
+        // Nor is anyone who goes to stand aside itself.
+        if (const auto* agent = dynamic_cast<const PathAgent*>(other.walker); agent && agent->givingWayAt) return;
+        // Whoever is in the door comes through; of two still short of it, the one who would reach it later stands
+        // aside, and of two who would reach it together, the one made later.
+        if (along <= door.length) {
+            oncoming = true;
+            return;
+        }
+        const float theirs = (along - door.length) / towards, mine = door.mouth / speed;
+        oncoming = along - door.length < kAboutToEnter &&
+                   (theirs < mine || (theirs == mine && other.walker->MadeBefore(*this)));
+    });
+    return oncoming;
+}
+
+std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position) const {
+    const engine::NavGrid& grid = engine::Navigation::Get().Grid();
+    // Two who stand aside keep clear of each other's faces.
+    const Vec2 across(door.heading.y, -door.heading.x), room{elbowRoom.x * kMargin, kFaceDepth};
+    for (const float back : kAsideBack) {
+        for (const float out : kAsideOut) {
+            for (const float side : {1.f, -1.f}) {
+                const Vec2 spot = door.entry - door.heading * back + across * (side * out);
+                if (!HasRoom(grid, spot) || InADoor(grid, spot) || !grid.Sees(position, spot)) continue;
+                // Clear of whoever is there now, and of the spots where others stand aside or go to.
+                bool taken = false;
+                const Vec2 reach = room + kComeOut;
+                engine::Navigation::Get().crowd.ForEachIn(
+                    {spot - reach, spot + reach}, *this, [&](const engine::Passer& other) {
+                        const auto* agent = dynamic_cast<const PathAgent*>(other.walker);
+                        const Vec2 apart = glm::abs(other.at - spot);
+                        // Those who stand a while, as in a queue, are given room to step out past it.
+                        const Vec2 kept = other.velocity == Vec2{} ? room * 2.f : room;
+                        taken = taken || (apart.x < kept.x && apart.y < kept.y);
+                        if (agent && agent->givingWayAt) {
+                            const Vec2 theirs = glm::abs(agent->aside - spot);
+                            taken = taken || (theirs.x < room.x && theirs.y < room.y);
+                        }
+                    });
+                if (!taken) return spot;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+PathAgent::Heading PathAgent::StandAside(Vec2 position) {
+    ++asideFor;
+    const bool there = engine::Distance(position, aside)<kHair, tooLong = asideFor> engine::FramesIn(kLongestAside);
+    if (!there && !tooLong) return {engine::Normalized(aside - position), 1};
+    // It looks about as often as a walker does, and goes on by a new way from where it stands.
+    if (tooLong || (asideFor % (kFramesKept + 1) == 0 && !Oncoming(*givingWayAt))) {
+        gaveWayAt = givingWayAt->entry;
+        givingWayAt.reset();
+        keptFor = 0;
+        StartNewPath(destination);
+    }
+    return Wait();
 }
 
 PathAgent::Heading PathAgent::Wait() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/floor/Crowd.h"
@@ -43,6 +44,19 @@ private:
     Heading Swerve(engine::Vec2 position, engine::Vec2 straight, engine::Vec2 waypoint);
     /// The choice of a walker that looks about it, which holds for a few frames.
     Heading LookAbout(engine::Vec2 position, engine::Vec2 straight, engine::Vec2 waypoint);
+    /// A narrow door that the way ahead comes to within a look: how far along the way it begins, how long it is,
+    /// where the way enters it and which way the way goes there.
+    struct DoorAhead {
+        float mouth, length;
+        engine::Vec2 entry, heading;
+    };
+    std::optional<DoorAhead> FindDoorAhead(engine::Vec2 position);
+    /// Whether someone comes the other way through `door`, or would reach it first from its far side.
+    bool Oncoming(const DoorAhead& door) const;
+    /// A spot beside the door's mouth, off its line, where this walker can stand while someone comes through.
+    std::optional<engine::Vec2> SpotAside(const DoorAhead& door, engine::Vec2 position) const;
+    /// The step of one who stands aside for someone coming through a door.
+    Heading StandAside(engine::Vec2 position);
     Heading Straight(engine::Vec2 straight);
     Heading Wait();
 
@@ -64,4 +78,13 @@ private:
     /// For how many more frames the last choice holds, while the walker heads for `keptTowards`.
     int keptFor = 0;
     engine::Vec2 keptTowards{};
+    /// The door that this walker stands aside for, where it stands, and for how many frames it has.
+    std::optional<DoorAhead> givingWayAt;
+    engine::Vec2 aside{};
+    int asideFor = 0;
+    /// The mouth of the last door it stood aside for: it goes through that one next, whoever comes.
+    std::optional<engine::Vec2> gaveWayAt;
+    /// How far the walker has gone since it last looked along its way for a door, and how far it may go before it
+    /// looks again.
+    float walkedSinceLook = 0, doorlessFor = 0;
 };
