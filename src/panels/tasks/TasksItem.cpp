@@ -6,6 +6,7 @@
 
 #include "data/AchieveManager.h"
 #include "data/BeanManager.h"
+#include "data/DataManager.h"
 #include "data/config/TaskRecords.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Tween.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "panels/common/Currencies.h"
+#include "panels/decor/AdornLooks.h"
 #include "shell/CanvasM.h"
 #include "shell/widgets/ImageText.h"
 #include "shell/widgets/Multilingual.h"
@@ -23,6 +25,18 @@ namespace {
 
 constexpr float kFillSeconds = 0.2f;
 constexpr int kDailyRewardIcons = 15;
+
+/// A ladder that follows the level of one decoration or one of the staff shows that decoration or that person, so
+/// that the tip desk's ladder and the cashier's are told apart at a glance; others show the icon of their kind.
+const engine::Picture* PictureOfFollowed(const ::Achieve& tier) {
+    const DataManager& tables = *DataManager::Instance;
+    if (tier.TaskType == AchieveData::kFollowsAdorn) {
+        if (const Adorn* row = tables.GetAdorn(tier.OtherGroup, tier.Task)) return AdornLooks::Picture(*row);
+    } else if (tier.TaskType == AchieveData::kFollowsEmployee) {
+        if (const Employee* row = tables.GetEmployee(tier.OtherGroup, tier.Task)) return engine::FindPicture(row->Icon);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -60,7 +74,10 @@ void TasksItem::SetData(const ::Achieve& tier) {
     const AchieveManager& achievements = *AchieveManager::Instance;
     Reward->SetInfo(tier.Reward, Currencies::Picture(tier.RewardType));
     Description->SetKey(tier.Description);
-    ShowIcon(achieveIcons, tier.TaskType);
+    if (const engine::Picture* followed = PictureOfFollowed(tier))
+        icon->picture = followed;
+    else
+        ShowIcon(achieveIcons, tier.TaskType);
     ShowProgress(achievements.GetAchieveProgressTxt(tier.Group), achievements.GetAchieveFillAmount(tier.Group));
 }
 
