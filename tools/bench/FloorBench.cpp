@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -113,6 +114,44 @@ Bunched BunchedPairs(const std::vector<Floor>& looks, bool show) {
         if (show) Show(atTheDoor ? "bunched at the door" : "bunched", *pair.a, *pair.b);
     }
     return bunched;
+}
+
+/// The arches to the treatment room and the back gate, where two cannot pass each other.
+const engine::Box kNarrowDoors[] = {
+    {{-6.25f, 11.75f}, {-5.5f, 15.5f}}, {{5.5f, 11.75f}, {6.25f, 15.5f}}, {{-0.4f, 23.25f}, {0.4f, 27.25f}}};
+
+/// Runs the game for `seconds`, looking every tenth of a second for two who walk into each other head-on in an arch or
+/// the back gate, and answers how many pairs did.
+int HeadOnInDoors(playtest::Driver& game, double seconds, bool show) {
+    struct Walking {
+        const engine::Node* who;
+        engine::Vec2 at, velocity;
+    };
+    std::vector<std::pair<const engine::Node*, const engine::Node*>> met;
+    constexpr int64_t kLookEvery = 6;
+    for (int64_t frames = engine::FramesIn(seconds); frames > 0; frames -= kLookEvery) {
+        game.Frames(std::min(frames, kLookEvery));
+        std::vector<Walking> inDoors;
+        for (const auto* legs : engine::World::Get().Root().GetAll<AbstractCharacter>()) {
+            const engine::Vec2 at = legs->node().Position(), velocity = legs->navAgent->Velocity();
+            if (velocity == engine::Vec2{} || !legs->node().IsActive()) continue;
+            if (std::ranges::any_of(kNarrowDoors, [&](const engine::Box& door) { return door.Contains(at); }))
+                inDoors.push_back({&legs->node(), at, velocity});
+        }
+        for (size_t i = 0; i < inDoors.size(); ++i) {
+            for (size_t j = i + 1; j < inDoors.size(); ++j) {
+                const Walking &a = inDoors[i], &b = inDoors[j];
+                if (glm::dot(a.velocity, b.velocity) >= 0 || !playtest::Close(a.at, b.at)) continue;
+                if (std::ranges::count(met, std::pair{a.who, b.who}) > 0) continue;
+                met.emplace_back(a.who, b.who);
+                if (show) {
+                    std::printf("  head-on in a door: %s (%.2f %.2f) and %s (%.2f %.2f)\n", a.who->Path().c_str(),
+                                a.at.x, a.at.y, b.who->Path().c_str(), b.at.x, b.at.y);
+                }
+            }
+        }
+    }
+    return static_cast<int>(met.size());
 }
 
 int HidingSeated(const Floor& floor, bool show) {
@@ -237,6 +276,8 @@ int UnderHud(const Floor& floor, const FinishedShop& shop, bool show) {
 /// - `inFurniture`: people standing in a footprint of furniture, other than on their seat;
 /// - `underHud`: people standing still whose figure lies partly under a picture of the HUD in the first view;
 /// - `walkingTogether`: pairs that close who are still that close 0.5 s later, one of them walking;
+/// - `headOnInDoors`: pairs who walk into each other from opposite ways in an arch or the back gate, where neither
+///   can step aside, looked for every tenth of a second of the second between the first look and the last;
 /// - `lateSamples`: samples that the bot's last act pushed past their time, which should be none.
 /// Set CROWDS=1 to see who stands where, and CROWDS_SAMPLES to take more samples for a steadier figure.
 /// Each runs in a window of one of the three shapes.
@@ -248,7 +289,7 @@ void Crowding(benchmark::State& state) {
     const int samples = asked ? std::atoi(asked) : kSamples;
     FinishedShop shop(yard, kShapes[state.range(1)]);
     for (auto _ : state) {
-        int pairs = 0, inFurniture = 0, together = 0, late = 0, hiding = 0, underHud = 0;
+        int pairs = 0, inFurniture = 0, together = 0, late = 0, hiding = 0, underHud = 0, headOn = 0;
         Held held;
         Bunched bunched;
         Knots knots;
@@ -264,10 +305,10 @@ void Crowding(benchmark::State& state) {
             inFurniture += InFurniture(first, show);
             underHud += UnderHud(first, shop, show);
             // Exactly, without the bot, whose taps may overrun.
-            shop.game.Wait(kTogetherFor - kStillFor);
+            headOn += HeadOnInDoors(shop.game, kTogetherFor - kStillFor, show);
             const Floor second = LookAtFloor(shop.game);
             together += WalkingTogether(first, second, show);
-            shop.game.Wait(kHeldFor - kTogetherFor - kStillFor);
+            headOn += HeadOnInDoors(shop.game, kHeldFor - kTogetherFor - kStillFor, show);
             const std::vector<Floor> looks{first, second, LookAtFloor(shop.game)};
             const Held now = HeldPairs(looks, show);
             const Bunched near = BunchedPairs(looks, show);
@@ -291,6 +332,7 @@ void Crowding(benchmark::State& state) {
         state.counters["inFurniture"] = static_cast<double>(inFurniture) / samples;
         state.counters["underHud"] = static_cast<double>(underHud) / samples;
         state.counters["walkingTogether"] = static_cast<double>(together) / samples;
+        state.counters["headOnInDoors"] = static_cast<double>(headOn) / samples;
         state.counters["lateSamples"] = late;
     }
 }

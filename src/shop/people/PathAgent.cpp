@@ -96,14 +96,18 @@ bool InADoor(const engine::NavGrid& grid, Vec2 at) {
 constexpr float kDoorLook = 1.5f, kFarLook = 5, kLongestDoor = 5, kNarrowDoor = 1;
 /// How finely the way ahead is looked along for a door, and a door across.
 constexpr float kDoorStep = 0.2f, kAcross = 0.125f;
-/// Where one stands aside: this far back from the mouth, and this far off the door's line, on its right if it can.
-constexpr float kAsideBack[] = {0.5f, 1}, kAsideOut[] = {0.9f, 1.6f};
+/// Where one stands aside: this far back from the mouth, and this far off the door's line, on the side away from where
+/// the one who comes through is bound.
+constexpr float kAsideBack[] = {0.5f, 1}, kAsideOut[] = {1.1f, 1.8f};
+/// How far from a spot aside anyone who could be going to stand there may be.
+constexpr float kFarthestStandingAside = kDoorLook + kAsideBack[1] + kAsideOut[1];
 /// Of two who stand one behind the other, the face of the one behind shows over the other's head this far back.
 constexpr float kFaceDepth = 0.45f;
 /// Whoever has come out is waited for until it is this far past the mouth, or off the door's line.
-constexpr float kComeOut = 1.5f;
+constexpr float kComeOut = 0.8f;
 /// Nobody stands aside longer than this, even while more come through.
 constexpr double kLongestAside = 8;
+/// Of those short of the door's far mouth, only whoever is this near it is waited for.
 constexpr float kAboutToEnter = 0.8f;
 
 /// The cosine and sine of each of `kTurns`.
@@ -308,8 +312,9 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         gaveWayAt.reset();
     } else if (const std::optional<DoorAhead> door = FindDoorAhead(position);
                door && door->mouth <= kDoorLook &&
-               !(gaveWayAt && engine::Distance(*gaveWayAt, door->entry) < kDoorStep) && Oncoming(*door)) {
-        const std::optional<Vec2> spot = SpotAside(*door, position);
+               !(gaveWayAt && engine::Distance(*gaveWayAt, door->entry) < kDoorStep)) {
+        const std::optional<Vec2> bound = Oncoming(*door);
+        const std::optional<Vec2> spot = bound ? SpotAside(*door, position, *bound) : std::nullopt;
         if (spot) {
             givingWayAt = door;
             givingWayAt->mouth = engine::Distance(*spot, door->entry);
@@ -423,6 +428,7 @@ std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
     };
     float walked = 0, end = INFINITY;
     std::optional<DoorAhead> door;
+    Vec2 farEnd{};
     Vec2 at = position;
     for (size_t next = currentWaypoint; next < path.size() && end == INFINITY; ++next) {
         const Vec2 leg = path[next] - at;
@@ -436,10 +442,13 @@ std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
                 if (InADoor(grid, point)) {
                     if (walked + along > kDoorLook) return doorless(walked + along);
                     door = DoorAhead{walked + along, 0, point, direction};
+                    farEnd = point;
                 }
             } else if (!InADoor(grid, point) || walked + along - door->mouth > kLongestDoor) {
                 end = walked + along;
                 break;
+            } else {
+                farEnd = point;
             }
             if (along == length) break;
         }
@@ -449,11 +458,16 @@ std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
     // A way that ends short of any door has none to look for.
     if (!door) return doorless(INFINITY);
     door->length = (end == INFINITY ? walked : end) - door->mouth;
-    // A door wide enough for two to pass is left to stepping aside; the walker looks again once through it.
-    const Vec2 across(door->heading.y, -door->heading.x);
+    // The doors run up and down or across the floor: that is their line, whatever the way's slant into them.
+    const Vec2 h = door->heading;
+    door->heading =
+        std::abs(h.y) >= std::abs(h.x) ? Vec2(0, std::copysign(1.f, h.y)) : Vec2(std::copysign(1.f, h.x), 0);
+    // A door wide enough for two to pass is left to stepping aside; the walker looks again once through it. The width
+    // is taken halfway through, clear of the floor on either side of its mouths.
+    const Vec2 across(door->heading.y, -door->heading.x), middle = (door->entry + farEnd) / 2.f;
     float wide = 0;
     for (const float side : {-1.f, 1.f}) {
-        for (float out = kAcross; wide < kNarrowDoor && grid.IsWalkable(door->entry + across * (side * out));
+        for (float out = kAcross; wide < kNarrowDoor && grid.IsWalkable(middle + across * (side * out));
              out += kAcross) {
             wide += kAcross;
         }
@@ -463,13 +477,13 @@ std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
     return door;
 }
 
-bool PathAgent::Oncoming(const DoorAhead& door) const {
+std::optional<Vec2> PathAgent::Oncoming(const DoorAhead& door) const {
     const Vec2 across(door.heading.y, -door.heading.x), far = door.entry + door.heading * (door.length + kDoorLook);
     const Vec2 near = door.entry - door.heading * kComeOut, side = glm::abs(across) * elbowRoom.x;
     const engine::Box box{glm::min(near, far) - side, glm::max(near, far) + side};
-    bool oncoming = false;
+    std::optional<Vec2> bound;
     engine::Navigation::Get().crowd.ForEachIn(box, *this, [&](const engine::Passer& other) {
-        if (oncoming || other.velocity == Vec2{}) return;
+        if (bound || other.velocity == Vec2{}) return;
         const Vec2 from = other.at - door.entry;
         const float along = glm::dot(from, door.heading), towards = -glm::dot(other.velocity, door.heading);
         if (std::abs(glm::dot(from, across)) >= elbowRoom.x || along < -kComeOut || along > door.length + kDoorLook) {
@@ -477,32 +491,33 @@ bool PathAgent::Oncoming(const DoorAhead& door) const {
         }
         if (towards <= 0 || towards * towards <= kSameWay * kSameWay * glm::dot(other.velocity, other.velocity)) return;
         // Nor is anyone who goes to stand aside itself.
-        if (const auto* agent = dynamic_cast<const PathAgent*>(other.walker); agent && agent->givingWayAt) return;
+        const auto* agent = dynamic_cast<const PathAgent*>(other.walker);
+        if (agent && agent->givingWayAt) return;
         // Whoever is in the door comes through; of two still short of it, the one who would reach it later stands
         // aside, and of two who would reach it together, the one made later.
-        if (along <= door.length) {
-            oncoming = true;
-            return;
-        }
         const float theirs = (along - door.length) / towards, mine = door.mouth / speed;
-        oncoming = along - door.length < kAboutToEnter &&
-                   (theirs < mine || (theirs == mine && other.walker->MadeBefore(*this)));
+        if (along <= door.length || (along - door.length < kAboutToEnter &&
+                                     (theirs < mine || (theirs == mine && other.walker->MadeBefore(*this))))) {
+            bound = agent ? agent->destination : other.at + other.velocity;
+        }
     });
-    return oncoming;
+    return bound;
 }
 
-std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position) const {
+std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, Vec2 bound) const {
     const engine::NavGrid& grid = engine::Navigation::Get().Grid();
     // Two who stand aside keep clear of each other's faces.
     const Vec2 across(door.heading.y, -door.heading.x), room{elbowRoom.x * kMargin, kFaceDepth};
+    // Away from where the one who comes through is bound, or else on the right.
+    const float first = glm::dot(bound - door.entry, across) > 0 ? -1.f : 1.f;
     for (const float back : kAsideBack) {
         for (const float out : kAsideOut) {
-            for (const float side : {1.f, -1.f}) {
+            for (const float side : {first, -first}) {
                 const Vec2 spot = door.entry - door.heading * back + across * (side * out);
                 if (!HasRoom(grid, spot) || InADoor(grid, spot) || !grid.Sees(position, spot)) continue;
                 // Clear of whoever is there now, and of the spots where others stand aside or go to.
                 bool taken = false;
-                const Vec2 reach = room + kComeOut;
+                const Vec2 reach = room + kFarthestStandingAside;
                 engine::Navigation::Get().crowd.ForEachIn(
                     {spot - reach, spot + reach}, *this, [&](const engine::Passer& other) {
                         const auto* agent = dynamic_cast<const PathAgent*>(other.walker);
@@ -524,10 +539,11 @@ std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position) c
 
 PathAgent::Heading PathAgent::StandAside(Vec2 position) {
     ++asideFor;
-    const bool there = engine::Distance(position, aside)<kHair, tooLong = asideFor> engine::FramesIn(kLongestAside);
+    const bool there = engine::Distance(position, aside) < kHair;
+    const bool tooLong = asideFor > engine::FramesIn(kLongestAside);
     if (!there && !tooLong) return {engine::Normalized(aside - position), 1};
     // It looks about as often as a walker does, and goes on by a new way from where it stands.
-    if (tooLong || (asideFor % (kFramesKept + 1) == 0 && !Oncoming(*givingWayAt))) {
+    if (tooLong || (asideFor % (kFramesKept + 1) == 0 && !Oncoming(*givingWayAt).has_value())) {
         gaveWayAt = givingWayAt->entry;
         givingWayAt.reset();
         keptFor = 0;

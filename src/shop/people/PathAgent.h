@@ -51,10 +51,12 @@ private:
         engine::Vec2 entry, heading;
     };
     std::optional<DoorAhead> FindDoorAhead(engine::Vec2 position);
-    /// Whether someone comes the other way through `door`, or would reach it first from its far side.
-    bool Oncoming(const DoorAhead& door) const;
-    /// A spot beside the door's mouth, off its line, where this walker can stand while someone comes through.
-    std::optional<engine::Vec2> SpotAside(const DoorAhead& door, engine::Vec2 position) const;
+    /// Where the first of those who come the other way through `door`, or would reach it first from its far side, is
+    /// bound; nothing if nobody comes.
+    std::optional<engine::Vec2> Oncoming(const DoorAhead& door) const;
+    /// A spot beside the door's mouth, off its line and away from where the one who comes through is `bound`, where
+    /// this walker can stand meanwhile.
+    std::optional<engine::Vec2> SpotAside(const DoorAhead& door, engine::Vec2 position, engine::Vec2 bound) const;
     /// The step of one who stands aside for someone coming through a door.
     Heading StandAside(engine::Vec2 position);
     Heading Straight(engine::Vec2 straight);
