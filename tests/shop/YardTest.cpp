@@ -184,13 +184,14 @@ TEST_F(Yard, CustomersWhoComeToTheShelfTogetherBrowseAShoulderApart) {
         }
         for (int64_t frame = 0; frame < engine::FramesIn(8); ++frame) {
             game.Frames(1);
+            // The spots of those who have come to them: a hair short of a spot that is just far enough from another
+            // is not in the other.
             std::vector<engine::Vec2> browsing;
             for (const engine::Ref<Tourist>& guest : guests) {
-                const engine::Vec2 at = guest->node().Position();
+                const engine::Vec2 at = guest->node().Position(), spot = guest->character->navAgent->destination;
                 const bool atSpot =
-                    std::ranges::any_of(spots, [&](const engine::Box& box) { return box.Contains(at); });
-                if (atSpot && engine::Distance(at, guest->character->navAgent->destination) < 0.01f)
-                    browsing.push_back(at);
+                    std::ranges::any_of(spots, [&](const engine::Box& box) { return box.Contains(spot); });
+                if (atSpot && engine::Distance(at, spot) < 0.01f) browsing.push_back(spot);
             }
             for (size_t a = 0; a < browsing.size(); ++a) {
                 for (size_t b = a + 1; b < browsing.size(); ++b) crowded += Crowds(browsing[a], browsing[b]);
