@@ -189,7 +189,7 @@ TEST_F(StaffTest, TheCashierLeavesACoinWhereAnotherOfTheStaffIsGoingToTheLast) {
     const engine::Vec2 bench = EmployeeManager::Instance->fuwuyuanRestTran->Position();
     // She would stand on the waiter's spot to take this one, and walk further for the other.
     CoinThrower::Instance->ThrowCoin(30, "200", bench + engine::Vec2{-1.05f, 0.5f}, true);
-    CoinThrower::Instance->ThrowCoin(40, "300", bench + engine::Vec2{7.5f, -6}, true);
+    CoinThrower::Instance->ThrowCoin(40, "300", bench + engine::Vec2{7.5f, -4.5f}, true);
     game.Wait(1.5);
     Member(kCashier).node().SetPosition(bench + engine::Vec2{4.5f, -2});
     IEmpolyee& cashier = Hire(kCashier);

@@ -16,6 +16,7 @@
 #include "engine/floor/Camera.h"
 #include "engine/floor/FloorGraphic.h"
 #include "engine/floor/Navigation.h"
+#include "engine/floor/Sprite.h"
 #include "engine/gfx/Screen.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigData.h"
@@ -447,6 +448,36 @@ TEST_P(StandingPlaceTest, WhoeverStandsStillSomewhereIsSeenWholeClearOfTheHud) {
         if (area->Name() != "Street" && area->Name() != "BackGate")
             expectClear(*area, area->Require<WatchArea>().Bounds(), kCustomers);
     }
+}
+
+/// The salon's back wall hides the treatment room's floor up to its top, and the first view shows a strip of it above;
+/// nobody who stands or walks about up there reaches down into that strip, to show legs under the counters and no head.
+TEST_P(StandingPlaceTest, NobodyUpstairsShowsInTheFirstViewAboveTheSalonsBackWall) {
+    FillShop(game);
+    game.Wait(1);
+    engine::Rig& probe = engine::Prefab("Prefabs/People/Stylist").Instantiate<engine::Rig>();
+    const engine::Camera& camera = *engine::Camera::Main;
+    const auto& wall = engine::World::Get().Scene().Require("MirrorWall/SalonWall").Require<engine::Sprite>();
+    const float wallTop = camera.ToFloor((wall.ToCanvas(camera.FloorToCanvas()) * wall.Bounds()).max).y;
+    ASSERT_LT(wallTop, camera.ToFloor(engine::Screen::Canvas().max).y);
+    // The room's floor, rather than an arch, which is passed through on the way.
+    const engine::NavGrid& floor = engine::Navigation::Get().Grid();
+    const auto isRoom = [&](engine::Vec2 at) {
+        constexpr engine::Vec2 kPastAnArch{1, 0};
+        return floor.IsWalkable(at) && (floor.IsWalkable(at - kPastAnArch) || floor.IsWalkable(at + kPastAnArch));
+    };
+    constexpr float kStep = 0.05f;
+    std::optional<float> lowest;
+    for (float y = wallTop; y < wallTop + 3 && !lowest; y += kStep) {
+        for (float x = -9; x <= 9 && !lowest; x += kStep) {
+            if (isRoom({x, y})) lowest = y;
+        }
+    }
+    ASSERT_TRUE(lowest);
+    const Box figure = FigureOver(probe, {{-9, *lowest}, {9, *lowest}},
+                                  {"Student", "Granny", "FilmStar", "Astronaut", "Gangster", "Cashier", "Cleaner"},
+                                  {"daiji", "daiji_xin", "zoulu", "zoulu_xin"});
+    EXPECT_GT(figure.min.y, engine::Screen::Canvas().max.y) << "from the floor at y " << *lowest;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingPlaceTest, testing::Values("720x1280", "720x1680", "960x1280"), ShapeName);
