@@ -40,11 +40,11 @@ void Crowd::Sort() {
         const Vec2 at = parentToWorld * node.ToParent().origin, velocity = walker.Velocity();
         const int column = CellOf(at.x), row = CellOf(at.y);
         if (count == joined_.size()) {
-            joined_.push_back({{&walker, at, velocity}, column, row});
+            joined_.push_back({{&walker, at, velocity, walker.made_}, column, row});
             moved = true;
         } else if (Joined& before = joined_[count];
                    before.passer.walker != &walker || before.column != column || before.row != row) {
-            before = {{&walker, at, velocity}, column, row};
+            before = {{&walker, at, velocity, walker.made_}, column, row};
             moved = true;
         } else {
             // Field by field, which spares the copy of a whole passer.

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct Passer;
+
 /// Someone on foot, whose feet are where its node stands. The component that walks a person derives from it, so that
 /// others who walk can find it in their way.
 class Walker : public Component {
@@ -25,12 +27,16 @@ public:
     /// Whether this walker was made before `other`: the same in every run with the same seed, unlike their places
     /// in memory, so that the one of two who gives way to the other does not hang on where each was made.
     bool MadeBefore(const Walker& other) const { return made_ < other.made_; }
+    /// The same of someone in the crowd, without a look at the walker itself.
+    bool MadeBefore(const Passer& other) const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class Crowd;
+
     static inline uint64_t madeSoFar_ = 0;
     uint64_t made_ = madeSoFar_++;
 };
@@ -39,7 +45,11 @@ private:
 struct Passer {
     const Walker* walker;
     Vec2 at, velocity;
+    /// The walker's place in the order in which walkers were made.
+    uint64_t made;
 };
+
+inline bool Walker::MadeBefore(const Passer& other) const { return made_ < other.made; }
 
 /// Everyone on foot who is in the way, read once a frame and kept in square cells, so that a walker finds those near
 /// it without looking at all of them. What is known of each stays as it was at the reading, at most a step behind.

@@ -47,8 +47,7 @@ bool MenuIcon::OpenFromTheBar(std::string_view calling, std::string_view window,
 }
 
 bool MenuIcon::AnyEntryShows(RedDotSystem::RedDot kind, void (*evaluate)(RedDotNode&, int)) {
-    for (const auto& entry : RedDotSystem::Instance->GetRedDots()) {
-        if (entry->RedDotType != kind) continue;
+    for (const auto& entry : RedDotSystem::Instance->GetRedDots(kind)) {
         evaluate(*entry, entry->Group);
         if (entry->isShow) return true;
     }

@@ -57,10 +57,13 @@ void RedDotSystem::AddRedDot(RedDotNode& badge) {
     if (badge.listedIn_.Get() == this) return;
     badge.listedIn_ = this;
     redDots.emplace_back(badge);
+    ofKind_.at(static_cast<size_t>(badge.RedDotType)).emplace_back(badge);
 }
 
 void RedDotSystem::Forget(RedDotNode& badge) {
-    std::erase_if(redDots, [&](const auto& known) { return !known || known.Get() == &badge; });
+    const auto gone = [&](const auto& known) { return !known || known.Get() == &badge; };
+    std::erase_if(redDots, gone);
+    for (auto& kind : ofKind_) std::erase_if(kind, gone);
     badge.listedIn_ = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -17,6 +18,10 @@ public:
 
     void AddRedDot(Varnik::RedDotNode& badge);
     const std::vector<engine::Ref<Varnik::RedDotNode>>& GetRedDots() const { return redDots; }
+    /// Those of one kind, in the order in which they came: the HUD asks after each kind every frame.
+    const std::vector<engine::Ref<Varnik::RedDotNode>>& GetRedDots(RedDot kind) const {
+        return ofKind_[static_cast<size_t>(kind)];
+    }
     /// Lets go of a badge that is being destroyed.
     void Forget(Varnik::RedDotNode& badge);
 
@@ -34,4 +39,5 @@ private:
     void Awake() override { Instance = this; }
 
     std::vector<engine::Ref<Varnik::RedDotNode>> redDots;
+    std::array<std::vector<engine::Ref<Varnik::RedDotNode>>, static_cast<size_t>(RedDot::advertise) + 1> ofKind_;
 };

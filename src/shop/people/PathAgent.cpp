@@ -280,7 +280,7 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         const float reach = speed * kForesight;
         if (gap > reach && (velocity == Vec2{} || gap > (speed + engine::Length(velocity)) * kForesight)) return;
         // Someone close behind gives way itself.
-        const bool first = MadeBefore(*other.walker);
+        const bool first = MadeBefore(other);
         if (WalksBehind(apart, velocity, straight, first)) return;
         const Other one{apart, velocity, KeptFrom(velocity), gap, first};
         if (farther) {
@@ -355,7 +355,8 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         float cost;
         size_t turning;
         float pace;
-        bool weighed;
+        /// How many of those heeded are weighed into its cost, in their order.
+        size_t weighed;
     };
     std::array<Choice, std::size(kPaces) * std::size(kTurns)> choices;
     size_t count = 0;
@@ -365,12 +366,14 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
             const Vec2 velocity = Turned(straight, kTurnings[turning]) * pace;
             const float cost = kOffPathCost * engine::Length(velocity - straight) + kSlowCost * (1 - pace) +
                                kTurningCost * std::abs(kTurns[turning] - turn);
-            choices[count++] = {cost, turning, pace, false};
+            choices[count++] = {cost, turning, pace, 0};
         }
     }
-    const auto weigh = [&](Choice& choice) {
+    // Weighing stops once the choice costs `enough`, for what is left only adds to it; it may be taken up again.
+    const auto weigh = [&](Choice& choice, float enough) {
         const Vec2 velocity = Turned(straight, kTurnings[choice.turning]) * choice.pace;
-        for (size_t i = 0; i < heeded; ++i) {
+        for (; choice.weighed < heeded && choice.cost < enough; ++choice.weighed) {
+            const size_t i = choice.weighed;
             // Time is counted as the way walked at full pace, so that dawdling does not put off meeting someone
             // who stands.
             const auto meeting = Meet(*aparts[i], velocity * speed - nearby[i].velocity, kForesight / choice.pace);
@@ -379,14 +382,13 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
             choice.cost += meeting->enter > 0 ? kMeetingCost * (1 / (meeting->enter * choice.pace) - 1 / kForesight)
                                               : kOverlapCost * std::min(meeting->leave, kForesight);
         }
-        choice.weighed = true;
     };
     // The cheapest, weighing in turn only those that cost less than the cheapest so far before anyone is met.
     const std::span all = std::span(choices).first(count);
     Choice* cheapest = nullptr;
     for (Choice& choice : all) {
         if (cheapest && choice.cost >= cheapest->cost) continue;
-        weigh(choice);
+        weigh(choice, cheapest ? cheapest->cost : INFINITY);
         if (!cheapest || choice.cost < cheapest->cost) cheapest = &choice;
     }
     // The cheapest that keeps to open floor, from where the corner can still be walked to straight; the floor is
@@ -410,7 +412,7 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         choice.cost = INFINITY;
         if (tried == 0) {
             for (Choice& other : all) {
-                if (!other.weighed) weigh(other);
+                weigh(other, INFINITY);
             }
         }
     }
