@@ -556,14 +556,23 @@ TEST_F(ShellTest, ADecorationBadgeWantsTheWholeOfBothPrices) {
 TEST_F(ShellTest, ABadgeIsListedOnceHoweverOftenItIsGivenAndAgainAfterItIsLetGo) {
     RedDotSystem& badges = *RedDotSystem::Instance;
     auto& badge = RequireTarget("AdornIcon/RedDotNode").Require<RedDotNode>();
-    const auto listed = [&] { return std::ranges::count(badges.GetRedDots(), &badge, &engine::Ref<RedDotNode>::Get); };
+    // Among all badges, and among those of its kind, and of no other kind.
+    const auto listed = [&] {
+        const auto count = [&](const auto& list) {
+            return std::ranges::count(list, &badge, &engine::Ref<RedDotNode>::Get);
+        };
+        const auto otherKind =
+            badge.RedDotType == RedDotSystem::RedDot::Hair ? RedDotSystem::RedDot::Adorn : RedDotSystem::RedDot::Hair;
+        EXPECT_EQ(count(badges.GetRedDots(otherKind)), 0);
+        return std::pair{count(badges.GetRedDots()), count(badges.GetRedDots(badge.RedDotType))};
+    };
     badges.AddRedDot(badge);
     badges.AddRedDot(badge);
-    EXPECT_EQ(listed(), 1);
+    EXPECT_EQ(listed(), std::pair(1L, 1L));
     badges.Forget(badge);
-    EXPECT_EQ(listed(), 0);
+    EXPECT_EQ(listed(), std::pair(0L, 0L));
     badges.AddRedDot(badge);
-    EXPECT_EQ(listed(), 1);
+    EXPECT_EQ(listed(), std::pair(1L, 1L));
 }
 
 TEST_F(ShellTest, TheDecorationIconAnswersInTheFrameAfterAnyChangeThatTurnsAnEntry) {
