@@ -250,7 +250,9 @@ TEST_F(MovementTest, CustomersWhoLeaveTogetherKeepApartThroughTheDoorAndAlongThe
 }
 
 TEST_F(MovementTest, CustomersWhoComeTogetherAppearAShoulderApartOnThePavement) {
-    GuideManager::Instance->RunGuide = true;
+    // On an empty pavement, since one more walking in through it may leave no room for the last of them.
+    NobodyElseComesIn();
+    game.Frames(1);
     TouristsManager& manager = *TouristsManager::Instance;
     std::vector<engine::Ref<Tourist>> before(manager.begin(), manager.end());
     // More than random points of the pavement would leave apart, all in one frame.
