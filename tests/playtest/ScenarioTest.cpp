@@ -26,6 +26,13 @@ TEST(Scenario, StopsWithTheLineAtWhateverIsNotAsExpected) {
     }
 }
 
+TEST(Scenario, OptionsGivenBesideItHoldOverItsOwn) {
+    const testing::TempFolder folder;
+    folder.Write("Case.play", "options --now 2026-01-05T10:00:00\nstate\nexpect now contains 2030-02-03");
+    EXPECT_NO_THROW(Scenario(folder.Path() + "/Case.play", {"--now", "2030-02-03T10:00:00"}).Play());
+    EXPECT_THROW(Scenario(folder.Path() + "/Case.play").Play(), engine::FatalError);
+}
+
 TEST(Scenario, FailsOnALoggedErrorUnlessItWasExpected) {
     const auto playWithError = [](const char* script) {
         const testing::TempFolder folder;

@@ -29,7 +29,11 @@ void At(const engine::Source& source, F&& step) {
 
 }  // namespace
 
-Scenario::Scenario(const std::string& file) : file_(file) { Read(file, {file, 1}, 0); }
+Scenario::Scenario(const std::string& file, const std::vector<std::string>& arguments) : file_(file) {
+    Read(file, {file, 1}, 0);
+    // Of an option given twice the last holds.
+    arguments_.insert(arguments_.end(), arguments.begin(), arguments.end());
+}
 
 void Scenario::Read(const std::string& file, const engine::Source& wantedAt, int depth) {
     const std::optional<std::string> content = engine::ReadFile(file);

@@ -8,8 +8,8 @@ namespace playtest {
 /// A script with expectations, which plays one game from a fresh save. docs/playtest.md describes the lines.
 class Scenario {
 public:
-    /// Reads the file and those that it includes.
-    explicit Scenario(const std::string& file);
+    /// Reads the file and those that it includes. `arguments`, as the command line gives them, hold over its `options`.
+    explicit Scenario(const std::string& file, const std::vector<std::string>& arguments = {});
 
     /// Throws `engine::FatalError`, with file and line, at the first thing that is not as expected. With `seeds`, plays
     /// the whole script once for each, from a fresh save, and names the seed that went wrong.

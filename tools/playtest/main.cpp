@@ -30,14 +30,15 @@ ExitStatus RunScript(playtest::Driver& driver, std::istream& script) {
 int main(int argc, char** argv) {
     ExitStatus onFault = kCouldNotStart;
     try {
-        const auto options = playtest::DriverOptions::Parse({argv + 1, argv + argc});
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        const auto options = playtest::DriverOptions::Parse(arguments);
         if (options.help) {
             std::cout << *options.help;
             return kPassed;
         }
         if (options.isScenario) {
             onFault = kFailed;
-            playtest::Scenario(options.script).Play();
+            playtest::Scenario(options.script, arguments).Play();
             return kPassed;
         }
         std::ifstream file(options.script);
