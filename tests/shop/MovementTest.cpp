@@ -292,7 +292,11 @@ TEST_F(MovementTest, AWalkerGoesRoundAQueueThatStandsInItsWay) {
 
 // The aisle between the queue's rug and the front row of chairs is for those who come to its chairs or leave them.
 TEST_F(MovementTest, OnlyThoseWhoComeToTheFrontRowOrLeaveItWalkBeforeIt) {
-    const engine::Box beforeTheFrontRow{{-4.4f, 3.5f}, {3.9f, 5.2f}};
+    const auto aisles = Scene().GetAll<engine::Aisle>();
+    ASSERT_EQ(aisles.size(), 1u);
+    // Short of the aisle's edges, which a walker round the row's ends or along the queue may brush.
+    constexpr Vec2 kBrush{0.2f, 0.2f};
+    const engine::Box beforeTheFrontRow{aisles.front()->Bounds().min + kBrush, aisles.front()->Bounds().max - kBrush};
     struct Walk {
         const char* who;
         Vec2 from, to;

@@ -33,8 +33,6 @@ using playtest::LookAtFloor;
 using playtest::Pair;
 using playtest::Sighting;
 
-/// Whoever stands this close to a place stands on it.
-constexpr float kOnPlace = 0.05f;
 constexpr int kSamples = 40;
 constexpr double kSecondsApart = 5;
 /// Two who are still together this much later walk as one, rather than cross.
@@ -165,6 +163,15 @@ int HidingSeated(const Floor& floor, bool show) {
     return static_cast<int>(hiding.size());
 }
 
+/// The customers having their hair cut now.
+int InTheChairs() {
+    int seated = 0;
+    for (const Service* seat : engine::World::Get().Root().GetAll<Service>()) {
+        seated += seat->serviceType == ServiceType::Barber && seat->ServiceState == ServiceState::Work;
+    }
+    return seated;
+}
+
 /// Whether a knot stands before the front row of chairs in the first look, and whether one stands there in every look.
 struct Knots {
     int seen = 0, held = 0;
@@ -173,8 +180,10 @@ struct Knots {
 Knots KnotsAtChairs(const std::vector<Floor>& looks, bool show) {
     const auto knot = playtest::KnotAtChairs(looks.front());
     if (knot.empty()) return {};
+    const bool held =
+        std::ranges::all_of(looks, [](const Floor& look) { return !playtest::KnotAtChairs(look).empty(); });
     if (show) {
-        std::printf("  knot at the chairs:");
+        std::printf("  knot at the chairs%s:", held ? ", held" : "");
         for (const Sighting* who : knot) {
             std::printf(" %s (%.2f %.2f)", who->Name().c_str(), who->feet.x, who->feet.y);
             // Where they are bound tells passers-by from those who come to the chairs or leave them.
@@ -184,39 +193,16 @@ Knots KnotsAtChairs(const std::vector<Floor>& looks, bool show) {
         }
         std::printf("\n");
     }
-    const bool held =
-        std::ranges::all_of(looks, [](const Floor& look) { return !playtest::KnotAtChairs(look).empty(); });
     return {1, held ? 1 : 0};
 }
 
-/// Whom the seats place inside their footprints: the customers they hold, sitting or lying, wherever they are, and
-/// whoever stands on a seat's worker's place.
-struct Placed {
-    std::vector<const engine::Node*> guests;
-    std::vector<engine::Vec2> workerPlaces;
-
-    Placed() {
-        for (const Service* seat : engine::World::Get().Root().GetAll<Service>()) {
-            if (seat->currentGuest) guests.push_back(&seat->currentGuest->node());
-            if (seat->workerPosition) workerPlaces.push_back(seat->workerPosition->Position());
-        }
-    }
-
-    bool Holds(const Sighting& person) const {
-        return std::ranges::count(guests, person.who.Get()) > 0 ||
-               std::ranges::any_of(workerPlaces,
-                                   [&](engine::Vec2 at) { return engine::Distance(at, person.feet) < kOnPlace; });
-    }
-};
-
 /// The people standing in a footprint of furniture, other than where a seat places them.
 int InFurniture(const Floor& floor, bool show) {
-    const Placed placed;
     int count = 0;
     for (const engine::Obstacle* furniture : engine::World::Get().Root().GetAll<engine::Obstacle>()) {
         const engine::Box box = furniture->Bounds();
         for (const Sighting& person : floor) {
-            if (!person.standing || !box.Contains(person.feet) || placed.Holds(person)) continue;
+            if (!person.standing || !box.Contains(person.feet) || person.atSeat) continue;
             ++count;
             if (show) {
                 std::printf("  in furniture: %s (%.2f %.2f) in %s (%.2f %.2f to %.2f %.2f)\n", person.Name().c_str(),
@@ -269,8 +255,10 @@ int UnderHud(const Floor& floor, const FinishedShop& shop, bool show) {
 /// - `hidingSeated`: people in front of a customer in a haircut chair, within 0.5 sideways and 0.1 to 1 deep, where
 ///   they hide the customer's body;
 /// - `knotAtChairs`: samples with four or more people, standing or walking, within 200 pixels of one another (at
-///   720x1280) in the aisle between the queue's rug and the front row of chairs, where they hide the seated;
+///   720x1280) in the aisle between the queue's rug and the front row of chairs or on the ways round its ends, where
+///   they hide the seated, those at the chairs not counted;
 ///   `knotHeld`: those with such a knot at all three looks;
+/// - `inTheChairs`: customers having their hair cut, which tells how busy the shop is;
 /// - `pairsPerSample`: pairs of people standing within 0.6 units sideways and 0.25 in depth of each other; at most 0.3
 ///   with the back yard open, and 0.1 with it shut;
 /// - `inFurniture`: people standing in a footprint of furniture, other than on their seat;
@@ -289,7 +277,7 @@ void Crowding(benchmark::State& state) {
     const int samples = asked ? std::atoi(asked) : kSamples;
     FinishedShop shop(yard, kShapes[state.range(1)]);
     for (auto _ : state) {
-        int pairs = 0, inFurniture = 0, together = 0, late = 0, hiding = 0, underHud = 0, headOn = 0;
+        int pairs = 0, inFurniture = 0, together = 0, late = 0, hiding = 0, underHud = 0, headOn = 0, seated = 0;
         Held held;
         Bunched bunched;
         Knots knots;
@@ -315,6 +303,7 @@ void Crowding(benchmark::State& state) {
             bunched.pairs += near.pairs;
             bunched.atTheDoor += near.atTheDoor;
             hiding += HidingSeated(first, show);
+            seated += InTheChairs();
             const Knots knotted = KnotsAtChairs(looks, show);
             knots.seen += knotted.seen;
             knots.held += knotted.held;
@@ -328,6 +317,7 @@ void Crowding(benchmark::State& state) {
         state.counters["hidingSeated"] = static_cast<double>(hiding) / samples;
         state.counters["knotAtChairs"] = static_cast<double>(knots.seen) / samples;
         state.counters["knotHeld"] = static_cast<double>(knots.held) / samples;
+        state.counters["inTheChairs"] = static_cast<double>(seated) / samples;
         state.counters["pairsPerSample"] = static_cast<double>(pairs) / samples;
         state.counters["inFurniture"] = static_cast<double>(inFurniture) / samples;
         state.counters["underHud"] = static_cast<double>(underHud) / samples;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include "engine/floor/Navigation.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigData.h"
 #include "engine/scene/World.h"
@@ -20,16 +22,25 @@ constexpr float kStill = 1e-4f;
 constexpr double kStillFor = 0.1;
 /// Someone this far in front of a seated customer, and this close sideways, hides the customer's body.
 constexpr float kHidesSideways = 0.5f, kHidesFrom = 0.1f, kHidesTo = 1;
+/// Feet this near a seat's worker's place stand on it.
+constexpr float kAtPlace = 0.05f;
 
 }  // namespace
 
 bool Sighting::IsWorker() const { return who && who->Get<AbstractCharacter>() && !who->Get<AbstractGuest>(); }
 
 Floor VisiblePeople() {
+    const engine::Node& root = engine::World::Get().Root();
+    const auto seats = root.GetAll<Service>();
     Floor seen;
-    for (const engine::Rig* figure : engine::World::Get().Root().GetAll<engine::Rig>()) {
+    for (const engine::Rig* figure : root.GetAll<engine::Rig>()) {
         if (!figure->visible || figure->Alpha() <= 0 || !figure->Data().path.starts_with("Rigs/People/")) continue;
-        seen.push_back({figure->node(), figure->node().Position()});
+        const engine::Vec2 feet = figure->node().Position();
+        const bool atSeat = std::ranges::any_of(seats, [&](const Service* seat) {
+            if (seat->currentGuest && &seat->currentGuest->node() == &figure->node()) return true;
+            return seat->workerPosition && engine::Distance(seat->workerPosition->Position(), feet) < kAtPlace;
+        });
+        seen.push_back({figure->node(), feet, false, atSeat});
     }
     return seen;
 }
@@ -85,10 +96,17 @@ std::vector<Hiding> HidingSeated(const Floor& floor) {
     return hiding;
 }
 
-std::vector<const Sighting*> KnotAtChairs(const Floor& floor) {
+engine::Box BeforeTheChairs() {
+    const auto aisles = engine::World::Get().Root().GetAll<engine::Aisle>();
+    if (aisles.size() != 1) throw std::runtime_error("the floor needs one aisle before the chairs");
+    const engine::Box aisle = aisles.front()->Bounds();
+    return {aisle.min - engine::Vec2{kRoundTheEnds, 0}, aisle.max + engine::Vec2{kRoundTheEnds, 0}};
+}
+
+std::vector<const Sighting*> KnotAtChairs(const Floor& floor, const engine::Box& before) {
     std::vector<const Sighting*> aisle;
     for (const Sighting& person : floor) {
-        if (kBeforeTheChairs.Contains(person.feet)) aisle.push_back(&person);
+        if (!person.atSeat && before.Contains(person.feet)) aisle.push_back(&person);
     }
     // Grows a knot one person at a time from those still near all of it; the aisle holds a handful, so the search
     // stays small.

@@ -16,6 +16,8 @@ struct Sighting {
     engine::Ref<const engine::Node> who;
     engine::Vec2 feet;
     bool standing = false;
+    /// Seated, lying, or at work on a seat's worker's place.
+    bool atSeat = false;
 
     std::string Name() const { return who ? who->Path() : "(gone)"; }
     /// Staff, stylists and the receptionist: anyone who walks the floor but a customer or a visitor.
@@ -61,15 +63,16 @@ struct Hiding {
 
 std::vector<Hiding> HidingSeated(const Floor& floor);
 
-/// The aisle between the queue's rug and the front row of haircut chairs: from the queue's back row to the feet of
-/// those at the chairs, along the row.
-inline constexpr engine::Box kBeforeTheChairs{{-4.6f, 3.2f}, {4.1f, 5.3f}};
+/// The strip before the front row of haircut chairs: the scene's aisle between the queue's rug and the row, and the
+/// ways round the row's ends as far as this beside it.
+inline constexpr float kRoundTheEnds = 1.2f;
+engine::Box BeforeTheChairs();
 /// Four or more within this of one another make a knot: 200 pixels of a 720x1280 window's first view.
 inline constexpr float kKnotAcross = 3.44f;
 inline constexpr int kKnotOf = 4;
 
-/// The people, standing or walking, who stand in a knot in the aisle before the front row of chairs: as many as
-/// `kKnotOf` all within `kKnotAcross` of one another. Empty when there is none.
-std::vector<const Sighting*> KnotAtChairs(const Floor& floor);
+/// The people, standing or walking, who stand in a knot `before` the front row of chairs: as many as `kKnotOf` all
+/// within `kKnotAcross` of one another, not counting those at the chairs, whom a knot hides. Empty when there is none.
+std::vector<const Sighting*> KnotAtChairs(const Floor& floor, const engine::Box& before = BeforeTheChairs());
 
 }  // namespace playtest
