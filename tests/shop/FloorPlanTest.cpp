@@ -211,6 +211,28 @@ TEST_F(FloorPlanTest, NobodyStopsWhereTheWaysFromTheQueueToTheChairsAndOutTurnOr
     }
 }
 
+// Whoever comes round an end of the front row, from the queue to the back row or from the chairs to the street and the
+// treatment room, passes close by the row's end: one of the staff who stopped there on a round would make a knot with
+// those passing and the row's stylist, and hide a face. No round stops within a walker's elbow room of the row's ends
+// along the aisle before it.
+TEST_F(FloorPlanTest, NoRoundStopsByTheEndsOfTheFrontRow) {
+    constexpr float kElbowRoom = 0.6f;
+    const auto aisles = Scene().GetAll<engine::Aisle>();
+    ASSERT_EQ(aisles.size(), 1u);
+    const engine::Box aisle = aisles.front()->Bounds();
+    const engine::Box byTheEnds{aisle.min - Vec2{kElbowRoom, 0}, aisle.max + Vec2{kElbowRoom, 0}};
+    int stops = 0;
+    for (engine::Node* spot : Scene().Require("Staff").Children()) {
+        if (!spot->Name().ends_with("Round")) continue;
+        for (const engine::Node* stop : spot->Children()) {
+            ++stops;
+            EXPECT_FALSE(byTheEnds.Contains(stop->Position()))
+                << stop->Path() << " (" << stop->Position().x << " " << stop->Position().y << ")";
+        }
+    }
+    EXPECT_GT(stops, 0);
+}
+
 // The awning hangs over the doorway at the height of a face: whoever passes under it on the way in or out stands in
 // front of it, or it would hide their face for a moment.
 TEST_F(FloorPlanTest, WhoeverWalksThroughTheFrontDoorPassesInFrontOfItsAwning) {
