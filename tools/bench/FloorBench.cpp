@@ -44,9 +44,6 @@ constexpr double kHeldFor = 1;
 constexpr double kBotOverrun = 1;
 /// The looks take a tenth of a second each.
 constexpr double kStillFor = 0.1;
-/// A figure meets the edges of its box only at a fingertip, a heel or a lock of hair: where the box overlaps a picture
-/// of the HUD by less than this, in canvas pixels, nothing of it is hidden.
-constexpr float kBoxRim = 12;
 
 void Show(const char* what, const Sighting& a, const Sighting& b) {
     std::printf("  %s: %s (%.2f %.2f) and %s (%.2f %.2f)\n", what, a.Name().c_str(), a.feet.x, a.feet.y,
@@ -215,8 +212,7 @@ int InFurniture(const Floor& floor, bool show) {
 }
 
 /// The people standing still whose figure, in the first view, lies partly under a picture of the HUD: a button, a
-/// counter or a bar. Where the two boxes overlap by less than their rims, an elbow meets the shadow of a button and
-/// nothing is hidden. The view is put back as it was before anything runs.
+/// counter or a bar. The view is put back as it was before anything runs.
 int UnderHud(const Floor& floor, const FinishedShop& shop, bool show) {
     std::vector<engine::Box> hud;
     for (const auto* image : engine::World::Get().Scene().Require("Canvas/MenuPanel").GetAll<engine::Image>()) {
@@ -238,8 +234,7 @@ int UnderHud(const Floor& floor, const FinishedShop& shop, bool show) {
         const engine::Box pose = rig.PosedBounds();
         const engine::Box faced = rig.flipX ? engine::Box{{-pose.max.x, pose.min.y}, {-pose.min.x, pose.max.y}} : pose;
         const engine::Box box = engine::FloorGraphic::ToCanvas(floorToCanvas, person.who->ToWorld()) * faced;
-        const engine::Box figure{box.min + kBoxRim, box.max - kBoxRim};
-        if (std::ranges::none_of(hud, [&](const engine::Box& picture) { return figure.Overlaps(picture); })) continue;
+        if (std::ranges::none_of(hud, [&](const engine::Box& picture) { return box.Overlaps(picture); })) continue;
         ++count;
         if (show) std::printf("  under the HUD: %s (%.2f %.2f)\n", person.Name().c_str(), person.feet.x, person.feet.y);
     }
