@@ -156,6 +156,8 @@ private:
     /// joined; a cell that lies beyond is passed over whole.
     template <class F, class Near>
     void VisitNear(Vec2 at, int row, Span columns, const Walker& self, F&& visit, Near&& near) {
+        // A ring's side beyond the edge of the sorted floor holds no cells.
+        if (columns.first > columns.last) return;
         // While `near()` bounds nothing, the row is visited whole, as it comes.
         if (const Vec2 most = near(); std::isinf(most.x) && std::isinf(most.y)) return Visit(row, columns, self, visit);
         const float down = Outside(at.y, row, firstRow_, rows_);
