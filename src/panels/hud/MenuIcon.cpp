@@ -48,8 +48,9 @@ bool MenuIcon::OpenFromTheBar(std::string_view calling, std::string_view window,
 
 bool MenuIcon::AnyEntryShows(RedDotSystem::RedDot kind, void (*evaluate)(RedDotNode&, int)) {
     for (const auto& entry : RedDotSystem::Instance->GetRedDots(kind)) {
-        evaluate(*entry, entry->Group);
-        if (entry->isShow) return true;
+        RedDotNode& badge = *entry;
+        evaluate(badge, badge.Group);
+        if (badge.isShow) return true;
     }
     return false;
 }

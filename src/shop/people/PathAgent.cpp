@@ -186,7 +186,8 @@ bool PathAgent::InTheWay() const {
         figure = node().Get<engine::Rig>();
         lookedForFigure = true;
     }
-    return !figure || (figure->visible && figure->Alpha() > 0);
+    const engine::Rig* shown = figure.Get();
+    return !shown || (shown->visible && shown->Alpha() > 0);
 }
 
 void PathAgent::StartNewPath(Vec2 newDist) {
