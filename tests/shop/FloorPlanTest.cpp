@@ -4,6 +4,8 @@
 #include "engine/floor/Navigation.h"
 #include "engine/floor/SortingGroup.h"
 #include "engine/floor/Sprite.h"
+#include "engine/gfx/Picture.h"
+#include "engine/scene/Prefab.h"
 #include "shop/ShopTest.h"
 #include "shop/garbage/GarbageManager.h"
 #include "shop/people/GuestQueue.h"
@@ -259,6 +261,45 @@ TEST_F(FloorPlanTest, WhoeverWalksThroughTheFrontDoorPassesInFrontOfItsAwning) {
         from = to;
     }
     EXPECT_GT(under, 0);
+}
+
+// Litter is tapped away: wherever a piece lies, in any of its pictures, no chair or mirror drawn in front of it covers
+// any of it but an edge.
+TEST_F(FloorPlanTest, LitterLiesWhereNoChairOrMirrorHidesIt) {
+    constexpr float kRim = 0.1f;
+    const auto inFloorUnits = [](const engine::Sprite& sprite) {
+        const engine::Box pixels = sprite.Bounds();
+        const Vec2 pivot = sprite.node().Position();
+        return engine::Box{pivot + pixels.min / engine::kPixelsPerUnit, pivot + pixels.max / engine::kPixelsPerUnit};
+    };
+    // Every seat has its picture, as in a finished shop.
+    for (const Service* seat : Scene().Require("Haircuts").GetAll<Service>()) Beans().SetAdornLv(seat->Group(), 1);
+    game.Frames(1);
+    std::vector<const engine::Sprite*> furniture;
+    for (const engine::Sprite* sprite : Scene().Require("Haircuts").GetAll<engine::Sprite>()) {
+        if (sprite->picture) furniture.push_back(sprite);
+    }
+    ASSERT_FALSE(furniture.empty());
+
+    auto& piece = engine::Prefab("Prefabs/Garbage/Garbage").Instantiate<engine::Sprite>();
+    for (const char* picture : {"Can", "Clippings", "Cup", "Paper", "Peel"}) {
+        piece.picture = engine::FindPicture(fmt::format("Textures/Garbage/{}", picture));
+        ASSERT_TRUE(piece.picture) << picture;
+        for (const auto& area : GarbageManager::Instance->garbageAreas) {
+            const engine::Box lies{area->Bounds().min + GarbageManager::kHop,
+                                   area->Bounds().max + GarbageManager::kHop};
+            for (const Vec2 at : {lies.min, lies.max, Vec2{lies.min.x, lies.max.y}, Vec2{lies.max.x, lies.min.y}}) {
+                piece.node().SetPosition(at);
+                const engine::Box litter = inFloorUnits(piece);
+                const engine::Box seen{litter.min + kRim, litter.max - kRim};
+                for (const engine::Sprite* front : furniture) {
+                    EXPECT_FALSE(front->node().Position().y < at.y && seen.Overlaps(inFloorUnits(*front)))
+                        << picture << " at " << at.x << " " << at.y << " in " << area->node().Path() << " behind "
+                        << front->node().Path();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
