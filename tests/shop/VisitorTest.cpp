@@ -1,4 +1,5 @@
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <optional>
 
@@ -23,7 +24,10 @@
 #include "shop/markers/HpBar.h"
 #include "shop/people/AbstractCharacter.h"
 #include "shop/people/PathAgent.h"
+#include "shop/people/Room.h"
+#include "shop/staff/EmployeeHairstylist.h"
 #include "shop/stations/Server.h"
+#include "shop/stations/Service.h"
 #include "shop/tips/XiaoFeiPanelController.h"
 #include "shop/visitors/CharacterBillionaire.h"
 #include "shop/visitors/CharacterEntrepreneur.h"
@@ -337,6 +341,28 @@ TEST_F(VisitorTest, TheMasterAndHisBarStandClearOfTheCleanerWhereverSheSweeps) {
                 << "with her at " << at.x << " " << at.y << " in " << area->node().Path();
         }
     }
+}
+
+// The coins of a chair land in the pocket before the next chair's stylist: the thief takes them from a spot within his
+// reach a shoulder from her, rather than from where he would stand in her.
+TEST_F(VisitorTest, TheThiefTakesACoinBesideAStylistAtWorkFromAShoulderOff) {
+    KnowEveryVisitor();
+    for (const int chair : {400, 600}) Beans().SetAdornLv(chair, 1);
+    game.Wait(1);
+    const auto stylists = Scene().GetAll<EmployeeHairstylist>();
+    ASSERT_FALSE(stylists.empty());
+    AbstractCharacter& stylist = *stylists.front()->character;
+    const engine::Vec2 atWork = Scene().Require("Haircuts/Chair6/Worker").Position();
+    stylist.navAgent->StartNewPath(atWork);
+    ASSERT_TRUE(game.Until(20, [&] { return glm::distance(stylist.node().Position(), atWork) < 0.05f; }));
+    stylist.Stand();
+
+    const auto thief = Meet<CharacterThief>(&TouristsManager::CreatThief);
+    const Service& chair = Scene().Require("Haircuts/Chair4").Require<Service>();
+    CoinThrower::Instance->ThrowCoin(30, chair.serviceId, chair.guestPsotion->Position(), chair.isMoneyJumpToRight);
+    ASSERT_TRUE(game.Until(20, [&] { return thief->character->avatar->skAnim->CurrentClip() == "touqian"; }));
+    const engine::Vec2 him = thief->node().Position(), her = stylist.node().Position();
+    EXPECT_FALSE(Crowds(him, her)) << "him at " << him.x << " " << him.y << ", her at " << her.x << " " << her.y;
 }
 
 }  // namespace

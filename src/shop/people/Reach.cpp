@@ -2,6 +2,8 @@
 
 #include "engine/floor/Collider.h"
 #include "engine/floor/Navigation.h"
+#include "shop/people/PathAgent.h"
+#include "shop/people/Room.h"
 
 namespace {
 
@@ -24,4 +26,15 @@ engine::Vec2 SpotToReach(engine::Vec2 wanted, engine::Vec2 reach, const engine::
     if (const auto spot = floor.NearestClear(wanted, within)) return *spot;
     const engine::Vec2 around{2 * kFarthestAside, 2 * kFarthestAside};
     return floor.NearestClear(wanted, engine::Box::Around(wanted, around)).value_or(wanted);
+}
+
+bool SomeoneStandsAt(engine::Vec2 spot, const engine::Walker& self) {
+    bool stands = false;
+    const engine::Box near = engine::Box::Around(spot, kShoulderRoom * 2.0f);
+    engine::Navigation::Get().crowd.ForEachIn(near, self, [&](const engine::Passer& other) {
+        if (stands || other.velocity != engine::Vec2{} || !Crowds(spot, other.at)) return;
+        const auto* legs = other.walker->node().Get<PathAgent>();
+        stands = !legs || Crowds(other.at, legs->destination);
+    });
+    return stands;
 }

@@ -81,17 +81,7 @@ bool Collector::IsQueuedAt(engine::Vec2 spot) const {
     });
 }
 
-bool Collector::StandsAt(engine::Vec2 spot) const {
-    bool stands = false;
-    const engine::Box near = engine::Box::Around(spot, kShoulderRoom * 2.0f);
-    engine::Navigation::Get().crowd.ForEachIn(near, *character->navAgent, [&](const engine::Passer& other) {
-        if (stands || other.velocity != engine::Vec2{} || !Crowds(spot, other.at)) return;
-        // Not one who waits a beat on the way, nor one that has just been sent on.
-        const auto* legs = other.walker->node().Get<PathAgent>();
-        stands = !legs || Crowds(other.at, legs->destination);
-    });
-    return stands;
-}
+bool Collector::StandsAt(engine::Vec2 spot) const { return SomeoneStandsAt(spot, *character->navAgent); }
 
 void Collector::StartNewJobIn(float seconds) { Invoke("StartNewJob", seconds, {this, &Collector::StartNewJob}); }
 

@@ -7,6 +7,8 @@
 #include "shell/speech/DialogManager.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
+#include "shop/people/AbstractCharacter.h"
+#include "shop/people/PathAgent.h"
 #include "shop/people/Reach.h"
 
 namespace {
@@ -48,9 +50,12 @@ void CharacterThief::StartNewJob() {
     StopTryPickingMoney();
     const engine::Node* coin = GetRandomCoinTransform();
     if (!coin) return StartNewJobSoon();
-    // A coin that lies on furniture he takes from the nearest clear floor within his reach.
+    // A coin that lies on furniture he takes from the nearest clear floor within his reach, and one that lies by
+    // someone who stands there, as a stylist beside the next chair, from a spot within his reach a shoulder off.
     const engine::Vec2 reach = collider2d->Bounds().Center() - node().Position();
-    const engine::Vec2 spot = SpotToReach(coin->Position(), reach, coin->Get<engine::Collider>(), coin->Position());
+    const auto apart = [this](engine::Vec2 spot) { return !SomeoneStandsAt(spot, *character->navAgent); };
+    const engine::Vec2 spot =
+        SpotToReach(coin->Position(), reach, coin->Get<engine::Collider>(), coin->Position(), apart);
     character->SetDestination(spot, {this, &CharacterThief::OnCoinReached});
 }
 
