@@ -583,6 +583,8 @@ TEST_F(MovementTest, OfTwoWhoWouldMeetHeadOnInAnArchOneStandsAsideWhileTheOtherC
          {{{-5.58f, 9.3f}, {-2.88f, 28.18f}, kStroll}, {{-4, 18.5f}, {3.08f, 1.03f}, kStroll}}},
         {"down the left arch as one comes up",
          {{{-5.875f, 18.5f}, {-5.2f, 9}, kStroll}, {{-6.3f, 9.6f}, {-5.875f, 18.8f}, kStroll}}},
+        {"down the left arch from the far corner of the treatment room, along the wall, as one comes up",
+         {{{-7.9f, 17.9f}, {3.08f, 1.03f}, kStroll}, {{-5.58f, 9.3f}, {-2.88f, 28.18f}, kStroll}}},
         {"up the back gate as one comes to it", {{{0, 24}, {0, 30.5f}, kStroll}, {{0, 31}, {0.4f, 19.5f}, kStroll}}},
         {"down the gate in a hurry as two come up",
          {{{0.3f, 30.5f}, {0, 19.5f}, kHurried},

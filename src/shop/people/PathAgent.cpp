@@ -429,9 +429,25 @@ std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
         walkedSinceLook = 0;
         return std::nullopt;
     };
+    // Where the floor is a door too narrow for two to pass, and which way the door runs: up and down or across the
+    // floor, whatever the way's slant into it. A door as wide as the front door is left to stepping aside, as are the
+    // strips along a wall or by furniture, where a way leaves no room for a body on one side only.
+    const auto narrowDoor = [&](Vec2 point, Vec2 direction) -> std::optional<Vec2> {
+        if (!InADoor(grid, point)) return std::nullopt;
+        const Vec2 line = std::abs(direction.y) >= std::abs(direction.x) ? Vec2(0, std::copysign(1.f, direction.y))
+                                                                         : Vec2(std::copysign(1.f, direction.x), 0);
+        const Vec2 across(line.y, -line.x);
+        float wide = 0;
+        for (const float side : {-1.f, 1.f}) {
+            for (float out = kAcross; wide < kNarrowDoor && grid.IsWalkable(point + across * (side * out));
+                 out += kAcross) {
+                wide += kAcross;
+            }
+        }
+        return wide < kNarrowDoor ? std::optional(line) : std::nullopt;
+    };
     float walked = 0, end = INFINITY;
     std::optional<DoorAhead> door;
-    Vec2 farEnd{};
     Vec2 at = position;
     for (size_t next = currentWaypoint; next < path.size() && end == INFINITY; ++next) {
         const Vec2 leg = path[next] - at;
@@ -442,16 +458,13 @@ std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
             const Vec2 point = at + direction * along;
             if (!door) {
                 if (walked + along > kFarLook) return doorless(walked + along);
-                if (InADoor(grid, point)) {
+                if (const std::optional<Vec2> line = narrowDoor(point, direction)) {
                     if (walked + along > kDoorLook) return doorless(walked + along);
-                    door = DoorAhead{walked + along, 0, point, direction};
-                    farEnd = point;
+                    door = DoorAhead{walked + along, 0, point, *line};
                 }
-            } else if (!InADoor(grid, point) || walked + along - door->mouth > kLongestDoor) {
+            } else if (!narrowDoor(point, direction) || walked + along - door->mouth > kLongestDoor) {
                 end = walked + along;
                 break;
-            } else {
-                farEnd = point;
             }
             if (along == length) break;
         }
@@ -461,21 +474,6 @@ std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
     // A way that ends short of any door has none to look for.
     if (!door) return doorless(INFINITY);
     door->length = (end == INFINITY ? walked : end) - door->mouth;
-    // The doors run up and down or across the floor: that is their line, whatever the way's slant into them.
-    const Vec2 h = door->heading;
-    door->heading =
-        std::abs(h.y) >= std::abs(h.x) ? Vec2(0, std::copysign(1.f, h.y)) : Vec2(std::copysign(1.f, h.x), 0);
-    // A door wide enough for two to pass is left to stepping aside; the walker looks again once through it. The width
-    // is taken halfway through, clear of the floor on either side of its mouths.
-    const Vec2 across(door->heading.y, -door->heading.x), middle = (door->entry + farEnd) / 2.f;
-    float wide = 0;
-    for (const float side : {-1.f, 1.f}) {
-        for (float out = kAcross; wide < kNarrowDoor && grid.IsWalkable(middle + across * (side * out));
-             out += kAcross) {
-            wide += kAcross;
-        }
-    }
-    if (wide >= kNarrowDoor) return doorless(door->mouth + door->length + kDoorLook);
     doorlessFor = 0;
     return door;
 }
