@@ -283,22 +283,6 @@ void Crowding(benchmark::State& state) {
             if (engine::Clock::Time() > due) ++late;
             shop.game.Wait(std::max(0.0, due - engine::Clock::Time()));
             if (show) std::printf(" sample %d\n", sample);
-            if (const char* t = std::getenv("TRACE_SAMPLE"); t && std::atoi(t) == sample) {
-                float x0, y0, x1, y1;
-                std::sscanf(std::getenv("TRACE_BOX"), "%f %f %f %f", &x0, &y0, &x1, &y1);
-                for (int f = 0; f < 60 * 4; f += 6) {
-                    std::printf("t %.2f\n", engine::Clock::Time());
-                    for (const auto* legs : engine::World::Get().Root().GetAll<AbstractCharacter>()) {
-                        const engine::Vec2 at = legs->node().Position();
-                        if (at.x < x0 || at.x > x1 || at.y < y0 || at.y > y1) continue;
-                        const auto& a = *legs->navAgent;
-                        std::printf("   %-22s %6.2f %6.2f v %5.2f %5.2f to %6.2f %6.2f%s%s\n", legs->node().Path().c_str(), at.x, at.y,
-                                    a.Velocity().x, a.Velocity().y, a.destination.x, a.destination.y,
-                                    a.StandsAsideTRACE() ? " ASIDE" : "", a.GaveTRACE() ? " GAVE" : "");
-                    }
-                    shop.game.Frames(6);
-                }
-            }
             const Floor first = LookAtFloor(shop.game);
             pairs += StandingPairs(first, show);
             inFurniture += InFurniture(first, show);

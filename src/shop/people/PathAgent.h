@@ -20,8 +20,6 @@ public:
     engine::Vec2 Velocity() const override { return desiredVelocity * speed * pace; }
     bool InTheWay() const override;
     engine::Vec2 ElbowRoom() const override { return elbowRoom; }
-    bool StandsAsideTRACE() const { return givingWayAt.has_value(); }
-    bool GaveTRACE() const { return gaveWayAt.has_value(); }
 
     engine::Action onReachedCallback;
     engine::Vec2 destination{};
