@@ -142,6 +142,12 @@ TEST_F(MovementTest, AQueueClosesItsGapsOnlyWhenItsHeadLeaves) {
     EXPECT_EQ(goalOf(2), third);
     EXPECT_TRUE(guests[1]->currentQueue);
     EXPECT_TRUE(queue.IsQueueFull());
+    // One who joins meanwhile goes behind the last, not onto the last one's place.
+    const Vec2 last = goalOf(guests.size() - 1);
+    queue.Enqueue(*guests.emplace_back(&Walker({})));
+    EXPECT_EQ(goalOf(guests.size() - 1), queue.Place(guests.size() - 1));
+    EXPECT_NE(goalOf(guests.size() - 1), last);
+    queue.RemoveItem(*guests.back());
 
     EXPECT_EQ(queue.Dequeue(), guests[0]);
     EXPECT_FALSE(guests[0]->currentQueue);

@@ -1,5 +1,7 @@
 #include "shop/people/GuestQueue.h"
 
+#include <algorithm>
+
 #include "engine/scene/Fields.h"
 
 void GuestQueue::Describe(engine::Fields& fields) {
@@ -18,7 +20,9 @@ engine::Vec2 GuestQueue::Place(size_t index) const {
 }
 
 void GuestQueue::Enqueue(IQueueUp& item) {
-    item.SetQueuePosition(Place(queue.size()));
+    // Behind the last place given out, which after a removal may lie past the count: that place is still taken.
+    lastPlace = queue.empty() ? 0 : std::max(queue.size(), lastPlace + 1);
+    item.SetQueuePosition(Place(lastPlace));
     item.OnEnqueue(*this);
     queue.emplace_back(dynamic_cast<const engine::Owner&>(item), item);
 }
@@ -35,6 +39,7 @@ IQueueUp* GuestQueue::Dequeue() {
 
 void GuestQueue::RefreshPositions() {
     for (size_t i = 0; i < queue.size(); ++i) queue[i]->SetQueuePosition(Place(i));
+    lastPlace = queue.empty() ? 0 : queue.size() - 1;
 }
 
 void GuestQueue::RemoveItem(const IQueueUp& item) {

@@ -10,7 +10,8 @@
 /// so that the last of a row and the first of the next stand close together.
 class GuestQueue : public engine::Component {
 public:
-    /// Also when the line is full.
+    /// Also when the line is full. The item goes to the place behind the last one given out, so never onto one that
+    /// someone behind a removed item still stands on.
     void Enqueue(IQueueUp& item);
     /// Takes the head, or null, and moves the others up.
     IQueueUp* Dequeue();
@@ -39,4 +40,6 @@ private:
     engine::Vec2 RowStep{};
     engine::Vec2 HeadPosition{};
     std::vector<engine::Ref<IQueueUp>> queue;
+    /// The index of the last place given out.
+    size_t lastPlace = 0;
 };
