@@ -1,6 +1,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/floor/Camera.h"
+#include "engine/floor/FloorGraphic.h"
 #include "engine/floor/Navigation.h"
 #include "engine/floor/SortingGroup.h"
 #include "engine/floor/Sprite.h"
@@ -300,6 +302,24 @@ TEST_F(FloorPlanTest, LitterLiesWhereNoChairOrMirrorHidesIt) {
             }
         }
     }
+}
+
+// The sign over the door shows the shop's trade at the front of the queue's rug: none of the staff stops a while where
+// more than a fingertip or a lock of hair would cover it.
+TEST_F(FloorPlanTest, NoneOfTheStaffStopsOverTheSignAboveTheDoor) {
+    constexpr float kRim = 12;
+    const auto& sign = Scene().Require<engine::Sprite>("DoorSign/Picture");
+    const engine::Box shown =
+        engine::FloorGraphic::ToCanvas(engine::Camera::Main->FloorToCanvas(), sign.node().ToWorld()) * sign.Bounds();
+    int looked = 0;
+    for (const Spot& spot : StandingSpots(Scene())) {
+        if (!spot.name.starts_with("Staff/") && !spot.name.starts_with("Reception/")) continue;
+        ++looked;
+        const engine::Box figure = FigureAt(spot.at, spot.owner, {"daiji", "saodi"});
+        EXPECT_FALSE(engine::Box(figure.min + kRim, figure.max - kRim).Overlaps(shown))
+            << spot.name << " (" << spot.at.x << " " << spot.at.y << ")";
+    }
+    EXPECT_GT(looked, 0);
 }
 
 }  // namespace

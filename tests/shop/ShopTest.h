@@ -2,14 +2,23 @@
 
 #include <gmock/gmock.h>
 
+#include <glm/common.hpp>
+
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
+#include "engine/floor/Camera.h"
+#include "engine/floor/FloorGraphic.h"
 #include "engine/floor/Navigation.h"
+#include "engine/rig/Rig.h"
+#include "engine/rig/RigData.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "playtest/Driver.h"
 
@@ -25,6 +34,35 @@ inline std::string EveryCustomerMet(bool allUnlocked = false, bool visitorsToo =
         customers += fmt::format(R"(,"{0}":{{"Group":{0},"attended":true}})", group);
     }
     return customers + "}";
+}
+
+/// What `rig` shows on the canvas while it stands at `feet` playing any of `clips`, facing either way.
+inline engine::Box FigureAt(engine::Vec2 feet, std::string_view rig, std::initializer_list<std::string_view> clips) {
+    constexpr float kStep = 0.1f;
+    engine::Rig& probe = engine::Prefab("Prefabs/People/Stylist").Instantiate<engine::Rig>();
+    probe.SetData(fmt::format("Rigs/People/{}", rig));
+    std::optional<engine::Box> pose;
+    for (const std::string_view clip : clips) {
+        const engine::RigClip* found = probe.Data().FindClip(clip);
+        if (!found) continue;
+        probe.Loop(clip);
+        for (float time = 0; time <= found->length; time += kStep, probe.Advance(kStep)) {
+            const engine::Box now = probe.PosedBounds();
+            pose = pose ? engine::Box{glm::min(pose->min, now.min), glm::max(pose->max, now.max)} : now;
+        }
+    }
+    probe.node().Destroy();
+    EXPECT_TRUE(pose) << rig << " plays none of its clips";
+    if (!pose) return {feet, feet};
+    const engine::Box faced{{std::min(pose->min.x, -pose->max.x), pose->min.y},
+                            {std::max(pose->max.x, -pose->min.x), pose->max.y}};
+    return engine::FloorGraphic::ToCanvas(engine::Camera::Main->FloorToCanvas(), engine::Affine::From(feet)) * faced;
+}
+
+/// The middle half of a figure's width, where its body and face are; the rest is arms, a cape, a broom or hair.
+inline engine::Box BodyOf(const engine::Box& figure) {
+    const float quarter = (figure.max.x - figure.min.x) / 4;
+    return {{figure.min.x + quarter, figure.min.y}, {figure.max.x - quarter, figure.max.y}};
 }
 
 /// The real game on the first frame after its tutorial. Every kind of customer has been met, so no window opens for

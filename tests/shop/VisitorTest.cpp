@@ -1,14 +1,9 @@
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
-
-#include <optional>
 
 #include "engine/floor/Camera.h"
 #include "engine/floor/FloorGraphic.h"
 #include "engine/floor/Navigation.h"
 #include "engine/rig/Rig.h"
-#include "engine/rig/RigData.h"
-#include "engine/scene/Prefab.h"
 #include "engine/ui/Rect.h"
 #include "playtest/Hand.h"
 #include "shell/guide/GuideManager.h"
@@ -290,35 +285,6 @@ TEST_F(VisitorTest, TheMastersBarHangsClearOfTheReceptionistWhereverSheStops) {
         const engine::Box her = toCanvas * receptionist.Require<engine::Rig>().PosedBounds();
         EXPECT_FALSE(bar.Overlaps(her)) << "with her at " << stop->Path();
     }
-}
-
-/// What `rig` shows on the canvas while it stands at `feet` playing any of `clips`, facing either way.
-engine::Box FigureAt(engine::Vec2 feet, std::string_view rig, std::initializer_list<std::string_view> clips) {
-    constexpr float kStep = 0.1f;
-    engine::Rig& probe = engine::Prefab("Prefabs/People/Stylist").Instantiate<engine::Rig>();
-    probe.SetData(fmt::format("Rigs/People/{}", rig));
-    std::optional<engine::Box> pose;
-    for (const std::string_view clip : clips) {
-        const engine::RigClip* found = probe.Data().FindClip(clip);
-        if (!found) continue;
-        probe.Loop(clip);
-        for (float time = 0; time <= found->length; time += kStep, probe.Advance(kStep)) {
-            const engine::Box now = probe.PosedBounds();
-            pose = pose ? engine::Box{glm::min(pose->min, now.min), glm::max(pose->max, now.max)} : now;
-        }
-    }
-    probe.node().Destroy();
-    EXPECT_TRUE(pose) << rig << " plays none of its clips";
-    if (!pose) return {feet, feet};
-    const engine::Box faced{{std::min(pose->min.x, -pose->max.x), pose->min.y},
-                            {std::max(pose->max.x, -pose->min.x), pose->max.y}};
-    return engine::FloorGraphic::ToCanvas(engine::Camera::Main->FloorToCanvas(), engine::Affine::From(feet)) * faced;
-}
-
-/// The middle half of a figure's width, where its body and face are; the rest is arms, a cape, a broom or hair.
-engine::Box BodyOf(const engine::Box& figure) {
-    const float quarter = (figure.max.x - figure.min.x) / 4;
-    return {{figure.min.x + quarter, figure.min.y}, {figure.max.x - quarter, figure.max.y}};
 }
 
 // The master waits by the litter on either side of his stop: wherever a piece of it lies, the cleaner sweeps it with
