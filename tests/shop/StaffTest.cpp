@@ -15,6 +15,7 @@
 #include "shop/people/PathAgent.h"
 #include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
+#include "shop/staff/EmployeeHairstylist.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
 #include "shop/visitors/CharacterGangster.h"
@@ -181,6 +182,32 @@ TEST_F(StaffTest, TheCashierReachesForACoinFromBesideAPlaceInAQueueThatACustomer
     const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
     ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
     EXPECT_FALSE(Crowds(legs.destination, head)) << legs.destination.x << " " << legs.destination.y;
+    EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
+}
+
+TEST_F(StaffTest, TheCashierReachesForACoinFromBesideTheSpotThatAStylistIsGoingTo) {
+    GuideManager::Instance->RunGuide = true;
+    Beans().SetAdornLv(100, 1);
+    game.Frames(1);
+    EmployeeHairstylist* stylist = nullptr;
+    for (EmployeeHairstylist* one : Scene().GetAll<EmployeeHairstylist>()) {
+        if (one->node().IsActive()) stylist = one;
+    }
+    ASSERT_TRUE(stylist);
+    // She would reach for it from the stylists' corner, where he is going to stroll.
+    const engine::Vec2 corner = Scene().Require<WatchArea>("Haircuts/StrollCorner").Bounds().Center();
+    const engine::Vec2 reach = Member(kCashier).node().Require<engine::Collider>().offset;
+    CoinThrower::Instance->ThrowCoin(30, "200", corner + engine::Vec2{0.3f - 1.35f, 0} + reach, true);
+    game.Frames(1);
+    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    ASSERT_TRUE(Crowds(coin.LandingPoint() - engine::Vec2{0.3f, 0} - reach, corner));
+    stylist->character->SetDestination(corner);
+
+    const int64_t before = Beans().GetPlayerSilver();
+    const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
+    ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+    ASSERT_GT(engine::Distance(stylist->node().Position(), corner), 1) << "he is still on his way";
+    EXPECT_FALSE(Crowds(legs.destination, corner)) << legs.destination.x << " " << legs.destination.y;
     EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/floor/Collider.h"
 #include "engine/floor/Navigation.h"
 #include "engine/scene/Fields.h"
+#include "shop/GameContext.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
 #include "shop/people/AbstractCharacter.h"
@@ -12,6 +13,7 @@
 #include "shop/people/Reach.h"
 #include "shop/people/Room.h"
 #include "shop/staff/EmployeeManager.h"
+#include "shop/stations/HaircutServer.h"
 
 namespace {
 
@@ -70,9 +72,13 @@ bool Collector::IsTaken(engine::Vec2 spot, bool customers) const {
             const auto* walker = other->node().Get<AbstractCharacter>();
             return walker && goesTo(*walker);
         });
-    return byStaff || (customers && std::ranges::any_of(*TouristsManager::Instance, [&](const auto& customer) {
-                           return customer && goesTo(*customer->character);
-                       }));
+    // The stylists, who are no shift workers, go to their chairs and stroll when their customers let them.
+    const bool byStylist =
+        GameContext::ctx && GameContext::ctx->barberServer && HaircutServer::Main().IsStylistGoingTo(spot);
+    return byStaff || byStylist ||
+           (customers && std::ranges::any_of(*TouristsManager::Instance, [&](const auto& customer) {
+                return customer && goesTo(*customer->character);
+            }));
 }
 
 bool Collector::IsQueuedAt(engine::Vec2 spot) const {

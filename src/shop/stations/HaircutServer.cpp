@@ -19,6 +19,7 @@
 #include "shop/markers/HaircutProgressbar.h"
 #include "shop/people/AbstractCharacter.h"
 #include "shop/people/PathAgent.h"
+#include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
 #include "shop/staff/EmployeeHairstylist.h"
 #include "shop/staff/EmployeeManager.h"
@@ -234,6 +235,13 @@ engine::Action HaircutServer::GetFinishSessionFunc(const Haircut& cut) {
         if (queue->QueueCount() == 0) HairstylistWander(*cut.chair, StrollPlaceFor(*cut.stylist));
     };
     return {this, getUp};
+}
+
+bool HaircutServer::IsStylistGoingTo(engine::Vec2 spot) const {
+    return std::ranges::any_of(workTables, [spot](const auto& table) {
+        const EmployeeHairstylist* stylist = table.second.Get();
+        return stylist && stylist->node().IsActive() && Crowds(spot, stylist->character->navAgent->destination);
+    });
 }
 
 engine::Vec2 HaircutServer::StrollPlaceFor(const EmployeeHairstylist& stylist) const {

@@ -29,6 +29,8 @@ public:
     const std::vector<ChoosehairBubble::Record>& OpenBubbles();
     /// Makes every open bubble confirm itself shortly: the apprentice has come to work.
     void OnAutoConfirmStart();
+    /// Whether a stylist is going to, or stands at, a spot that crowds `spot`.
+    bool IsStylistGoingTo(engine::Vec2 spot) const;
 
 private:
     /// One customer's turn in a chair.
