@@ -334,11 +334,30 @@ TEST_P(BuffColumnTest, TheReceptionistAndTheTipsStandClearOfTheRunningBuffs) {
         ASSERT_TRUE(
             scene.Require(fmt::format("Canvas/MenuPanel/LeftMenu/BufferPanel/Panel/Image_{}", offer)).IsActive());
     }
-    ExpectClear("The tips", playtest::BoxOf(scene.Require("SceneUI/XiaoFeiPanel/Collect/Pill")), "");
+    const Box tips = playtest::BoxOf(scene.Require("SceneUI/XiaoFeiPanel/Collect/Pill"));
+    ExpectClear("The tips", tips, "");
+    // Not pressed against the window's edge, as the HUD's own buttons are not.
+    constexpr float kMargin = 8;
+    const Box safe = engine::Screen::SafeArea();
+    EXPECT_TRUE(IsWithin(tips, {safe.min + kMargin, safe.max - kMargin})) << "The tips at " << Describe(tips);
+    // Nobody who stops by the desk for a while shows behind them, as if they were stuck on that one.
+    const auto expectNotBehind = [&](const Node& person, const Node& spot) {
+        const Box figure = PoseAt(person, spot);
+        EXPECT_FALSE(figure.Overlaps(tips)) << person.Path() << " at " << spot.Path() << " at " << Describe(figure)
+                                            << " shows behind the tips at " << Describe(tips);
+    };
     const Node& receptionist = scene.Require("Reception/Receptionist");
     for (const char* stop : {"Desk", "Corner", "Till", "Door"}) {
-        ExpectClear("The receptionist", PoseAt(receptionist, scene.Require("Reception").Require(stop)),
-                    fmt::format("at the {}", stop));
+        const Node& spot = scene.Require("Reception").Require(stop);
+        ExpectClear("The receptionist", PoseAt(receptionist, spot), fmt::format("at the {}", stop));
+        expectNotBehind(receptionist, spot);
+    }
+    const Node& staff = scene.Require("Staff");
+    for (const Node* round : staff.Children()) {
+        const std::string_view name = round->Name();
+        if (!name.ends_with("Round")) continue;
+        const Node& worker = staff.Require(name.substr(0, name.size() - std::string_view("Round").size()));
+        for (const Node* stop : round->Children()) expectNotBehind(worker, *stop);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/rig/Rig.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "playtest/Crowds.h"
 #include "playtest/Targets.h"
@@ -211,14 +212,8 @@ int InFurniture(const Floor& floor, bool show) {
     return count;
 }
 
-/// The people standing still whose figure, in the first view, lies partly under a picture of the HUD: a button, a
-/// counter or a bar. The view is put back as it was before anything runs.
-int UnderHud(const Floor& floor, const FinishedShop& shop, bool show) {
-    std::vector<engine::Box> hud;
-    for (const auto* image : engine::World::Get().Scene().Require("Canvas/MenuPanel").GetAll<engine::Image>()) {
-        if (image->picture && image->Alpha() > 0 && !image->node().Get<Varnik::IconFlyControl>())
-            hud.push_back(playtest::BoxOf(image->node()));
-    }
+/// The first view's way from the floor to the canvas. The camera is put back as it was.
+engine::Affine FirstViewToCanvas(const FinishedShop& shop) {
     engine::Camera& camera = *engine::Camera::Main;
     const engine::Vec2 view = camera.node().Position();
     const float size = camera.viewSize;
@@ -227,18 +222,60 @@ int UnderHud(const Floor& floor, const FinishedShop& shop, bool show) {
     const engine::Affine floorToCanvas = camera.FloorToCanvas();
     camera.node().SetPosition(view);
     camera.viewSize = size;
+    return floorToCanvas;
+}
+
+/// What someone shows on the canvas in the pose that it has now.
+engine::Box FigureOf(const Sighting& person, const engine::Affine& floorToCanvas) {
+    const engine::Rig& rig = person.who->Require<engine::Rig>();
+    const engine::Box pose = rig.PosedBounds();
+    const engine::Box faced = rig.flipX ? engine::Box{{-pose.max.x, pose.min.y}, {-pose.min.x, pose.max.y}} : pose;
+    return engine::FloorGraphic::ToCanvas(floorToCanvas, person.who->ToWorld()) * faced;
+}
+
+/// The people standing still whose figure, in the first view, lies partly under a picture of the HUD: a button, a
+/// counter or a bar.
+int UnderHud(const Floor& floor, const FinishedShop& shop, bool show) {
+    std::vector<engine::Box> hud;
+    for (const auto* image : engine::World::Get().Scene().Require("Canvas/MenuPanel").GetAll<engine::Image>()) {
+        if (image->picture && image->Alpha() > 0 && !image->node().Get<Varnik::IconFlyControl>())
+            hud.push_back(playtest::BoxOf(image->node()));
+    }
+    const engine::Affine floorToCanvas = FirstViewToCanvas(shop);
     int count = 0;
     for (const Sighting& person : floor) {
         if (!person.standing || !person.who) continue;
-        const engine::Rig& rig = person.who->Require<engine::Rig>();
-        const engine::Box pose = rig.PosedBounds();
-        const engine::Box faced = rig.flipX ? engine::Box{{-pose.max.x, pose.min.y}, {-pose.min.x, pose.max.y}} : pose;
-        const engine::Box box = engine::FloorGraphic::ToCanvas(floorToCanvas, person.who->ToWorld()) * faced;
+        const engine::Box box = FigureOf(person, floorToCanvas);
         if (std::ranges::none_of(hud, [&](const engine::Box& picture) { return box.Overlaps(picture); })) continue;
         ++count;
         if (show) std::printf("  under the HUD: %s (%.2f %.2f)\n", person.Name().c_str(), person.feet.x, person.feet.y);
     }
     return count;
+}
+
+/// Whether anyone walking, and anyone standing, shows behind the tip counter's pill over the desk in the first view,
+/// shown or not, so that it would seem stuck on that one.
+struct Behind {
+    int walking = 0, standing = 0;
+};
+
+Behind BehindTips(const Floor& floor, const FinishedShop& shop, bool show) {
+    const engine::Node& panel = engine::World::Get().Scene().Require("SceneUI/XiaoFeiPanel");
+    const engine::Affine floorToCanvas = FirstViewToCanvas(shop);
+    // The pill keeps its size whatever the zoom, hung from the point of the floor that the panel follows.
+    const engine::Vec2 hung = floorToCanvas * panel.Position() - engine::Canvas::PlaceOf(panel);
+    const engine::Box pill = playtest::BoxOf(panel.Require("Collect/Pill"));
+    const engine::Box box{pill.min + hung, pill.max + hung};
+    Behind behind;
+    for (const Sighting& person : floor) {
+        if (!person.who || !FigureOf(person, floorToCanvas).Overlaps(box)) continue;
+        (person.standing ? behind.standing : behind.walking) = 1;
+        if (show) {
+            std::printf("  behind the tips%s: %s (%.2f %.2f)\n", person.standing ? ", standing" : "",
+                        person.Name().c_str(), person.feet.x, person.feet.y);
+        }
+    }
+    return behind;
 }
 
 /// In a sample every 5 s of play:
@@ -258,6 +295,8 @@ int UnderHud(const Floor& floor, const FinishedShop& shop, bool show) {
 ///   with the back yard open, and 0.1 with it shut;
 /// - `inFurniture`: people standing in a footprint of furniture, other than on their seat;
 /// - `underHud`: people standing still whose figure lies partly under a picture of the HUD in the first view;
+/// - `walkingBehindTips`, `standingBehindTips`: samples in which someone walking, or someone standing, shows partly
+///   behind the tip counter's pill in the first view;
 /// - `walkingTogether`: pairs that close who are still that close 0.5 s later, one of them walking;
 /// - `headOnInDoors`: pairs who walk into each other from opposite ways in an arch or the back gate, where neither
 ///   can step aside, looked for every tenth of a second of the second between the first look and the last;
@@ -276,6 +315,7 @@ void Crowding(benchmark::State& state) {
         Held held;
         Bunched bunched;
         Knots knots;
+        Behind behindTips;
         const double start = engine::Clock::Time();
         for (int sample = 0; sample < samples; ++sample) {
             const double due = start + (sample + 1) * kSecondsApart;
@@ -287,6 +327,9 @@ void Crowding(benchmark::State& state) {
             pairs += StandingPairs(first, show);
             inFurniture += InFurniture(first, show);
             underHud += UnderHud(first, shop, show);
+            const Behind behind = BehindTips(first, shop, show);
+            behindTips.walking += behind.walking;
+            behindTips.standing += behind.standing;
             // Exactly, without the bot, whose taps may overrun.
             headOn += HeadOnInDoors(shop.game, kTogetherFor - kStillFor, show);
             const Floor second = LookAtFloor(shop.game);
@@ -316,6 +359,8 @@ void Crowding(benchmark::State& state) {
         state.counters["pairsPerSample"] = static_cast<double>(pairs) / samples;
         state.counters["inFurniture"] = static_cast<double>(inFurniture) / samples;
         state.counters["underHud"] = static_cast<double>(underHud) / samples;
+        state.counters["walkingBehindTips"] = static_cast<double>(behindTips.walking) / samples;
+        state.counters["standingBehindTips"] = static_cast<double>(behindTips.standing) / samples;
         state.counters["walkingTogether"] = static_cast<double>(together) / samples;
         state.counters["headOnInDoors"] = static_cast<double>(headOn) / samples;
         state.counters["lateSamples"] = late;
