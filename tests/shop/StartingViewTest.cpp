@@ -435,11 +435,10 @@ TEST_P(StandingPlaceTest, WhoeverStandsStillSomewhereIsSeenWholeClearOfTheHud) {
     engine::Rig& probe = engine::Prefab("Prefabs/People/Stylist").Instantiate<engine::Rig>();
     const Node& scene = engine::World::Get().Scene();
     const auto at = [](const Node& node) { return Box{node.Position(), node.Position()}; };
-    // Each moment of each pose whole, but for `rim` pixels round it: the first that is not is shown.
+    // Each moment of each pose whole: the first that is not is shown.
     const auto expectClear = [&](const Node& place, const Box& floor, const std::vector<std::string_view>& rigs,
-                                 const std::vector<std::string_view>& poses = {}, float rim = 0) {
-        std::vector<Box> figures = FiguresOver(probe, floor, rigs, poses);
-        for (Box& figure : figures) figure = {figure.min + rim, figure.max - rim};
+                                 const std::vector<std::string_view>& poses = {}) {
+        const std::vector<Box> figures = FiguresOver(probe, floor, rigs, poses);
         const auto hidden = std::ranges::find_if_not(figures, IsClear);
         if (hidden != figures.end()) ExpectClear(place.Path(), *hidden, "");
     };
@@ -456,12 +455,10 @@ TEST_P(StandingPlaceTest, WhoeverStandsStillSomewhereIsSeenWholeClearOfTheHud) {
                                                      : std::vector<std::string_view>{"daiji", "tiaowu"});
         }
     }
-    // By the chairs beside the left column a stylist at work, or dancing when a cut is done, still reaches under its
-    // buttons by up to a hand: she stands as close to her chair as she can without standing in her customer.
-    constexpr float kHand = 18;
+    // A stylist at work, or dancing when a cut is done.
     for (const Service* chair : scene.Require("Haircuts").GetAll<Service>()) {
         expectClear(*chair->workerPosition, at(*chair->workerPosition), {"Stylist"},
-                    {"daiji", "lifa", "lifazhong", "tiaowu"}, kHand);
+                    {"daiji", "lifa", "lifazhong", "tiaowu"});
     }
     const std::map<std::string_view, std::vector<std::string_view>> visitorsAt = {
         {"Investor", {"Investor"}},
