@@ -33,6 +33,7 @@
 #include "shop/ShopTest.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
+#include "shop/garbage/GarbageManager.h"
 #include "shop/people/AbstractCharacter.h"
 #include "shop/people/GuestQueue.h"
 #include "shop/people/WatchArea.h"
@@ -491,6 +492,23 @@ TEST_P(StandingPlaceTest, WhoeverStandsStillSomewhereIsSeenWholeClearOfTheHud) {
     for (const Node* area : scene.Require("Areas").Children()) {
         if (area->Name() != "Street" && area->Name() != "BackGate")
             expectClear(*area, area->Require<WatchArea>().Bounds(), kCustomers);
+    }
+}
+
+// The cleaner sweeps wherever a piece of litter may lie, facing either way: all of her and her broom shows in the first
+// view, clear of the HUD.
+TEST_P(StandingPlaceTest, TheCleanerSweepsEveryPieceOfLitterWhollyInView) {
+    FillShop(game);
+    game.Wait(1);
+    engine::Rig& probe = engine::Prefab("Prefabs/People/Stylist").Instantiate<engine::Rig>();
+    for (const auto& area : GarbageManager::Instance->garbageAreas) {
+        const Box lies{area->Bounds().min + GarbageManager::kHop, area->Bounds().max + GarbageManager::kHop};
+        const std::vector<Box> figures = FiguresOver(probe, lies, {"Cleaner"}, {"saodi", "daiji"});
+        Box all = figures.front();
+        for (const Box& figure : figures) all = {glm::min(all.min, figure.min), glm::max(all.max, figure.max)};
+        EXPECT_TRUE(IsWithin(all, engine::Screen::SafeArea())) << area->node().Path() << " at " << Describe(all);
+        const auto hidden = std::ranges::find_if_not(figures, IsClear);
+        if (hidden != figures.end()) ExpectClear(area->node().Path(), *hidden, "sweeping");
     }
 }
 
