@@ -6,6 +6,7 @@
 
 #include <glm/common.hpp>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -304,8 +305,27 @@ TEST_P(LandingTest, ACoinBoundForWhereItIsSeenWholeOrNotAtAllLandsThere) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LandingTest, testing::Values("720x1280", "720x1680", "960x1280"), ShapeName);
 
-/// The receptionist at her till, and the tips over it, beside the left column of buffs with as many rows as can run at
-/// once: one of the two offers of more customers, for each keeps the other from popping up, and the other three.
+/// As many buffs as can run at once, each with a row in the left column: one of the two offers of more customers, for
+/// each keeps the other from popping up, and the other three.
+constexpr std::array kRunningBuffs{200, 300, 500, 600};
+
+void RunBuffs(playtest::Driver& game) {
+    BeanManager& beans = *BeanManager::Instance;
+    beans.SetAdvertisingCustomOpne(200, true);
+    beans.SetAdvertisingEarningsHair(300, true);
+    beans.SetAdvertisingEarningsMeijia(500, true);
+    beans.SetAdvertisingEarningsFood(600, true);
+    for (const int offer : kRunningBuffs) beans.SetShowTime(offer, engine::Clock::Now() + std::chrono::hours(1));
+    // The column counts down once a second.
+    game.Wait(1);
+    const Node& scene = engine::World::Get().Scene();
+    for (const int offer : kRunningBuffs) {
+        ASSERT_TRUE(
+            scene.Require(fmt::format("Canvas/MenuPanel/LeftMenu/BufferPanel/Panel/Image_{}", offer)).IsActive());
+    }
+}
+
+/// The receptionist at her till, and the tips over it, beside the left column with every buff running.
 class BuffColumnTest : public testing::TestWithParam<const char*> {
 protected:
     static playtest::DriverOptions Options() {
@@ -322,19 +342,10 @@ protected:
 };
 
 TEST_P(BuffColumnTest, TheReceptionistAndTheTipsStandClearOfTheRunningBuffs) {
-    BeanManager& beans = *BeanManager::Instance;
-    beans.SetAdvertisingCustomOpne(200, true);
-    beans.SetAdvertisingEarningsHair(300, true);
-    beans.SetAdvertisingEarningsMeijia(500, true);
-    beans.SetAdvertisingEarningsFood(600, true);
-    for (const int offer : {200, 300, 500, 600}) beans.SetShowTime(offer, engine::Clock::Now() + std::chrono::hours(1));
+    RunBuffs(game);
     // The tips show at the first count of a minute.
-    game.Wait(61);
+    game.Wait(60);
     const Node& scene = engine::World::Get().Scene();
-    for (const int offer : {200, 300, 500, 600}) {
-        ASSERT_TRUE(
-            scene.Require(fmt::format("Canvas/MenuPanel/LeftMenu/BufferPanel/Panel/Image_{}", offer)).IsActive());
-    }
     const Box tips = playtest::BoxOf(scene.Require("SceneUI/XiaoFeiPanel/Collect/Pill"));
     ExpectClear("The tips", tips, "");
     // Not pressed against the window's edge, as the HUD's own buttons are not.
@@ -366,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BuffColumnTest, testing::Values("720x1280", "72
 
 /// Everywhere that someone stands still for a while, in the first view: the stylists' strolls and their places at the
 /// chairs, the visitors' stops, the places of the queues, and where customers wait to be let in or stroll before they
-/// leave. The staff's rests, rounds and pitch and the receptionist's stops are watched above with whoever is there.
+/// leave, and the staff's rests, rounds and pitch, idle or at work. The receptionist's stops are watched above,
+/// with her, and the staff's places with whoever is there too.
 class StandingPlaceTest : public testing::TestWithParam<const char*> {
 protected:
     static playtest::DriverOptions Options() {
@@ -430,9 +442,9 @@ protected:
 };
 
 TEST_P(StandingPlaceTest, WhoeverStandsStillSomewhereIsSeenWholeClearOfTheHud) {
-    // With every button of the left column there.
+    // With every button of the left column there, and every row of buffs under it.
     FillShop(game);
-    game.Wait(1);
+    RunBuffs(game);
     engine::Rig& probe = engine::Prefab("Prefabs/People/Stylist").Instantiate<engine::Rig>();
     const Node& scene = engine::World::Get().Scene();
     const auto at = [](const Node& node) { return Box{node.Position(), node.Position()}; };
@@ -493,13 +505,32 @@ TEST_P(StandingPlaceTest, WhoeverStandsStillSomewhereIsSeenWholeClearOfTheHud) {
         if (area->Name() != "Street" && area->Name() != "BackGate")
             expectClear(*area, area->Require<WatchArea>().Bounds(), kCustomers);
     }
+    // The staff where they rest and on their rounds, idle or at their work.
+    const std::map<std::string_view, std::string_view> kWork = {
+        {"Cashier", "shouqian"},   {"Cleaner", "saodi"},  {"Guard", "da"},          {"Publicist", "xuanchuan"},
+        {"Apprentice", "shuabao"}, {"Mechanic", "xiuli"}, {"Director", "shuashuai"}};
+    const auto expectWorkerClear = [&](const Node& spot, std::string_view worker) {
+        const auto work = kWork.find(worker);
+        expectClear(spot, at(spot), {worker},
+                    work == kWork.end() ? std::vector<std::string_view>{"daiji"}
+                                        : std::vector<std::string_view>{"daiji", work->second});
+    };
+    constexpr std::string_view kRest = "Rest", kRound = "Round";
+    const Node& staff = scene.Require("Staff");
+    for (const Node* spot : staff.Children()) {
+        const std::string_view name = spot->Name();
+        if (name.ends_with(kRest)) expectWorkerClear(*spot, name.substr(0, name.size() - kRest.size()));
+        if (!name.ends_with(kRound)) continue;
+        for (const Node* stop : spot->Children()) expectWorkerClear(*stop, name.substr(0, name.size() - kRound.size()));
+    }
+    expectWorkerClear(staff.Require("Pitch"), "Publicist");
 }
 
 // The cleaner sweeps wherever a piece of litter may lie, facing either way: all of her and her broom shows in the first
-// view, clear of the HUD.
+// view, clear of the HUD and of every row of buffs.
 TEST_P(StandingPlaceTest, TheCleanerSweepsEveryPieceOfLitterWhollyInView) {
     FillShop(game);
-    game.Wait(1);
+    RunBuffs(game);
     engine::Rig& probe = engine::Prefab("Prefabs/People/Stylist").Instantiate<engine::Rig>();
     for (const auto& area : GarbageManager::Instance->garbageAreas) {
         const Box lies{area->Bounds().min + GarbageManager::kHop, area->Bounds().max + GarbageManager::kHop};
