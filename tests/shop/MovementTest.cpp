@@ -200,6 +200,7 @@ TEST_F(MovementTest, SixStylistsStrollingAtOnceEachFindRoomInTheirCorners) {
         for (int stylist = 0; stylist < 6; ++stylist) {
             const Vec2 place = WatchArea::RandomPosClearOf(corners, taken);
             EXPECT_TRUE(std::ranges::any_of(corners, [&](const auto& area) { return area->Bounds().Contains(place); }));
+            EXPECT_TRUE(engine::Navigation::Get().Grid().IsWalkable(place)) << place.x << " " << place.y;
             for (const Vec2 other : taken) {
                 EXPECT_FALSE(Crowds(place, other)) << place.x << " " << place.y << " and " << other.x << " " << other.y;
             }

@@ -461,12 +461,8 @@ TEST_P(StandingPlaceTest, WhoeverStandsStillSomewhereIsSeenWholeClearOfTheHud) {
 
     for (const Node* area : scene.Require("Haircuts").Children()) {
         // They may dance where they stop.
-        // Where they stop they may dance, but along the wall the dance still reaches past a narrow window's edge.
-        if (const auto* stroll = area->Get<WatchArea>()) {
-            expectClear(*area, stroll->Bounds(), {"Stylist"},
-                        area->Name() == "StrollWall" ? std::vector<std::string_view>{"daiji"}
-                                                     : std::vector<std::string_view>{"daiji", "tiaowu"});
-        }
+        if (const auto* stroll = area->Get<WatchArea>())
+            expectClear(*area, stroll->Bounds(), {"Stylist"}, {"daiji", "tiaowu"});
     }
     // A stylist at work, or dancing when a cut is done.
     for (const Service* chair : scene.Require("Haircuts").GetAll<Service>()) {
