@@ -624,4 +624,30 @@ TEST_F(MovementTest, OfTwoWhoWouldMeetHeadOnInAnArchOneStandsAsideWhileTheOtherC
     }
 }
 
+// One who stands aside by an arch's mouth keeps off a place beside it that someone walks up to, as the next in a queue
+// there, where it would otherwise stand in that one until the arch is clear.
+TEST_F(MovementTest, OneWhoStandsAsideByAnArchKeepsOffThePlaceThatSomeoneWalksUpTo) {
+    NobodyElseComesIn();
+    constexpr float kStroll = 1.45f;
+    const Vec2 place{5.1f, 17.3f};
+    for (const double after : {0.5, 1.0, 1.5}) {
+        AbstractCharacter* up = StartWalking({{{5.875f, 11}, {7.5f, 19.5f}, kStroll}}).front();
+        game.Frames(engine::FramesIn(after));
+        const std::vector<AbstractCharacter*> walkers = StartWalking({
+            {{6.75f, 18.28f}, {4.38f, -4.17f}, kStroll},  // from the foot massage, down the arch and out
+            {place - Vec2{3, 0}, place, kStroll},
+        });
+        const auto walking = [&] {
+            return !up->IsReachedEndofCurrentPath() ||
+                   !std::ranges::all_of(walkers, &AbstractCharacter::IsReachedEndofCurrentPath);
+        };
+        EXPECT_LT(LongestTimeInOthers(walkers[0]->node(), {&walkers[1]->node()}, walking, 30), engine::FramesIn(0.25))
+            << after;
+        EXPECT_LT(engine::Distance(walkers[1]->node().Position(), place), 0.001f) << after;
+        up->node().Destroy();
+        for (AbstractCharacter* walker : walkers) walker->node().Destroy();
+        game.Frames(1);
+    }
+}
+
 }  // namespace

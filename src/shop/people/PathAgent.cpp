@@ -526,6 +526,11 @@ std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, V
                         // Those who stand a while, as in a queue, are given room to step out past it.
                         const Vec2 kept = other.velocity == Vec2{} ? room * 2.f : room;
                         taken = taken || (apart.x < kept.x && apart.y < kept.y);
+                        // The next in a queue walks up to its place and stands there.
+                        if (agent && !agent->reachedEndofPath) {
+                            const Vec2 goal = glm::abs(agent->destination - spot);
+                            taken = taken || (goal.x < room.x * 2 && goal.y < room.y * 2);
+                        }
                         if (agent && agent->givingWayAt) {
                             const Vec2 theirs = glm::abs(agent->aside - spot);
                             taken = taken || (theirs.x < room.x && theirs.y < room.y);
