@@ -142,17 +142,44 @@ TEST_F(MovementTest, AQueueClosesItsGapsOnlyWhenItsHeadLeaves) {
     EXPECT_EQ(goalOf(2), third);
     EXPECT_TRUE(guests[1]->currentQueue);
     EXPECT_TRUE(queue.IsQueueFull());
-    // One who joins meanwhile goes behind the last, not onto the last one's place.
-    const Vec2 last = goalOf(guests.size() - 1);
-    queue.Enqueue(*guests.emplace_back(&Walker({})));
-    EXPECT_EQ(goalOf(guests.size() - 1), queue.Place(guests.size() - 1));
-    EXPECT_NE(goalOf(guests.size() - 1), last);
-    queue.RemoveItem(*guests.back());
 
     EXPECT_EQ(queue.Dequeue(), guests[0]);
     EXPECT_FALSE(guests[0]->currentQueue);
     EXPECT_EQ(goalOf(2), head);
     EXPECT_FALSE(queue.IsQueueFull());
+}
+
+// One who joins a line that someone has left goes behind the last place given out, not onto the place of one who still
+// stands behind the gap; where that place lies past the line's end, those behind the gap step up first.
+TEST_F(MovementTest, OneWhoJoinsALineWithAGapGetsAPlaceOfItsOwnWithinTheLine) {
+    auto& queue = Scene().Require("Nails").Require<GuestQueue>("Queue");
+    ASSERT_EQ(queue.Capacity, 3);
+    struct Case {
+        const char* how;
+        size_t before, removed;
+        std::vector<size_t> places;  // of those left and the newcomer, in line
+    };
+    const Case cases[] = {
+        {"the head of two left", 2, 0, {1, 2}},
+        {"the middle of three left", 3, 1, {0, 1, 2}},
+        {"the last of three left", 3, 2, {0, 1, 2}},
+        {"the head of three left", 3, 0, {0, 1, 2}},
+    };
+    for (const auto& [how, before, removed, places] : cases) {
+        std::vector<Tourist*> guests;
+        for (size_t i = 0; i < before; ++i) queue.Enqueue(*guests.emplace_back(&Walker({})));
+        queue.RemoveItem(*guests[removed]);
+        guests.erase(guests.begin() + static_cast<ptrdiff_t>(removed));
+        queue.Enqueue(*guests.emplace_back(&Walker({})));
+        for (size_t i = 0; i < guests.size(); ++i) {
+            EXPECT_EQ(guests[i]->character->navAgent->destination, queue.Place(places[i])) << how << ": " << i;
+        }
+        for (Tourist* guest : guests) queue.RemoveItem(*guest);
+        while (queue.Dequeue()) {
+        }
+        for (Tourist* guest : guests) guest->node().Destroy();
+        game.Frames(1);
+    }
 }
 
 TEST_F(MovementTest, AQueueStandsASpaceApartAndTheBarberQueueTurnsBackInASecondRowHalfAPlaceAlong) {

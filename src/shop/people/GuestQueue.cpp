@@ -20,7 +20,13 @@ engine::Vec2 GuestQueue::Place(size_t index) const {
 }
 
 void GuestQueue::Enqueue(IQueueUp& item) {
-    // Behind the last place given out, which after a removal may lie past the count: that place is still taken.
+    // Behind the last place given out, which after a removal may lie past the count: that place is still taken. Where
+    // that would be past the end of the line while there is room in it, those behind a gap step up first.
+    const size_t behind = queue.empty() ? 0 : std::max(queue.size(), lastPlace + 1);
+    if (behind > queue.size() && behind >= static_cast<size_t>(std::max(Capacity, 0))) {
+        std::erase(queue, nullptr);
+        RefreshPositions();
+    }
     lastPlace = queue.empty() ? 0 : std::max(queue.size(), lastPlace + 1);
     item.SetQueuePosition(Place(lastPlace));
     item.OnEnqueue(*this);

@@ -11,7 +11,8 @@
 class GuestQueue : public engine::Component {
 public:
     /// Also when the line is full. The item goes to the place behind the last one given out, so never onto one that
-    /// someone behind a removed item still stands on.
+    /// someone behind a removed item still stands on; where that place lies past `Capacity` while the line has room,
+    /// the others first step up to close its gaps.
     void Enqueue(IQueueUp& item);
     /// Takes the head, or null, and moves the others up.
     IQueueUp* Dequeue();
