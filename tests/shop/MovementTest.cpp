@@ -23,6 +23,9 @@ namespace {
 using engine::Vec2;
 
 struct MovementTest : ShopTest {
+    MovementTest() = default;
+    explicit MovementTest(std::vector<std::string> arguments) : ShopTest(std::move(arguments)) {}
+
     static Tourist& Walker(Vec2 at) {
         auto& walker = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
         walker.node().SetPosition(at);
@@ -77,6 +80,9 @@ struct MovementTest : ShopTest {
         }
         return longest;
     }
+
+    /// Two who go one way through a door, in step, catching up and abreast, part or keep apart.
+    void GoOneBehindTheOther();
 };
 
 TEST_F(MovementTest, ARedirectedWalkerReportsOneArrivalAndAtTheNewGoal) {
@@ -450,7 +456,7 @@ TEST_F(MovementTest, TheThiefPassesAShoulderFromEachInAFullQueueOnHisWayInAndToA
 }
 
 // Through the back gate and the front door neither of two can step aside: the one behind falls in behind.
-TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
+void MovementTest::GoOneBehindTheOther() {
     struct Pair {
         const char* how;
         Walk ahead, behind;
@@ -490,6 +496,18 @@ TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) {
         for (AbstractCharacter* walker : walkers) walker->node().Destroy();
     }
 }
+
+TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) { GoOneBehindTheOther(); }
+
+/// The same with other chance, by which those who come up the front door meanwhile turn the slow one ahead aside just
+/// as the one behind comes up to it.
+struct MovementAtSeedTest : MovementTest, testing::WithParamInterface<int> {
+    MovementAtSeedTest() : MovementTest({"--seed", std::to_string(GetParam())}) {}
+};
+
+TEST_P(MovementAtSeedTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) { GoOneBehindTheOther(); }
+
+INSTANTIATE_TEST_SUITE_P(NewcomersInTheDoor, MovementAtSeedTest, testing::Values(2, 12, 13, 20));
 
 // Those who leave and those who come meet in the front door, where litter may drive part of the queue off just as
 // newcomers come in, and two who leave together come to it abreast.

@@ -47,6 +47,9 @@ constexpr float kFooting = 0.3f, kBody = 0.4f;
 /// Of two who go one way through a door, the one behind keeps this far back in depth at half pace, so that its face
 /// shows over the other's head.
 constexpr float kFileDepth = 0.5f;
+/// Closer behind than this in depth it waits a beat: more than the depth at which one stands in the other, by what the
+/// one behind walks in the frames between its looks.
+constexpr float kCloseBehind = 0.35f;
 
 /// Of two who walk one way close together, only the one behind gives way, so that they part even in a door, where
 /// neither can step aside: were both to slow down or step aside for each other, they would do it together. Someone
@@ -337,7 +340,7 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
                          WalksAhead(-other.apart, straight, engine::Normalized(other.velocity), !other.first));
             });
         };
-        if (inTheWay && walksAheadWithin(room.y)) return Wait();
+        if (inTheWay && walksAheadWithin(kCloseBehind)) return Wait();
         if (walksAheadWithin(kFileDepth)) {
             turning = 0;
             turn = 0;
