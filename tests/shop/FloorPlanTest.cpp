@@ -12,11 +12,14 @@
 
 #include "playtest/Crowds.h"
 #include "shop/ShopTest.h"
+#include "shop/drops/CoinThrower.h"
+#include "shop/drops/DropCoin.h"
 #include "shop/garbage/GarbageManager.h"
 #include "shop/people/GuestQueue.h"
 #include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
 #include "shop/stations/Service.h"
+#include "shop/stations/ServiceTip.h"
 #include "shop/stations/ServiceType.h"
 
 namespace {
@@ -320,6 +323,51 @@ TEST_F(FloorPlanTest, LitterLiesWhereNoChairOrMirrorHidesIt) {
                         << picture << " at " << at.x << " " << at.y << " in " << area->node().Path() << " behind "
                         << front->node().Path();
                 }
+            }
+        }
+    }
+}
+
+// A coin is tapped away: thrown from a seat, a till, the waiter's round or a billionaire's stop, wherever the view lies
+// and however near it is, it lands on clear floor rather than in furniture, which would be drawn over it. Where it
+// would land under the HUD it is moved, and not into a chair, a bench or the back row's mirrors either.
+TEST_F(FloorPlanTest, CoinsLandOnClearFloorWhereNoFurnitureHidesThem) {
+    for (const Service* seat : Scene().GetAll<Service>()) Beans().SetAdornLv(seat->Group(), 1);
+    game.Frames(1);
+    std::vector<std::tuple<std::string, Vec2, bool>> throwers;
+    for (const Service* seat : Scene().GetAll<Service>()) {
+        if (seat->guestPsotion && engine::Navigation::Get().Grid().IsWalkable(seat->guestPsotion->Position()))
+            throwers.emplace_back(seat->node().Path(), seat->guestPsotion->Position(), seat->isMoneyJumpToRight);
+    }
+    for (const ServiceTip* tips : Scene().GetAll<ServiceTip>()) {
+        const engine::Node& till = tips->node().Require("Till");
+        throwers.emplace_back(till.Path(), till.Position(), true);
+    }
+    for (const engine::Node* stop : Scene().Require("Staff/WaiterRound").Children())
+        throwers.emplace_back(stop->Path(), stop->Position(), true);
+    for (const char* stop : {"LeftAisle", "RightAisle", "RightArch"}) {
+        const engine::Node& at = Scene().Require("Stops").Require(stop);
+        throwers.emplace_back(at.Path(), at.Position(), false);
+    }
+    engine::Camera& camera = *engine::Camera::Main;
+    const Vec2 firstView = camera.node().Position();
+    constexpr int kThrows = 6;
+    const float viewSize = camera.viewSize;
+    for (const float zoom : {1.0f, 0.8f, 0.6f}) {
+        for (float up = 0; up <= 14; up += 0.25f) {
+            camera.node().SetPosition(firstView + Vec2{0, up});
+            camera.viewSize = viewSize * zoom;
+            game.Frames(1);
+            for (const auto& [who, from, toRight] : throwers) {
+                for (int i = 0; i < kThrows; ++i) CoinThrower::Instance->ThrowCoin(1, "200", from, toRight);
+                game.Wait(1);
+                const auto coins = Scene().GetAll<DropCoin>();
+                for (const DropCoin* coin : coins) {
+                    const Vec2 at = coin->node().Position();
+                    EXPECT_FALSE(InFurniture(at)) << "A coin from " << who << " at " << at.x << " " << at.y
+                                                  << " with the view " << up << " up at " << zoom << " of its size";
+                }
+                if (!coins.empty()) CoinThrower::Instance->RecycleCoin(*coins.front(), /*isStolen=*/true);
             }
         }
     }

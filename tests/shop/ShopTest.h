@@ -82,7 +82,7 @@ protected:
         return std::ranges::any_of(Scene().GetAll<engine::Obstacle>(),
                                    [at](const engine::Obstacle* o) { return o->Bounds().Contains(at); });
     }
-    /// The footprint of the right bench of the waiting room, behind which coins may land.
+    /// The footprint of the right bench of the waiting room, on which customers sit and from which their coins jump.
     static engine::Box WaitingRoomBench() {
         for (const engine::Obstacle* furniture : Scene().GetAll<engine::Obstacle>()) {
             if (furniture->Bounds().Contains({3.3f, 19.3f})) return furniture->Bounds();

@@ -296,7 +296,18 @@ TEST_P(LandingTest, ACoinBoundForTheHudOrTheEdgeLandsInSightNearBy) {
 }
 
 TEST_P(LandingTest, ACoinBoundForWhereItIsSeenWholeOrNotAtAllLandsThere) {
-    for (const engine::Vec2 from : {FloorAt({0, 0}), FloorAt({engine::Screen::Canvas().max.x + 300, 0})}) {
+    // From the middle of the window, or the nearest point below it from which every landing lies on clear floor.
+    const engine::NavGrid& floor = engine::Navigation::Get().Grid();
+    const auto landsClear = [&](engine::Vec2 from) {
+        for (float jump = 1.2f; jump <= 1.5f; jump += 0.05f) {
+            if (!floor.IsClear(from + engine::Vec2{jump, 0})) return false;
+        }
+        return true;
+    };
+    float below = 0;
+    while (!landsClear(FloorAt({0, below})) && below > engine::Screen::Canvas().min.y / 2) below -= 10;
+    ASSERT_TRUE(landsClear(FloorAt({0, below})));
+    for (const engine::Vec2 from : {FloorAt({0, below}), FloorAt({engine::Screen::Canvas().max.x + 300, 0})}) {
         const engine::Vec2 landed = Throw(from).node().Position();
         EXPECT_NEAR(landed.y, from.y, 1e-4f);
         EXPECT_THAT(landed.x - from.x, testing::AllOf(testing::Ge(1.2f - 1e-4f), testing::Le(1.5f + 1e-4f)));

@@ -159,13 +159,15 @@ TEST_F(VisitorTest, TheThiefTakesAWholeGroupUnlessThePlayerIsQuicker) {
     EXPECT_TRUE(game.Until(60, [&] { return !thief; }));
 }
 
-TEST_F(VisitorTest, TheThiefTakesACoinOnABenchFromTheFloorBesideIt) {
+// A coin thrown from someone on a bench lands on the floor beside it, where the bench does not hide it.
+TEST_F(VisitorTest, TheThiefTakesACoinFromABenchFromTheFloorBesideIt) {
     KnowEveryVisitor();
     const engine::Box box = WaitingRoomBench();
     const auto thief = Meet<CharacterThief>(&TouristsManager::CreatThief);
     CoinThrower::Instance->ThrowCoin(30, "100", {box.min.x + 0.2f, box.Center().y}, true);
     game.Frames(1);
-    ASSERT_TRUE(InFurniture(CoinThrower::Instance->FindRandomCoin()->LandingPoint()));
+    const engine::Vec2 landing = CoinThrower::Instance->FindRandomCoin()->LandingPoint();
+    EXPECT_FALSE(InFurniture(landing)) << landing.x << " " << landing.y;
     game.Wait(1);
 
     const PathAgent& legs = thief->node().Require<PathAgent>();

@@ -89,9 +89,8 @@ std::optional<Vec2> NavGrid::Snap(Vec2 point) const {
     return nearest;
 }
 
-bool NavGrid::IsClear(Vec2 point) const {
-    return IsWalkable(point) &&
-           std::ranges::none_of(obstacles_, [point](const Box& box) { return box.Contains(point); });
+bool NavGrid::InObstacle(Vec2 point) const {
+    return std::ranges::any_of(obstacles_, [point](const Box& box) { return box.Contains(point); });
 }
 
 std::optional<Vec2> NavGrid::NearestClear(Vec2 point, const Box& within,

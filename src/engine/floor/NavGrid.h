@@ -22,7 +22,9 @@ public:
     bool IsWalkable(Vec2 point) const { return IsOpen(CellAt(point)); }
     /// Whether feet may stand at `point`: in an open cell and in no obstacle, to the very edge of its box, where a
     /// cell is open by its middle alone.
-    bool IsClear(Vec2 point) const;
+    bool IsClear(Vec2 point) const { return IsWalkable(point) && !InObstacle(point); }
+    /// Whether `point` lies in an obstacle's box, to its very edge.
+    bool InObstacle(Vec2 point) const;
     /// Of `point` and the middles of the open cells, the nearest to `point` that is clear, lies in `within` and is
     /// taken by `accept`, where one is given.
     std::optional<Vec2> NearestClear(Vec2 point, const Box& within, const std::function<bool(Vec2)>& accept = {}) const;

@@ -56,10 +56,18 @@ Vec2 Drop::InSight(Vec2 landing) const {
     const engine::Affine toCanvas = engine::Camera::Main->FloorToCanvas();
     const auto boxAt = [&](Vec2 at) { return toCanvas * engine::Box::Around(at + tapArea.offset, tapArea.size); };
     const std::span<const engine::Box> hud = Varnik::CanvasM::Instance->HudBoxes();
-    if (IsWhollyOff(boxAt(landing)) || IsInSight(boxAt(landing), hud)) return landing;
-
-    // The nearest place that shows it whole and that the cashier can walk to, of a grid of places around.
+    // Furniture drawn in front of a drop that lies in it hides it.
     const engine::NavGrid* floor = engine::Navigation::Exists() ? &engine::Navigation::Get().Grid() : nullptr;
+    const bool inFurniture = floor && floor->InObstacle(landing);
+    const bool whollyOff = IsWhollyOff(boxAt(landing));
+    if (!inFurniture && (whollyOff || IsInSight(boxAt(landing), hud))) return landing;
+
+    // The nearest place that shows it whole, or that is as far out of sight, and that the cashier can walk to, of a
+    // grid of places around.
+    const auto fits = [&](Vec2 at) {
+        const engine::Box box = boxAt(at);
+        return (IsInSight(box, hud) || (whollyOff && IsWhollyOff(box))) && (!floor || floor->IsClear(at));
+    };
     std::optional<Vec2> nearest;
     constexpr int kSteps = static_cast<int>(kFurthestShift / kShiftStep);
     for (int x = -kSteps; x <= kSteps; ++x) {
@@ -68,8 +76,7 @@ Vec2 Drop::InSight(Vec2 landing) const {
             if (engine::Length(shift) > kFurthestShift ||
                 (nearest && engine::Length(shift) >= engine::Length(*nearest)))
                 continue;
-            if (IsInSight(boxAt(landing + shift), hud) && (!floor || floor->IsWalkable(landing + shift)))
-                nearest = shift;
+            if (fits(landing + shift)) nearest = shift;
         }
     }
     return landing + nearest.value_or(Vec2{});

@@ -39,7 +39,8 @@ private:
     void Start() override;
     void OnPointerUp() override;
     engine::Tween JumpBy(engine::Vec2 distance);
-    /// Where it lands instead of `landing` if it would lie partly under the HUD or across the window's edge.
+    /// Where it lands instead of `landing` if it would lie partly under the HUD, across the window's edge or in
+    /// furniture.
     engine::Vec2 InSight(engine::Vec2 landing) const;
     void Land();
 
