@@ -170,18 +170,24 @@ int InTheChairs() {
     return seated;
 }
 
-/// Whether a knot stands before the front row of chairs in the first look, and whether one stands there in every look.
+/// Whether a knot stands in a strip of the floor in the first look, and whether one stands there in every look.
 struct Knots {
     int seen = 0, held = 0;
+
+    Knots& operator+=(const Knots& other) {
+        seen += other.seen;
+        held += other.held;
+        return *this;
+    }
 };
 
-Knots KnotsAtChairs(const std::vector<Floor>& looks, bool show) {
-    const auto knot = playtest::KnotAtChairs(looks.front());
+Knots KnotsIn(const std::vector<Floor>& looks, const engine::Box& strip, const char* where, bool show) {
+    const auto knot = playtest::KnotAtChairs(looks.front(), strip);
     if (knot.empty()) return {};
-    const bool held =
-        std::ranges::all_of(looks, [](const Floor& look) { return !playtest::KnotAtChairs(look).empty(); });
+    const bool held = std::ranges::all_of(
+        looks, [&strip](const Floor& look) { return !playtest::KnotAtChairs(look, strip).empty(); });
     if (show) {
-        std::printf("  knot at the chairs%s:", held ? ", held" : "");
+        std::printf("  knot %s%s:", where, held ? ", held" : "");
         for (const Sighting* who : knot) {
             std::printf(" %s (%.2f %.2f)", who->Name().c_str(), who->feet.x, who->feet.y);
             // Where they are bound tells passers-by from those who come to the chairs or leave them.
@@ -290,6 +296,8 @@ Behind BehindTips(const Floor& floor, const FinishedShop& shop, bool show) {
 ///   720x1280) in the aisle between the queue's rug and the front row of chairs or on the ways round its ends, where
 ///   they hide the seated, those at the chairs not counted;
 ///   `knotHeld`: those with such a knot at all three looks;
+/// - `knotByDesk`, `knotByDeskHeld`: the same in the strip by the reception, below the aisle, from the desk to the
+///   head of the queue;
 /// - `inTheChairs`: customers having their hair cut, which tells how busy the shop is;
 /// - `pairsPerSample`: pairs of people standing within 0.6 units sideways and 0.25 in depth of each other; at most 0.3
 ///   with the back yard open, and 0.1 with it shut;
@@ -314,7 +322,7 @@ void Crowding(benchmark::State& state) {
         int pairs = 0, inFurniture = 0, together = 0, late = 0, hiding = 0, underHud = 0, headOn = 0, seated = 0;
         Held held;
         Bunched bunched;
-        Knots knots;
+        Knots knots, byTheDesk;
         Behind behindTips;
         const double start = engine::Clock::Time();
         for (int sample = 0; sample < samples; ++sample) {
@@ -342,9 +350,8 @@ void Crowding(benchmark::State& state) {
             bunched.atTheDoor += near.atTheDoor;
             hiding += HidingSeated(first, show);
             seated += InTheChairs();
-            const Knots knotted = KnotsAtChairs(looks, show);
-            knots.seen += knotted.seen;
-            knots.held += knotted.held;
+            knots += KnotsIn(looks, playtest::BeforeTheChairs(), "at the chairs", show);
+            byTheDesk += KnotsIn(looks, playtest::ByTheDesk(), "by the desk", show);
             held.pairs += now.pairs;
             held.workers += now.workers;
         }
@@ -355,6 +362,8 @@ void Crowding(benchmark::State& state) {
         state.counters["hidingSeated"] = static_cast<double>(hiding) / samples;
         state.counters["knotAtChairs"] = static_cast<double>(knots.seen) / samples;
         state.counters["knotHeld"] = static_cast<double>(knots.held) / samples;
+        state.counters["knotByDesk"] = static_cast<double>(byTheDesk.seen) / samples;
+        state.counters["knotByDeskHeld"] = static_cast<double>(byTheDesk.held) / samples;
         state.counters["inTheChairs"] = static_cast<double>(seated) / samples;
         state.counters["pairsPerSample"] = static_cast<double>(pairs) / samples;
         state.counters["inFurniture"] = static_cast<double>(inFurniture) / samples;

@@ -30,7 +30,7 @@ constexpr float kAtPlace = 0.05f;
 bool Sighting::IsWorker() const { return who && who->Get<AbstractCharacter>() && !who->Get<AbstractGuest>(); }
 
 Floor VisiblePeople() {
-    const engine::Node& root = engine::World::Get().Root();
+    const engine::Node& root = engine::World::Get().Scene();
     const auto seats = root.GetAll<Service>();
     Floor seen;
     for (const engine::Rig* figure : root.GetAll<engine::Rig>()) {
@@ -101,6 +101,13 @@ engine::Box BeforeTheChairs() {
     if (aisles.size() != 1) throw std::runtime_error("the floor needs one aisle before the chairs");
     const engine::Box aisle = aisles.front()->Bounds();
     return {aisle.min - engine::Vec2{kRoundTheEnds, 0}, aisle.max + engine::Vec2{kRoundTheEnds, 0}};
+}
+
+engine::Box ByTheDesk() {
+    const engine::Node& root = engine::World::Get().Scene();
+    const engine::Vec2 desk = root.Require("Reception/Desk").Position(),
+                       head = root.Require("Haircuts/Queue").Position();
+    return {{desk.x - kRoundTheEnds, 0}, {head.x + kRoundTheEnds, BeforeTheChairs().min.y}};
 }
 
 std::vector<const Sighting*> KnotAtChairs(const Floor& floor, const engine::Box& before) {

@@ -67,12 +67,17 @@ std::vector<Hiding> HidingSeated(const Floor& floor);
 /// ways round the row's ends as far as this beside it.
 inline constexpr float kRoundTheEnds = 1.2f;
 engine::Box BeforeTheChairs();
+/// The strip by the reception, below the aisle: from the desk's end, with the way past it, to the head of the queue
+/// and a step beyond, where the receptionist and the first in line stand all day and whoever goes between the door or
+/// the queue and the front row's left end passes them.
+engine::Box ByTheDesk();
 /// Four or more within this of one another make a knot: 200 pixels of a 720x1280 window's first view.
 inline constexpr float kKnotAcross = 3.44f;
 inline constexpr int kKnotOf = 4;
 
-/// The people, standing or walking, who stand in a knot `before` the front row of chairs: as many as `kKnotOf` all
-/// within `kKnotAcross` of one another, not counting those at the chairs, whom a knot hides. Empty when there is none.
+/// The people, standing or walking, who stand in a knot in `before` (the strip before the front row of chairs, or the
+/// one by the desk): as many as `kKnotOf` all within `kKnotAcross` of one another, not counting those at the chairs,
+/// whom a knot hides. Empty when there is none.
 std::vector<const Sighting*> KnotAtChairs(const Floor& floor, const engine::Box& before = BeforeTheChairs());
 
 }  // namespace playtest

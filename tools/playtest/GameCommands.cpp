@@ -49,8 +49,11 @@ void Crowds(const Call& call) {
         people.push_back(std::move(seen));
     }
     for (const Sighting* person : KnotAtChairs(floor)) knot.push_back(person->Name());
+    Json byTheDesk = Json::array();
+    for (const Sighting* person : KnotAtChairs(floor, ByTheDesk())) byTheDesk.push_back(person->Name());
     call.answer["people"] = std::move(people);
     call.answer["knot"] = std::move(knot);
+    call.answer["knotByDesk"] = std::move(byTheDesk);
 }
 
 void State(const Call& call) {
