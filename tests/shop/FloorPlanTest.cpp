@@ -1,7 +1,6 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include <fmt/ranges.h>
 #include "engine/floor/Camera.h"
 #include "engine/floor/FloorGraphic.h"
 #include "engine/floor/Navigation.h"
@@ -243,22 +242,30 @@ TEST_F(FloorPlanTest, NoRoundStopsByTheEndsOfTheFrontRow) {
     EXPECT_GT(stops, 0);
 }
 
-// The receptionist at her desk and whoever waits at the head of the queue, beside her, are there all day, and those
-// who leave the head for the chairs come round the left end of the front row past them. One of the staff who stopped
-// there on a round would make a knot of four of them with a single passer-by, and a second would make one with nobody:
-// at most one round stops within a knot's width of both the desk and the head.
-TEST_F(FloorPlanTest, AtMostOneRoundStopsByTheReceptionAndTheHeadOfTheQueue) {
-    const Vec2 desk = Scene().Require("Reception/Desk").Position(), head = Scene().Require("Haircuts/Queue").Position();
-    std::vector<std::string> byTheDesk;
+// The receptionist by her desk and whoever waits at the head of the queue, beside her, are there all day, and those
+// who leave the head for the chairs or the chairs for the street come round the left end of the front row past them.
+// One of the staff who stopped there on a round would make a knot of four of them with a single passer-by: no round
+// stops within a knot's width of both the head and any place where the receptionist stands.
+TEST_F(FloorPlanTest, NoRoundStopsByTheReceptionAndTheHeadOfTheQueue) {
+    const Vec2 head = Scene().Require("Haircuts/Queue").Position();
+    std::vector<Vec2> receptionist;
+    for (const engine::Node* stop : Scene().Require("Reception").Children()) {
+        if (stop->Name() != "Receptionist") receptionist.push_back(stop->Position());
+    }
+    ASSERT_FALSE(receptionist.empty());
+    int stops = 0;
     for (engine::Node* spot : Scene().Require("Staff").Children()) {
         if (!spot->Name().ends_with("Round")) continue;
         for (const engine::Node* stop : spot->Children()) {
+            ++stops;
             const Vec2 at = stop->Position();
-            if (glm::distance(at, desk) <= playtest::kKnotAcross && glm::distance(at, head) <= playtest::kKnotAcross)
-                byTheDesk.push_back(fmt::format("{} ({} {})", stop->Path(), at.x, at.y));
+            const bool byTheDesk = std::ranges::any_of(
+                receptionist, [at](Vec2 place) { return glm::distance(at, place) <= playtest::kKnotAcross; });
+            EXPECT_FALSE(byTheDesk && glm::distance(at, head) <= playtest::kKnotAcross)
+                << stop->Path() << " (" << at.x << " " << at.y << ")";
         }
     }
-    EXPECT_LE(byTheDesk.size(), 1u) << fmt::format("{}", fmt::join(byTheDesk, ", "));
+    EXPECT_GT(stops, 0);
 }
 
 // The awning hangs over the doorway at the height of a face: whoever passes under it on the way in or out stands in
