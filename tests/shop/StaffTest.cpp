@@ -166,6 +166,22 @@ TEST_F(StaffTest, TheCashierReachesForACoinFromAShoulderBesideWhoeverStandsOnHer
     EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
 }
 
+// A coin tapped away while she walks to it leaves her nothing to wait for where she was going: she goes on to the next.
+TEST_F(StaffTest, TheCashierGoesOnAtOnceFromWhereACoinWasTakenBeforeSheCame) {
+    CoinThrower::Instance->ThrowCoin(30, "200", {0, 7}, true);
+    game.Frames(1);
+    const engine::Vec2 first = CoinThrower::Instance->FindRandomCoin()->LandingPoint();
+    CoinThrower::Instance->ThrowCoin(30, "300", {4, 3}, true);
+    const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
+    ASSERT_TRUE(game.Until(2, [&] { return engine::Distance(legs.destination, first) < 1; }));
+    const engine::Vec2 spot = legs.destination;
+    CoinThrower::Instance->CollectCoinGroup("200");
+    const engine::Node& cashier = Member(kCashier).node();
+    ASSERT_TRUE(game.Until(30, [&] { return engine::Distance(cashier.Position(), spot) < 0.05f; }));
+    EXPECT_TRUE(game.Until(0.3, [&] { return engine::Distance(legs.destination, spot) > 1; }))
+        << "still bound for " << legs.destination.x << " " << legs.destination.y;
+}
+
 TEST_F(StaffTest, TheCashierReachesForACoinFromBesideAPlaceInAQueueThatACustomerIsGoingTo) {
     auto& queue = Scene().Require("Nails").Require<GuestQueue>("Queue");
     const engine::Vec2 head = queue.node().Position();

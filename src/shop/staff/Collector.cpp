@@ -51,6 +51,7 @@ void Collector::StartNewJob() {
         FindNearest([&](const engine::Component& thing) { return !IsTaken(StandOn(thing), heedsCustomers); });
     if (!target) target = FindNearest({});
     if (!target) return StartNewJobIn(kLookInterval);
+    heading = engine::Ref(target->node());
     character->SetDestination(StandOn(*target, /*apart=*/true), {this, &Collector::OnArrived});
 }
 
@@ -91,7 +92,10 @@ bool Collector::StandsAt(engine::Vec2 spot) const { return SomeoneStandsAt(spot,
 
 void Collector::StartNewJobIn(float seconds) { Invoke("StartNewJob", seconds, {this, &Collector::StartNewJob}); }
 
+// Where what it came for was taken on the way, by a tap, it goes on at once rather than wait there, where another of
+// the staff may have come to stand since it set out.
 void Collector::OnArrived() {
+    if (!heading || IsCollected(*heading)) return StartNewJob();
     collider2d->SetEnabled(true);
     StartNewJobIn(kPauseAtTarget);
 }

@@ -47,6 +47,8 @@ private:
     void OnArrived();
     void OnTriggerEnter(engine::Collider& other) override;
 
+    /// What it is on its way to take.
+    engine::Ref<engine::Node> heading;
     std::string_view tag;
     int seatedFlip;
     bool heedsCustomers;
