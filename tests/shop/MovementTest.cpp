@@ -11,6 +11,8 @@
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
 #include "shop/people/GuestQueue.h"
+#include "shop/people/PathAgent.h"
+#include "shop/people/Reach.h"
 #include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
 #include "shop/stations/Server.h"
@@ -667,6 +669,30 @@ TEST_F(MovementTest, OfTwoWhoWouldMeetHeadOnInAnArchOneStandsAsideWhileTheOtherC
             walkers[i]->node().Destroy();
         }
     }
+}
+
+// One who stands aside by an arch's mouth, though still bound far off, stays there until the arch is clear, so that
+// the staff who look for a spot to reach something from take it as one who stands there.
+TEST_F(MovementTest, OneWhoStandsAsideByAnArchCountsAsStandingThereForThoseWhoLookForASpot) {
+    NobodyElseComesIn();
+    constexpr float kStroll = 1.45f;
+    const std::vector<AbstractCharacter*> walkers =
+        StartWalking({{{-5.875f, 18.5f}, {-5.2f, 9}, kStroll}, {{-6.3f, 9.6f}, {-5.875f, 18.8f}, kStroll}});
+    // The floor learns where everyone is and how each goes at the start of a frame, so it sees a halt a frame late.
+    std::vector<int> stillFor(walkers.size());
+    int seen = 0;
+    for (int64_t frame = 0; frame < engine::FramesIn(30); ++frame) {
+        game.Frames(1);
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            const PathAgent& legs = *walkers[i]->navAgent;
+            stillFor[i] = legs.StandsAsideAt() && legs.Velocity() == Vec2{} ? stillFor[i] + 1 : 0;
+            if (stillFor[i] < 2) continue;
+            ++seen;
+            EXPECT_TRUE(SomeoneStandsAt(walkers[i]->node().Position(), *walkers[1 - i]->navAgent)) << frame;
+        }
+    }
+    EXPECT_GT(seen, 0);
+    for (AbstractCharacter* walker : walkers) walker->node().Destroy();
 }
 
 // One who stands aside by an arch's mouth keeps off a place beside it that someone walks up to, as the next in a queue

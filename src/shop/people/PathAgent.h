@@ -16,6 +16,9 @@ public:
     void StartNewPath(engine::Vec2 newDist);
     void Pause(bool paused) { isPaused = paused; }
     bool IsReachedEndofCurrentPath() const { return reachedEndofPath; }
+    /// Where it stands aside, or is stepping aside to, short of a narrow door for someone coming through, and so stays
+    /// until they are out, though its way goes on.
+    std::optional<engine::Vec2> StandsAsideAt() const { return givingWayAt ? std::optional(aside) : std::nullopt; }
 
     engine::Vec2 Velocity() const override { return desiredVelocity * speed * pace; }
     bool InTheWay() const override;

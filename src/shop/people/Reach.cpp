@@ -32,8 +32,13 @@ bool SomeoneStandsAt(engine::Vec2 spot, const engine::Walker& self) {
     bool stands = false;
     const engine::Box near = engine::Box::Around(spot, kShoulderRoom * 2.0f);
     engine::Navigation::Get().crowd.ForEachIn(near, self, [&](const engine::Passer& other) {
-        if (stands || other.velocity != engine::Vec2{} || !Crowds(spot, other.at)) return;
+        if (stands) return;
         const auto* legs = other.walker->node().Get<PathAgent>();
+        if (const auto aside = legs ? legs->StandsAsideAt() : std::nullopt) {
+            stands = Crowds(spot, *aside);
+            return;
+        }
+        if (other.velocity != engine::Vec2{} || !Crowds(spot, other.at)) return;
         stands = !legs || Crowds(other.at, legs->destination);
     });
     return stands;

@@ -43,12 +43,14 @@ void Collector::StartRest() {
     character->SetDestination(RestPosition, {this, [this] { SitDown(seatedFlip); }});
 }
 
-// It stops where its reach, which may lie ahead of its feet, covers the thing. Of the things that lie where another of
-// the staff, or a customer it heeds, stands or is going, it takes one only when nothing else lies about.
+// It stops where its reach, which may lie ahead of its feet, covers the thing. Of the things that it could reach only
+// from where someone stands, or where another of the staff or a customer it heeds is going, it takes one only when
+// nothing else lies about.
 void Collector::StartNewJob() {
     collider2d->SetEnabled(false);
-    const engine::Component* target =
-        FindNearest([&](const engine::Component& thing) { return !IsTaken(StandOn(thing), heedsCustomers); });
+    const engine::Component* target = FindNearest([&](const engine::Component& thing) {
+        return !IsTaken(StandOn(thing), heedsCustomers) && !StandsAt(StandOn(thing, /*apart=*/true));
+    });
     if (!target) target = FindNearest({});
     if (!target) return StartNewJobIn(kLookInterval);
     heading = engine::Ref(target->node());
