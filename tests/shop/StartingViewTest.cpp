@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -55,6 +56,18 @@ struct View {
 
 std::string Describe(const Box& box) {
     return fmt::format("({:.0f} {:.0f})-({:.0f} {:.0f})", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
+/// Each spot where one of the staff rests, stops on a round or makes a pitch, with the name of whose it is.
+void ForEachStaffSpot(const Node& staff, const std::function<void(const Node& spot, std::string_view whose)>& visit) {
+    constexpr std::string_view kRest = "Rest", kRound = "Round";
+    for (const Node* spot : staff.Children()) {
+        const std::string_view name = spot->Name();
+        if (name.ends_with(kRest)) visit(*spot, name.substr(0, name.size() - kRest.size()));
+        if (!name.ends_with(kRound)) continue;
+        for (const Node* stop : spot->Children()) visit(*stop, name.substr(0, name.size() - kRound.size()));
+    }
+    visit(staff.Require("Pitch"), "Publicist");
 }
 
 bool IsWithin(const Box& inner, const Box& outer) {
@@ -189,18 +202,10 @@ protected:
 
     /// Where each of the staff rests, stops on a round or works, with the pose that one has now.
     static void ExpectRestsClear(const std::string& when) {
-        constexpr std::string_view kRest = "Rest", kRound = "Round";
         const Node& staff = engine::World::Get().Scene().Require("Staff");
-        const auto expectClear = [&](const Node& spot, std::string_view whose) {
+        ForEachStaffSpot(staff, [&](const Node& spot, std::string_view whose) {
             ExpectClear(spot.Path(), PoseAt(staff.Require(whose), spot), when);
-        };
-        for (const Node* spot : staff.Children()) {
-            const std::string_view name = spot->Name();
-            if (name.ends_with(kRest)) expectClear(*spot, name.substr(0, name.size() - kRest.size()));
-            if (!name.ends_with(kRound)) continue;
-            for (const Node* stop : spot->Children()) expectClear(*stop, name.substr(0, name.size() - kRound.size()));
-        }
-        expectClear(staff.Require("Pitch"), "Publicist");
+        });
     }
 
     playtest::Driver game{Options()};
@@ -522,15 +527,7 @@ TEST_P(StandingPlaceTest, WhoeverStandsStillSomewhereIsSeenWholeClearOfTheHud) {
                     work == kWork.end() ? std::vector<std::string_view>{"daiji"}
                                         : std::vector<std::string_view>{"daiji", work->second});
     };
-    constexpr std::string_view kRest = "Rest", kRound = "Round";
-    const Node& staff = scene.Require("Staff");
-    for (const Node* spot : staff.Children()) {
-        const std::string_view name = spot->Name();
-        if (name.ends_with(kRest)) expectWorkerClear(*spot, name.substr(0, name.size() - kRest.size()));
-        if (!name.ends_with(kRound)) continue;
-        for (const Node* stop : spot->Children()) expectWorkerClear(*stop, name.substr(0, name.size() - kRound.size()));
-    }
-    expectWorkerClear(staff.Require("Pitch"), "Publicist");
+    ForEachStaffSpot(scene.Require("Staff"), expectWorkerClear);
 }
 
 // The cleaner sweeps wherever a piece of litter may lie, facing either way: all of her and her broom shows in the first
