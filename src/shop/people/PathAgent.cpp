@@ -12,10 +12,13 @@
 #include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Clock.h"
+#include "shop/people/Walking.h"
 
 using engine::Vec2;
 
 namespace {
+
+using namespace walking;
 
 /// How far ahead, in seconds, a walker foresees meeting someone.
 constexpr float kForesight = 1;
@@ -23,8 +26,6 @@ constexpr float kForesight = 1;
 constexpr float kTurns[] = {0, -0.3f, 0.3f, -0.6f, 0.6f, -0.9f, 0.9f, -1.2f, 1.2f};
 /// A walker may slow down to let someone pass. It stops only for a beat in a door, behind someone going its way.
 constexpr float kPaces[] = {1, 0.5f};
-/// The room kept from those who walk, as a share of the elbow room.
-constexpr float kMargin = 1.2f;
 /// The last stretch of a walk is walked straight, so that it ends on the goal.
 constexpr float kSettle = 0.6f;
 /// What it costs to meet someone in a second, to stay in someone for a second, and to turn a radian from the way
@@ -32,17 +33,13 @@ constexpr float kSettle = 0.6f;
 constexpr float kMeetingCost = 2, kOverlapCost = 3, kTurningCost = 0.1f, kOffPathCost = 0.5f, kSlowCost = 0.5f;
 /// How near a corner one who has stepped aside may leave it out.
 constexpr float kCornerCut = 0.8f;
-/// How many frames a walker goes on as it last chose, before it looks about again: nobody comes near that fast.
-constexpr int kFramesKept = 4;
 /// A walker heeds no more than this many of those near it.
 constexpr size_t kMostHeeded = 4;
 /// The pace of those who hurry out.
 constexpr float kHurry = 2;
-/// Far less than anyone can tell, and far more than rounding.
-constexpr float kHair = 1e-3f;
 /// A turn is taken only where the floor ahead, this far, is open a body's width, so that nobody steps aside into
 /// a nook, such as the gaps in front of the chairs.
-constexpr float kFooting = 0.3f, kBody = 0.4f;
+constexpr float kFooting = 0.3f;
 
 /// Of two who go one way through a door, the one behind keeps this far back in depth at half pace, so that its face
 /// shows over the other's head.
@@ -50,12 +47,6 @@ constexpr float kFileDepth = 0.5f;
 /// Closer behind than this in depth it waits a beat: more than the depth at which one stands in the other, by what the
 /// one behind walks in the frames between its looks.
 constexpr float kCloseBehind = 0.35f;
-
-/// Of two who walk one way close together, only the one behind gives way, so that they part even in a door, where
-/// neither can step aside: were both to slow down or step aside for each other, they would do it together. Someone
-/// within this cosine of a walker's heading goes its way, and walks behind it within the same cosine of straight
-/// behind.
-constexpr float kSameWay = 0.5f;
 
 /// Whether someone who goes at `velocity`, and from whom a walker heading `heading` is `apart`, walks its way behind
 /// it. Of two on one spot, the walker is ahead when it is `first`.
@@ -79,39 +70,6 @@ bool WalksAhead(Vec2 apart, Vec2 velocity, Vec2 heading, bool first) {
     const float onTheRight = glm::dot(apart, Vec2(heading.y, -heading.x));
     return onTheRight == 0 ? !first : onTheRight < 0;
 }
-
-bool HasRoom(const engine::NavGrid& grid, Vec2 at) {
-    return grid.IsWalkable(at) && grid.IsWalkable(at - Vec2(kBody, 0)) && grid.IsWalkable(at + Vec2(kBody, 0));
-}
-
-/// A door is too narrow for two to pass each other a shoulder apart and still keep clear of its frame: the floor ends
-/// within this on both sides, or it has no room for a body.
-constexpr float kDoorway = 1.5f;
-
-bool InADoor(const engine::NavGrid& grid, Vec2 at) {
-    return !HasRoom(grid, at) || (!grid.IsWalkable(at - Vec2(kDoorway, 0)) && !grid.IsWalkable(at + Vec2(kDoorway, 0)));
-}
-
-/// Of two who would meet head-on in a door too narrow for them to pass, one stands aside short of it, off its line,
-/// while the other comes through: it looks this far along its way for a door, and decides once the door's mouth is
-/// within `kDoorLook`. Doors are no longer than `kLongestDoor`; one at least `kNarrowDoor` wide is left to stepping
-/// aside, as the front door is.
-constexpr float kDoorLook = 1.5f, kFarLook = 5, kLongestDoor = 5, kNarrowDoor = 1;
-/// How finely the way ahead is looked along for a door, and a door across.
-constexpr float kDoorStep = 0.2f, kAcross = 0.125f;
-/// Where one stands aside: this far back from the mouth, and this far off the door's line, on the side away from where
-/// the one who comes through is bound.
-constexpr float kAsideBack[] = {0.5f, 1}, kAsideOut[] = {1.1f, 1.8f};
-/// How far from a spot aside anyone who could be going to stand there may be.
-constexpr float kFarthestStandingAside = kDoorLook + kAsideBack[1] + kAsideOut[1];
-/// Of two who stand one behind the other, the face of the one behind shows over the other's head this far back.
-constexpr float kFaceDepth = 0.45f;
-/// Whoever has come out is waited for until it is this far past the mouth, or off the door's line.
-constexpr float kComeOut = 0.8f;
-/// Nobody stands aside longer than this, even while more come through.
-constexpr double kLongestAside = 8;
-/// Of those short of the door's far mouth, only whoever is this near it is waited for.
-constexpr float kAboutToEnter = 0.8f;
 
 /// The cosine and sine of each of `kTurns`.
 const auto kTurnings = [] {
@@ -421,144 +379,6 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         }
     }
     return Straight(straight);
-}
-
-std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
-    // The way is looked along far ahead now and then, and not again until a door could lie within a look.
-    if (walkedSinceLook < doorlessFor) return std::nullopt;
-    const engine::NavGrid& grid = engine::Navigation::Get().Grid();
-    const auto doorless = [&](float far) {
-        doorlessFor = far - kDoorLook;
-        walkedSinceLook = 0;
-        return std::nullopt;
-    };
-    // Where the floor is a door too narrow for two to pass, and which way the door runs: up and down or across the
-    // floor, whatever the way's slant into it. A door as wide as the front door is left to stepping aside, as are the
-    // strips along a wall or by furniture, where a way leaves no room for a body on one side only.
-    const auto narrowDoor = [&](Vec2 point, Vec2 direction) -> std::optional<Vec2> {
-        if (!InADoor(grid, point)) return std::nullopt;
-        const Vec2 line = std::abs(direction.y) >= std::abs(direction.x) ? Vec2(0, std::copysign(1.f, direction.y))
-                                                                         : Vec2(std::copysign(1.f, direction.x), 0);
-        const Vec2 across(line.y, -line.x);
-        float wide = 0;
-        for (const float side : {-1.f, 1.f}) {
-            for (float out = kAcross; wide < kNarrowDoor && grid.IsWalkable(point + across * (side * out));
-                 out += kAcross) {
-                wide += kAcross;
-            }
-        }
-        return wide < kNarrowDoor ? std::optional(line) : std::nullopt;
-    };
-    float walked = 0, end = INFINITY;
-    std::optional<DoorAhead> door;
-    Vec2 at = position;
-    for (size_t next = currentWaypoint; next < path.size() && end == INFINITY; ++next) {
-        const Vec2 leg = path[next] - at;
-        const float length = engine::Length(leg);
-        if (length < kHair) continue;
-        const Vec2 direction = leg / length;
-        for (float along = std::min(kDoorStep, length);; along = std::min(along + kDoorStep, length)) {
-            const Vec2 point = at + direction * along;
-            if (!door) {
-                if (walked + along > kFarLook) return doorless(walked + along);
-                if (const std::optional<Vec2> line = narrowDoor(point, direction)) {
-                    if (walked + along > kDoorLook) return doorless(walked + along);
-                    door = DoorAhead{walked + along, 0, point, *line};
-                }
-            } else if (!narrowDoor(point, direction) || walked + along - door->mouth > kLongestDoor) {
-                end = walked + along;
-                break;
-            }
-            if (along == length) break;
-        }
-        walked += length;
-        at = path[next];
-    }
-    // A way that ends short of any door has none to look for.
-    if (!door) return doorless(INFINITY);
-    door->length = (end == INFINITY ? walked : end) - door->mouth;
-    doorlessFor = 0;
-    return door;
-}
-
-std::optional<Vec2> PathAgent::Oncoming(const DoorAhead& door) const {
-    const Vec2 across(door.heading.y, -door.heading.x), far = door.entry + door.heading * (door.length + kDoorLook);
-    const Vec2 near = door.entry - door.heading * kComeOut, side = glm::abs(across) * elbowRoom.x;
-    const engine::Box box{glm::min(near, far) - side, glm::max(near, far) + side};
-    std::optional<Vec2> bound;
-    engine::Navigation::Get().crowd.ForEachIn(box, *this, [&](const engine::Passer& other) {
-        if (bound || other.velocity == Vec2{}) return;
-        const Vec2 from = other.at - door.entry;
-        const float along = glm::dot(from, door.heading), towards = -glm::dot(other.velocity, door.heading);
-        if (std::abs(glm::dot(from, across)) >= elbowRoom.x || along < -kComeOut || along > door.length + kDoorLook) {
-            return;
-        }
-        if (towards <= 0 || towards * towards <= kSameWay * kSameWay * glm::dot(other.velocity, other.velocity)) return;
-        // Nor is anyone who goes to stand aside itself.
-        const auto* agent = dynamic_cast<const PathAgent*>(other.walker);
-        if (agent && agent->givingWayAt) return;
-        // Whoever is in the door comes through; of two still short of it, the one who would reach it later stands
-        // aside, and of two who would reach it together, the one made later.
-        const float theirs = (along - door.length) / towards, mine = door.mouth / speed;
-        if (along <= door.length || (along - door.length < kAboutToEnter &&
-                                     (theirs < mine || (theirs == mine && other.walker->MadeBefore(*this))))) {
-            bound = agent ? agent->destination : other.at + other.velocity;
-        }
-    });
-    return bound;
-}
-
-std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, Vec2 bound) const {
-    const engine::NavGrid& grid = engine::Navigation::Get().Grid();
-    // Two who stand aside keep clear of each other's faces.
-    const Vec2 across(door.heading.y, -door.heading.x), room{elbowRoom.x * kMargin, kFaceDepth};
-    // Away from where the one who comes through is bound, or else on the right.
-    const float first = glm::dot(bound - door.entry, across) > 0 ? -1.f : 1.f;
-    for (const float back : kAsideBack) {
-        for (const float out : kAsideOut) {
-            for (const float side : {first, -first}) {
-                const Vec2 spot = door.entry - door.heading * back + across * (side * out);
-                if (!HasRoom(grid, spot) || InADoor(grid, spot) || !grid.Sees(position, spot)) continue;
-                // Clear of whoever is there now, and of the spots where others stand aside or go to.
-                bool taken = false;
-                const Vec2 reach = room + kFarthestStandingAside;
-                engine::Navigation::Get().crowd.ForEachIn(
-                    {spot - reach, spot + reach}, *this, [&](const engine::Passer& other) {
-                        const auto* agent = dynamic_cast<const PathAgent*>(other.walker);
-                        const Vec2 apart = glm::abs(other.at - spot);
-                        // Those who stand a while, as in a queue, are given room to step out past it.
-                        const Vec2 kept = other.velocity == Vec2{} ? room * 2.f : room;
-                        taken = taken || (apart.x < kept.x && apart.y < kept.y);
-                        // The next in a queue walks up to its place and stands there.
-                        if (agent && !agent->reachedEndofPath) {
-                            const Vec2 goal = glm::abs(agent->destination - spot);
-                            taken = taken || (goal.x < room.x * 2 && goal.y < room.y * 2);
-                        }
-                        if (agent && agent->givingWayAt) {
-                            const Vec2 theirs = glm::abs(agent->aside - spot);
-                            taken = taken || (theirs.x < room.x && theirs.y < room.y);
-                        }
-                    });
-                if (!taken) return spot;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-PathAgent::Heading PathAgent::StandAside(Vec2 position) {
-    ++asideFor;
-    const bool there = engine::Distance(position, aside) < kHair;
-    const bool tooLong = asideFor > engine::FramesIn(kLongestAside);
-    if (!there && !tooLong) return {engine::Normalized(aside - position), 1};
-    // It looks about as often as a walker does, and goes on by a new way from where it stands.
-    if (tooLong || (asideFor % (kFramesKept + 1) == 0 && !Oncoming(*givingWayAt).has_value())) {
-        gaveWayAt = givingWayAt->entry;
-        givingWayAt.reset();
-        keptFor = 0;
-        StartNewPath(destination);
-    }
-    return Wait();
 }
 
 PathAgent::Heading PathAgent::Wait() {

@@ -1,0 +1,177 @@
+// How a walker stands aside short of a door too narrow for two, while someone comes through it the other way.
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <optional>
+
+#include "engine/floor/Navigation.h"
+#include "engine/time/Clock.h"
+#include "shop/people/PathAgent.h"
+#include "shop/people/Walking.h"
+
+using engine::Vec2;
+
+namespace {
+
+using namespace walking;
+
+/// Of two who would meet head-on in a door too narrow for them to pass, one stands aside short of it, off its line,
+/// while the other comes through: it looks as far as `kDoorLook` along its way for a door, and decides once the
+/// door's mouth is that near. Doors are no longer than `kLongestDoor`; one at least `kNarrowDoor` wide is left to
+/// stepping aside, as the front door is.
+constexpr float kFarLook = 5, kLongestDoor = 5, kNarrowDoor = 1;
+/// How finely a door is looked across for its width.
+constexpr float kAcross = 0.125f;
+/// Where one stands aside: this far back from the mouth, and this far off the door's line, on the side away from where
+/// the one who comes through is bound.
+constexpr float kAsideBack[] = {0.5f, 1}, kAsideOut[] = {1.1f, 1.8f};
+/// How far from a spot aside anyone who could be going to stand there may be.
+constexpr float kFarthestStandingAside = kDoorLook + kAsideBack[1] + kAsideOut[1];
+/// Of two who stand one behind the other, the face of the one behind shows over the other's head this far back.
+constexpr float kFaceDepth = 0.45f;
+/// Whoever has come out is waited for until it is this far past the mouth, or off the door's line.
+constexpr float kComeOut = 0.8f;
+/// Nobody stands aside longer than this, even while more come through.
+constexpr double kLongestAside = 8;
+/// Of those short of the door's far mouth, only whoever is this near it is waited for.
+constexpr float kAboutToEnter = 0.8f;
+
+}  // namespace
+
+std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
+    // The way is looked along far ahead now and then, and not again until a door could lie within a look.
+    if (walkedSinceLook < doorlessFor) return std::nullopt;
+    const engine::NavGrid& grid = engine::Navigation::Get().Grid();
+    const auto doorless = [&](float far) {
+        doorlessFor = far - kDoorLook;
+        walkedSinceLook = 0;
+        return std::nullopt;
+    };
+    // Where the floor is a door too narrow for two to pass, and which way the door runs: up and down or across the
+    // floor, whatever the way's slant into it. A door as wide as the front door is left to stepping aside, as are the
+    // strips along a wall or by furniture, where a way leaves no room for a body on one side only.
+    const auto narrowDoor = [&](Vec2 point, Vec2 direction) -> std::optional<Vec2> {
+        if (!InADoor(grid, point)) return std::nullopt;
+        const Vec2 line = std::abs(direction.y) >= std::abs(direction.x) ? Vec2(0, std::copysign(1.f, direction.y))
+                                                                         : Vec2(std::copysign(1.f, direction.x), 0);
+        const Vec2 across(line.y, -line.x);
+        float wide = 0;
+        for (const float side : {-1.f, 1.f}) {
+            for (float out = kAcross; wide < kNarrowDoor && grid.IsWalkable(point + across * (side * out));
+                 out += kAcross) {
+                wide += kAcross;
+            }
+        }
+        return wide < kNarrowDoor ? std::optional(line) : std::nullopt;
+    };
+    float walked = 0, end = INFINITY;
+    std::optional<DoorAhead> door;
+    Vec2 at = position;
+    for (size_t next = currentWaypoint; next < path.size() && end == INFINITY; ++next) {
+        const Vec2 leg = path[next] - at;
+        const float length = engine::Length(leg);
+        if (length < kHair) continue;
+        const Vec2 direction = leg / length;
+        for (float along = std::min(kDoorStep, length);; along = std::min(along + kDoorStep, length)) {
+            const Vec2 point = at + direction * along;
+            if (!door) {
+                if (walked + along > kFarLook) return doorless(walked + along);
+                if (const std::optional<Vec2> line = narrowDoor(point, direction)) {
+                    if (walked + along > kDoorLook) return doorless(walked + along);
+                    door = DoorAhead{walked + along, 0, point, *line};
+                }
+            } else if (!narrowDoor(point, direction) || walked + along - door->mouth > kLongestDoor) {
+                end = walked + along;
+                break;
+            }
+            if (along == length) break;
+        }
+        walked += length;
+        at = path[next];
+    }
+    // A way that ends short of any door has none to look for.
+    if (!door) return doorless(INFINITY);
+    door->length = (end == INFINITY ? walked : end) - door->mouth;
+    doorlessFor = 0;
+    return door;
+}
+
+std::optional<Vec2> PathAgent::Oncoming(const DoorAhead& door) const {
+    const Vec2 across(door.heading.y, -door.heading.x), far = door.entry + door.heading * (door.length + kDoorLook);
+    const Vec2 near = door.entry - door.heading * kComeOut, side = glm::abs(across) * elbowRoom.x;
+    const engine::Box box{glm::min(near, far) - side, glm::max(near, far) + side};
+    std::optional<Vec2> bound;
+    engine::Navigation::Get().crowd.ForEachIn(box, *this, [&](const engine::Passer& other) {
+        if (bound || other.velocity == Vec2{}) return;
+        const Vec2 from = other.at - door.entry;
+        const float along = glm::dot(from, door.heading), towards = -glm::dot(other.velocity, door.heading);
+        if (std::abs(glm::dot(from, across)) >= elbowRoom.x || along < -kComeOut || along > door.length + kDoorLook) {
+            return;
+        }
+        if (towards <= 0 || towards * towards <= kSameWay * kSameWay * glm::dot(other.velocity, other.velocity)) return;
+        // Nor is anyone who goes to stand aside itself.
+        const auto* agent = dynamic_cast<const PathAgent*>(other.walker);
+        if (agent && agent->givingWayAt) return;
+        // Whoever is in the door comes through; of two still short of it, the one who would reach it later stands
+        // aside, and of two who would reach it together, the one made later.
+        const float theirs = (along - door.length) / towards, mine = door.mouth / speed;
+        if (along <= door.length || (along - door.length < kAboutToEnter &&
+                                     (theirs < mine || (theirs == mine && other.walker->MadeBefore(*this))))) {
+            bound = agent ? agent->destination : other.at + other.velocity;
+        }
+    });
+    return bound;
+}
+
+std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, Vec2 bound) const {
+    const engine::NavGrid& grid = engine::Navigation::Get().Grid();
+    // Two who stand aside keep clear of each other's faces.
+    const Vec2 across(door.heading.y, -door.heading.x), room{elbowRoom.x * kMargin, kFaceDepth};
+    // Away from where the one who comes through is bound, or else on the right.
+    const float first = glm::dot(bound - door.entry, across) > 0 ? -1.f : 1.f;
+    for (const float back : kAsideBack) {
+        for (const float out : kAsideOut) {
+            for (const float side : {first, -first}) {
+                const Vec2 spot = door.entry - door.heading * back + across * (side * out);
+                if (!HasRoom(grid, spot) || InADoor(grid, spot) || !grid.Sees(position, spot)) continue;
+                // Clear of whoever is there now, and of the spots where others stand aside or go to.
+                bool taken = false;
+                const Vec2 reach = room + kFarthestStandingAside;
+                engine::Navigation::Get().crowd.ForEachIn(
+                    {spot - reach, spot + reach}, *this, [&](const engine::Passer& other) {
+                        const auto* agent = dynamic_cast<const PathAgent*>(other.walker);
+                        const Vec2 apart = glm::abs(other.at - spot);
+                        // Those who stand a while, as in a queue, are given room to step out past it.
+                        const Vec2 kept = other.velocity == Vec2{} ? room * 2.f : room;
+                        taken = taken || (apart.x < kept.x && apart.y < kept.y);
+                        // The next in a queue walks up to its place and stands there.
+                        if (agent && !agent->reachedEndofPath) {
+                            const Vec2 goal = glm::abs(agent->destination - spot);
+                            taken = taken || (goal.x < room.x * 2 && goal.y < room.y * 2);
+                        }
+                        if (agent && agent->givingWayAt) {
+                            const Vec2 theirs = glm::abs(agent->aside - spot);
+                            taken = taken || (theirs.x < room.x && theirs.y < room.y);
+                        }
+                    });
+                if (!taken) return spot;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+PathAgent::Heading PathAgent::StandAside(Vec2 position) {
+    ++asideFor;
+    const bool there = engine::Distance(position, aside) < kHair;
+    const bool tooLong = asideFor > engine::FramesIn(kLongestAside);
+    if (!there && !tooLong) return {engine::Normalized(aside - position), 1};
+    // It looks about as often as a walker does, and goes on by a new way from where it stands.
+    if (tooLong || (asideFor % (kFramesKept + 1) == 0 && !Oncoming(*givingWayAt).has_value())) {
+        gaveWayAt = givingWayAt->entry;
+        givingWayAt.reset();
+        keptFor = 0;
+        StartNewPath(destination);
+    }
+    return Wait();
+}
