@@ -54,11 +54,11 @@ TEST_F(NavigationTest, ASeatInsideFurnitureIsReachedFromItsNearestSide) {
     EXPECT_EQ(Grid().FindPath({4, 4}, {4, 1.2f}).size(), 1u);
 }
 
-/// Where a way from one side of a wall with two doors to the other crosses the wall.
-float DoorTaken(NavGrid& grid, Vec2 start, Vec2 goal, std::span<const Box> keepOff = {}) {
+/// Where a way from one side of a wall with two doors to the other crosses the wall, whose middle lies at `wall`.
+float DoorTaken(NavGrid& grid, Vec2 start, Vec2 goal, std::span<const Box> keepOff = {}, float wall = 5.25f) {
     Vec2 at = start;
     for (const Vec2 corner : grid.FindPath(start, goal, keepOff)) {
-        if ((at.y < 5.25f) != (corner.y < 5.25f)) return Lerp(at.x, corner.x, (5.25f - at.y) / (corner.y - at.y));
+        if ((at.y < wall) != (corner.y < wall)) return Lerp(at.x, corner.x, (wall - at.y) / (corner.y - at.y));
         at = corner;
     }
     return -1;
@@ -88,6 +88,18 @@ TEST(NavGridTest, TheWayGoesThroughTheNearerDoorThatIsFree) {
     for (const Case& c : cases) {
         EXPECT_NEAR(DoorTaken(grid, c.start, c.goal, c.keepOff), c.door, 0.5f) << c.start.x << " " << c.goal.x;
     }
+}
+
+// However far the search must go before it comes to the door that is free, it goes through that one.
+TEST(NavGridTest, TheFreeDoorAtTheEndOfALongWayIsFound) {
+    const Box floor{{0, 0}, {12, 10}};
+    // A corridor that winds up the floor to a wall with two doors.
+    const Box walls[] = {{{0, 2}, {11, 2.5f}}, {{1, 4}, {12, 4.5f}}, {{0, 6}, {11, 6.5f}},
+                         {{0, 8}, {2, 8.5f}},  {{3, 8}, {9, 8.5f}},  {{10, 8}, {12, 8.5f}}};
+    NavGrid grid({&floor, 1}, walls);
+    const Box leftDoor = Box::Around({2.5f, 8.25f}, {1, 1}), rightDoor = Box::Around({9.5f, 8.25f}, {1, 1});
+    EXPECT_NEAR(DoorTaken(grid, {1, 1}, {6, 9.5f}, {&leftDoor, 1}, 8.25f), 9.5f, 0.5f);
+    EXPECT_NEAR(DoorTaken(grid, {1, 1}, {6, 9.5f}, {&rightDoor, 1}, 8.25f), 2.5f, 0.5f);
 }
 
 // A cell is open by its middle, so the edge of an obstacle may cut an open cell: feet there would stand in it.

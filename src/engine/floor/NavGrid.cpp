@@ -36,6 +36,10 @@ constexpr auto kOpenSteps = [] {
 /// Three cells in a row, as three bits.
 int OpenOf(const uint8_t* cells) { return cells[0] | cells[1] << 1 | cells[2] << 2; }
 
+/// After this many visits a search with a goal asks whether the goal can be reached at all; most ways across the floor
+/// have been found by then.
+constexpr int kVisitsBeforeFlood = 250;
+
 /// A power of two: every that many points along a line are looked at first (see `Sees`).
 constexpr int kFirstStride = 8;
 
@@ -52,6 +56,7 @@ NavGrid::NavGrid(std::span<const Box> walkable, std::span<const Box> obstacles) 
     height_ = last.y + 2;
     open_.resize(static_cast<size_t>(width_) * height_);
     visits_.resize(open_.size());
+    flooded_.resize(open_.size());
 
     for (const Box& box : walkable) Fill(box, true);
     for (const Box& box : obstacles) Fill(box, false);
@@ -152,7 +157,7 @@ bool NavGrid::Explore(Cell start, std::optional<Cell> goal) {
     visits_[IndexOf(start)] = {search_, 0, -1};
     wait(start, IndexOf(start), 0);
     const int end = goal ? IndexOf(*goal) : -1;
-    while (waiting > 0) {
+    for (int visited = 0; waiting > 0;) {
         std::vector<Lead>& leads = leads_[lowest & (kRing - 1)];
         if (leads.empty()) {
             ++lowest;
@@ -164,6 +169,7 @@ bool NavGrid::Explore(Cell start, std::optional<Cell> goal) {
         const int index = lead.index;
         if (lead.cost > visits_[index].cost) continue;
         if (index == end) return true;
+        if (++visited == kVisitsBeforeFlood && goal && !MeetsSearch(end)) return false;
 
         // The border is shut, so the neighbours of an open cell all lie in the grid.
         const uint8_t* below = open_.data() + index - width_ - 1;
@@ -177,6 +183,33 @@ bool NavGrid::Explore(Cell start, std::optional<Cell> goal) {
             if (visit.search == search_ && visit.cost <= cost) continue;
             visit = {search_, cost, index};
             wait({lead.cell.x + step.dx, lead.cell.y + step.dy}, next, cost);
+        }
+    }
+    return false;
+}
+
+bool NavGrid::MeetsSearch(int goal) {
+    // A diagonal step needs both cells beside it open, so whatever can be reached can be reached in steps along the
+    // rows and columns alone. The border is shut, so every run of open cells and the rows beside it lie in the grid.
+    ++flood_;
+    seeds_.assign(1, goal);
+    while (!seeds_.empty()) {
+        const int seed = seeds_.back();
+        seeds_.pop_back();
+        if (flooded_[seed] == flood_) continue;
+        int first = seed, last = seed;
+        while (open_[first - 1]) --first;
+        while (open_[last + 1]) ++last;
+        for (int index = first; index <= last; ++index) {
+            if (visits_[index].search == search_) return true;
+            flooded_[index] = flood_;
+        }
+        // Each run of open cells in the rows below and above that touches this one, by its first cell there.
+        for (const int row : {-width_, width_}) {
+            for (int index = first + row; index <= last + row; ++index) {
+                const bool begins = index == first + row || !open_[index - 1];
+                if (open_[index] && begins && flooded_[index] != flood_) seeds_.push_back(index);
+            }
         }
     }
     return false;
