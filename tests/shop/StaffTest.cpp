@@ -299,6 +299,29 @@ TEST_F(StaffTest, TheWaiterTipsEveryMinuteEvenAtRest) {
     EXPECT_EQ(CoinThrower::Instance->FindRandomCoin()->Price, static_cast<int64_t>(FirstLevel(kWaiter).SkillVal1));
 }
 
+// Whoever is first on a stop of a round keeps it, whether they stand there already or are on their way.
+TEST_F(StaffTest, AWorkerOnARoundStopsAStepAsideOfWhoeverStandsOnTheStopOrIsGoingThere) {
+    const engine::Vec2 stop = Scene().Require("Staff/DirectorRound/1").Position();
+    IEmpolyee& director = Hire(kDirector, 600, 600);
+    const PathAgent& legs = director.node().Require<PathAgent>();
+    for (const engine::Vec2 from : {stop, stop + engine::Vec2{0, -3}}) {
+        SCOPED_TRACE(from == stop ? "standing there" : "on the way");
+        EmployeeManager::Instance->EmployeeRest(director);
+        director.node().SetPosition(Scene().Require("Staff/DirectorRest").Position());
+        Tourist& customer = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), from);
+        customer.character->SetDestination(stop);
+        game.Wait(0.2);
+
+        EmployeeManager::Instance->EmployeeWork(director);
+        EXPECT_FALSE(Crowds(legs.destination, stop)) << legs.destination.x << " " << legs.destination.y;
+        EXPECT_LT(engine::Distance(legs.destination, stop), 1.3f);
+        ASSERT_TRUE(
+            game.Until(20, [&] { return engine::Distance(director.node().Position(), legs.destination) < 0.05f; }));
+        EXPECT_FALSE(Crowds(director.node().Position(), customer.node().Position()));
+        customer.node().Destroy();
+    }
+}
+
 TEST_F(StaffTest, TheApprenticeConfirmsWaitingBubblesAndTheDirectorShortensHaircuts) {
     const auto isCutting = [] { return !Scene().GetAll<HaircutProgressbar>().empty(); };
     const auto timeNextHaircut = [&] {

@@ -5,15 +5,8 @@
 #include "engine/floor/Collider.h"
 #include "engine/floor/Navigation.h"
 #include "engine/scene/Fields.h"
-#include "shop/GameContext.h"
-#include "shop/guests/Tourist.h"
-#include "shop/guests/TouristsManager.h"
 #include "shop/people/AbstractCharacter.h"
-#include "shop/people/PathAgent.h"
 #include "shop/people/Reach.h"
-#include "shop/people/Room.h"
-#include "shop/staff/EmployeeManager.h"
-#include "shop/stations/HaircutServer.h"
 
 namespace {
 
@@ -60,37 +53,10 @@ void Collector::StartNewJob() {
 // Where furniture or, when it keeps apart, someone stands on the spot it means to take, it takes the nearest spot from
 // which the middle of its reach lies over the thing, as it will lie; where there is none, the nearest clear floor.
 engine::Vec2 Collector::StandOn(const engine::Component& thing, bool apart) const {
-    const auto isFree = [this](engine::Vec2 spot) {
-        return !StandsAt(spot) && !IsTaken(spot, /*customers=*/false) && !IsQueuedAt(spot);
-    };
+    const auto isFree = [this](engine::Vec2 spot) { return IsFreeToStay(spot, /*customers=*/false); };
     return SpotToReach(PlaceOf(thing) - collider2d->offset, collider2d->offset, thing.node().Get<engine::Collider>(),
                        LiesAt(thing), apart ? isFree : std::function<bool(engine::Vec2)>{});
 }
-
-bool Collector::IsTaken(engine::Vec2 spot, bool customers) const {
-    const auto goesTo = [spot](const AbstractCharacter& walker) { return Crowds(spot, walker.navAgent->destination); };
-    const bool byStaff =
-        std::ranges::any_of(EmployeeManager::Instance->employees, [&](const engine::Ref<IEmpolyee>& other) {
-            if (!other || other.Get() == this || !other->node().IsActive()) return false;
-            const auto* walker = other->node().Get<AbstractCharacter>();
-            return walker && goesTo(*walker);
-        });
-    // The stylists, who are no shift workers, go to their chairs and stroll when their customers let them.
-    const bool byStylist =
-        GameContext::ctx && GameContext::ctx->barberServer && HaircutServer::Main().IsStylistGoingTo(spot);
-    return byStaff || byStylist ||
-           (customers && std::ranges::any_of(*TouristsManager::Instance, [&](const auto& customer) {
-                return customer && goesTo(*customer->character);
-            }));
-}
-
-bool Collector::IsQueuedAt(engine::Vec2 spot) const {
-    return std::ranges::any_of(*TouristsManager::Instance, [spot](const auto& customer) {
-        return customer && customer->currentQueue && Crowds(spot, customer->character->navAgent->destination);
-    });
-}
-
-bool Collector::StandsAt(engine::Vec2 spot) const { return SomeoneStandsAt(spot, *character->navAgent); }
 
 void Collector::StartNewJobIn(float seconds) { Invoke("StartNewJob", seconds, {this, &Collector::StartNewJob}); }
 

@@ -37,12 +37,6 @@ private:
     /// Where it stands to take the thing: never inside furniture and, when it keeps `apart`, a shoulder from everyone
     /// wherever its reach allows.
     engine::Vec2 StandOn(const engine::Component& thing, bool apart = false) const;
-    /// Whether another of the staff, or a customer when it heeds `customers`, is on the way to `spot`.
-    bool IsTaken(engine::Vec2 spot, bool customers) const;
-    /// Whether anyone else stands within a shoulder of `spot` where it means to stay.
-    bool StandsAt(engine::Vec2 spot) const;
-    /// Whether a customer in a queue has its place, or is on the way to one, within a shoulder of `spot`.
-    bool IsQueuedAt(engine::Vec2 spot) const;
     void StartNewJobIn(float seconds);
     void OnArrived();
     void OnTriggerEnter(engine::Collider& other) override;

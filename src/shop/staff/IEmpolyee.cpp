@@ -1,11 +1,21 @@
 #include "shop/staff/IEmpolyee.h"
 
+#include <algorithm>
+
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
 #include "engine/scene/Fields.h"
 #include "shell/speech/DialogManager.h"
+#include "shop/GameContext.h"
 #include "shop/effects/SpineEffect.h"
+#include "shop/guests/Tourist.h"
+#include "shop/guests/TouristsManager.h"
 #include "shop/people/AbstractCharacter.h"
+#include "shop/people/PathAgent.h"
+#include "shop/people/Reach.h"
+#include "shop/people/Room.h"
+#include "shop/staff/EmployeeManager.h"
+#include "shop/stations/HaircutServer.h"
 
 using namespace Varnik;
 
@@ -49,6 +59,31 @@ void IEmpolyee::BreakPose() {
 }
 
 void IEmpolyee::SitDown(int flip) { character->avatar->Pose(flip, SpineCharacter::sitDown, SpineCharacter::sit); }
+
+bool IEmpolyee::IsTaken(engine::Vec2 spot, bool customers) const {
+    const auto goesTo = [spot](const AbstractCharacter& walker) { return Crowds(spot, walker.navAgent->destination); };
+    const bool byStaff =
+        std::ranges::any_of(EmployeeManager::Instance->employees, [&](const engine::Ref<IEmpolyee>& other) {
+            if (!other || other.Get() == this || !other->node().IsActive()) return false;
+            const auto* walker = other->node().Get<AbstractCharacter>();
+            return walker && goesTo(*walker);
+        });
+    // The stylists, who are no shift workers, go to their chairs and stroll when their customers let them.
+    const bool byStylist =
+        GameContext::ctx && GameContext::ctx->barberServer && HaircutServer::Main().IsStylistGoingTo(spot);
+    return byStaff || byStylist ||
+           (customers && std::ranges::any_of(*TouristsManager::Instance, [&](const auto& customer) {
+                return customer && goesTo(*customer->character);
+            }));
+}
+
+bool IEmpolyee::IsQueuedAt(engine::Vec2 spot) const {
+    return std::ranges::any_of(*TouristsManager::Instance, [spot](const auto& customer) {
+        return customer && customer->currentQueue && Crowds(spot, customer->character->navAgent->destination);
+    });
+}
+
+bool IEmpolyee::StandsAt(engine::Vec2 spot) const { return SomeoneStandsAt(spot, *character->navAgent); }
 
 void IEmpolyee::StopTalking() {
     StopRoutine(restDialogRoutine);

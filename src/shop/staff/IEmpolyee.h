@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 class AbstractCharacter;
@@ -26,6 +27,18 @@ protected:
     /// Gets up and moves again. What a pose was to do at its end is dropped.
     void BreakPose();
     void SitDown(int flip);
+
+    /// Whether another of the staff, a stylist, or a customer when it heeds `customers`, is on the way to `spot`.
+    bool IsTaken(engine::Vec2 spot, bool customers) const;
+    /// Whether anyone else stands within a shoulder of `spot` where it means to stay.
+    bool StandsAt(engine::Vec2 spot) const;
+    /// Whether a customer in a queue has its place, or is on the way to one, within a shoulder of `spot`.
+    bool IsQueuedAt(engine::Vec2 spot) const;
+    /// Whether it can stay on `spot` without standing in anyone: nobody stands there, and none of the others above
+    /// is going there.
+    bool IsFreeToStay(engine::Vec2 spot, bool customers) const {
+        return !StandsAt(spot) && !IsTaken(spot, customers) && !IsQueuedAt(spot);
+    }
 
     engine::Ref<AbstractCharacter> character;
     engine::Vec2 RestPosition{};

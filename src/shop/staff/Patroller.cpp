@@ -1,7 +1,16 @@
 #include "shop/staff/Patroller.h"
 
+#include "engine/floor/Navigation.h"
 #include "engine/scene/Fields.h"
 #include "shop/people/AbstractCharacter.h"
+#include "shop/people/Room.h"
+
+namespace {
+
+/// How far from a way point, sideways and in depth, one stops who finds someone there.
+constexpr engine::Vec2 kAside = kShoulderRoom * 1.5f;
+
+}  // namespace
 
 void Patroller::Describe(engine::Fields& fields) {
     IEmpolyee::Describe(fields);
@@ -12,7 +21,16 @@ void Patroller::Describe(engine::Fields& fields) {
 void Patroller::StartWork() {
     IEmpolyee::StartWork();
     BreakPose();
-    character->SetDestination(patrol.Current(), {this, &Patroller::OnWayPointReached});
+    character->SetDestination(StopFor(patrol.Current()), {this, &Patroller::OnWayPointReached});
+}
+
+// Whoever came first keeps the spot: the cashier at a coin there, a customer, or another of the staff. Where no spot
+// a step aside is clear, it goes to the way point after all.
+engine::Vec2 Patroller::StopFor(engine::Vec2 wayPoint) const {
+    const auto isFree = [this](engine::Vec2 spot) { return IsFreeToStay(spot, /*customers=*/true); };
+    if (isFree(wayPoint)) return wayPoint;
+    const engine::Box aside = engine::Box::Around(wayPoint, kAside * 2.0f);
+    return engine::Navigation::Get().Grid().NearestClear(wayPoint, aside, isFree).value_or(wayPoint);
 }
 
 void Patroller::StartRest() {

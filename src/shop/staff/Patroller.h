@@ -3,7 +3,8 @@
 #include "shop/people/Patrol.h"
 #include "shop/staff/IEmpolyee.h"
 
-/// Staff who walk a round of way points. Every leg of it is a `StartWork` of its own.
+/// Staff who walk a round of way points. Every leg of it is a `StartWork` of its own. Where someone stands on a way
+/// point, or is going there, they stop a step aside.
 class Patroller : public IEmpolyee {
 public:
     void StartWork() override;
@@ -20,4 +21,9 @@ protected:
     void ShowOff(std::string_view clip);
 
     Patrol patrol;
+
+private:
+    /// Where it stops for the way point at `wayPoint`: there, or the nearest clear floor a step aside where nobody
+    /// stands or is going.
+    engine::Vec2 StopFor(engine::Vec2 wayPoint) const;
 };
