@@ -22,6 +22,8 @@ enum class Shop { Full, Finished };
 struct Watch {
     const char* size;
     Shop shop;
+    /// Other chance than the driver's own, where it once showed a fault.
+    const char* seed = nullptr;
 };
 
 constexpr double kMinutes = 10, kSecondsApart = 5, kLookEvery = 0.5;
@@ -36,7 +38,9 @@ std::string Where(const playtest::Sighting& person) {
 class CrowdingTest : public testing::TestWithParam<Watch> {
 protected:
     static playtest::DriverOptions Options() {
-        auto options = playtest::DriverOptions::Parse({"--size", GetParam().size});
+        std::vector<std::string> arguments{"--size", GetParam().size};
+        if (GetParam().seed) arguments.insert(arguments.end(), {"--seed", GetParam().seed});
+        auto options = playtest::DriverOptions::Parse(arguments);
         // Everyone has been met, so that no introduction takes the view away.
         options.prefs = {{"GUIDE", BeanManager::kFinishedGuideStep},
                          {"Customer", EveryCustomerMet(true, true)},
@@ -98,13 +102,20 @@ TEST_P(CrowdingTest, NoTwoWorkersShareASpotAndNobodyHidesASeatedCustomer) {
 std::string Describe(const testing::TestParamInfo<Watch>& info) {
     std::string size = info.param.size;
     size.replace(size.find('x'), 1, "By");
-    return (info.param.shop == Shop::Full ? "FullShop" : "FinishedShop") + size;
+    const std::string seed = info.param.seed ? std::string("Seed") + info.param.seed : "";
+    return (info.param.shop == Shop::Full ? "FullShop" : "FinishedShop") + size + seed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CrowdingTest,
                          testing::Values(Watch{"720x1280", Shop::Full}, Watch{"720x1680", Shop::Full},
                                          Watch{"960x1280", Shop::Full}, Watch{"720x1280", Shop::Finished},
-                                         Watch{"720x1680", Shop::Finished}, Watch{"960x1280", Shop::Finished}),
+                                         Watch{"720x1680", Shop::Finished}, Watch{"960x1280", Shop::Finished},
+                                         // The cashier bound for a stop of the director's round as he set out for
+                                         // it; the waiter through the cleaner at the door litter; a stylist strolling
+                                         // onto the cashier's spot at a coin.
+                                         Watch{"720x1280", Shop::Finished, "3"},
+                                         Watch{"720x1280", Shop::Finished, "24"},
+                                         Watch{"960x1280", Shop::Finished, "5"}),
                          Describe);
 
 }  // namespace

@@ -244,6 +244,26 @@ TEST_F(MovementTest, SixStylistsStrollingAtOnceEachFindRoomInTheirCorners) {
     }
 }
 
+// Four who stroll keep two shoulders apart, so that none stands right behind another in one file, and six still find a
+// shoulder of room.
+TEST_F(MovementTest, StylistsStrollingAtOnceSpreadOutAsFarAsTheirCornersAllow) {
+    std::vector<engine::Ref<WatchArea>> corners;
+    for (WatchArea* corner : Scene().Require("Haircuts").GetAll<WatchArea>()) corners.emplace_back(*corner);
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<Vec2> taken;
+        for (int stylist = 0; stylist < 6; ++stylist) {
+            const Vec2 place = WatchArea::RoomiestPosIn(corners, taken);
+            EXPECT_TRUE(std::ranges::any_of(corners, [&](const auto& area) { return area->Bounds().Contains(place); }));
+            const float wanted = stylist < 4 ? 2 - 1e-4f : 1 - 1e-4f;
+            for (const Vec2 other : taken) {
+                EXPECT_GE(RoomBetween(place, other), wanted) << "stylist " << stylist << " at " << place.x << " "
+                                                             << place.y << " and " << other.x << " " << other.y;
+            }
+            taken.push_back(place);
+        }
+    }
+}
+
 TEST_F(MovementTest, ASpotClearOfTheOthersIsFoundWhereOnlyASliverOfTheAreaIsLeft) {
     const WatchArea& beside = Scene().Require<WatchArea>("Shelf/Beside");
     const engine::Box box = beside.Bounds();

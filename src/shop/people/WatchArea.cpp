@@ -114,3 +114,23 @@ engine::Vec2 WatchArea::RandomPosClearOf(std::span<const engine::Ref<WatchArea>>
 engine::Vec2 WatchArea::RandomPosClearOf(std::span<const engine::Vec2> taken) const {
     return DrawClearOf([this] { return RandomPos(); }, std::span(&worldBox, 1), taken);
 }
+
+// Points of the same room are as likely as one another, so that the first to come has the whole of the areas.
+engine::Vec2 WatchArea::RoomiestPosIn(std::span<const engine::Ref<WatchArea>> areas,
+                                      std::span<const engine::Vec2> taken) {
+    std::vector<engine::Vec2> roomiest;
+    float most = 1;
+    for (const auto& area : areas) {
+        const engine::Box& box = area->Bounds();
+        const float x = box.Center().x;
+        for (float y = box.min.y; y <= box.max.y + kRowStep / 2; y += kShoulderRoom.y) {
+            const engine::Vec2 point{x, std::min(y, box.max.y)};
+            const float room = RoomAt(point, taken);
+            if (room < most) continue;
+            if (room > most) roomiest.clear(), most = room;
+            roomiest.push_back(point);
+        }
+    }
+    if (roomiest.empty()) return RandomPosClearOf(areas, taken);
+    return roomiest[Random::Index(roomiest.size())];
+}

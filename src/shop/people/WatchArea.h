@@ -20,6 +20,11 @@ public:
     /// room of a few drawn.
     static engine::Vec2 RandomPosClearOf(std::span<const engine::Ref<WatchArea>> areas,
                                          std::span<const engine::Vec2> taken);
+    /// Of the points down the middle of the areas, a step in depth apart, one with the most room from each of
+    /// `taken`, so that a few spread out as far as they can and as many as the points still stand a shoulder apart.
+    /// Where none has a shoulder of room, the same as `RandomPosClearOf`.
+    static engine::Vec2 RoomiestPosIn(std::span<const engine::Ref<WatchArea>> areas,
+                                      std::span<const engine::Vec2> taken);
 
 private:
     void Awake() override;

@@ -249,7 +249,15 @@ engine::Vec2 HaircutServer::StrollPlaceFor(const EmployeeHairstylist& stylist) c
     for (const auto& [id, other] : workTables) {
         if (other && other.Get() != &stylist) taken.push_back(other->character->navAgent->destination);
     }
-    return WatchArea::RandomPosClearOf(hairstylistWanderAreas, taken);
+    // The shift workers too, as the cashier at a coin in front of the corner.
+    if (EmployeeManager::Instance) {
+        for (const auto& worker : EmployeeManager::Instance->employees) {
+            const auto* walker =
+                worker && worker->node().IsActive() ? worker->node().Get<AbstractCharacter>() : nullptr;
+            if (walker) taken.push_back(walker->navAgent->destination);
+        }
+    }
+    return WatchArea::RoomiestPosIn(hairstylistWanderAreas, taken);
 }
 
 void HaircutServer::HairstylistWander(Service& chair, engine::Vec2 dest) {

@@ -58,7 +58,8 @@ private:
     engine::Action GetCompleteServiceFunc(const Haircut& cut);
     engine::Action GetFinishSessionFunc(const Haircut& cut);
     void HairstylistWander(Service& chair, engine::Vec2 dest);
-    /// Somewhere to stroll to, clear of where the other stylists stand or are going.
+    /// Somewhere to stroll to, as far as the corners allow from where the other stylists and the shift workers stand
+    /// or are going.
     engine::Vec2 StrollPlaceFor(const EmployeeHairstylist& stylist) const;
 
     engine::Routine LetIdleStylistsChat();
