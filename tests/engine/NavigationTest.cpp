@@ -24,8 +24,7 @@ TEST_F(NavigationTest, PathsStayOnTheFloorAndEndOnTheGoal) {
         while (!Grid().IsWalkable(point));
         return point;
     };
-    // A line may graze a corner by a fraction of a cell.
-    const Box wall{{0, 5.06f}, {7.94f, 5.44f}}, table{{3.06f, 1.06f}, {4.94f, 2.94f}};
+    const Box wall{{0, 5}, {8, 5.5f}}, table{{3, 1}, {5, 3}};
     for (int walk = 0; walk < 200; ++walk) {
         Vec2 at = anywhere();
         const Vec2 goal = anywhere();
@@ -127,6 +126,35 @@ TEST(NavGridTest, ClearFloorEndsAtTheVeryEdgeOfAnObstacle) {
     // Where something else rules a point out, as someone standing there may; of equally near ones, the lowest.
     const auto apart = [](Vec2 at) { return Distance(at, {3, 3}) > 0.5f; };
     EXPECT_EQ(grid.NearestClear({3, 3}, floor, apart), Vec2(2.625f, 2.625f));
+}
+
+// A bench whose edges fall inside cells, as most furniture's do: the cells along them are open by their middles, yet
+// no way, nor any look along the floor, takes feet over the bench's edge.
+TEST(NavGridTest, NoWayCutsAcrossTheEdgeOfFurnitureThatEndsInsideACell) {
+    const Box floor{{0, 0}, {8, 4}}, bench{{2.05f, 1.1f}, {5.95f, 2.6f}};
+    NavGrid grid({&floor, 1}, {&bench, 1});
+    ASSERT_TRUE(grid.IsWalkable({3, 2.55f}));
+    struct Case {
+        Vec2 from, to;
+    };
+    // Along the bench's back, over its corners and past its ends.
+    const Case cases[] = {{{1, 2.7f}, {7, 2.7f}}, {{1.5f, 0.5f}, {6.5f, 3.5f}}, {{1.9f, 0.5f}, {6.1f, 2.9f}},
+                          {{7, 0.9f}, {1, 3}},    {{1, 1.6f}, {7, 2.8f}},       {{2.5f, 3.9f}, {5.5f, 0.2f}}};
+    for (const Case& c : cases) {
+        Vec2 at = c.from;
+        for (const Vec2 corner : grid.FindPath(c.from, c.to)) {
+            for (float t = 0; t <= 1; t += 0.005f) {
+                ASSERT_FALSE(bench.Contains(Lerp(at, corner, t)))
+                    << c.from.x << " " << c.from.y << " to " << c.to.x << " " << c.to.y << " by " << corner.x << " "
+                    << corner.y;
+            }
+            at = corner;
+        }
+    }
+    EXPECT_FALSE(grid.Sees({2, 2.65f}, {6, 2.55f}));
+    // A way from a seat inside the bench still leaves it, and one along its back that keeps clear is seen.
+    EXPECT_TRUE(grid.Sees({3, 2.55f}, {3, 3.5f}));
+    EXPECT_TRUE(grid.Sees({1, 2.7f}, {7, 2.7f}));
 }
 
 TEST_F(NavigationTest, AnswersComeInTheNextFrameInTheOrderAsked) {

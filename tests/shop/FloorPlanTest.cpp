@@ -163,6 +163,26 @@ TEST_F(FloorPlanTest, NoPlaceLiesInFurnitureOrWhereLitterLiesOrStylistsStroll) {
     }
 }
 
+// People walk to any point of an area and stand there, and litter lands anywhere in its areas a hop aside: a point in
+// furniture, whose footprint the path finder lets a goal lie in, puts a customer or a piece of litter inside it.
+TEST_F(FloorPlanTest, NoAreaWherePeopleStopOrLitterLandsReachesIntoFurniture) {
+    std::vector<std::pair<std::string, engine::Box>> boxes;
+    for (const WatchArea* area : Scene().GetAll<WatchArea>()) boxes.emplace_back(area->node().Path(), area->Bounds());
+    for (const auto& area : GarbageManager::Instance->garbageAreas) {
+        const engine::Box lands{area->Bounds().min + GarbageManager::kHop, area->Bounds().max + GarbageManager::kHop};
+        boxes.emplace_back(area->node().Path() + "'s litter", lands);
+    }
+    ASSERT_GT(boxes.size(), 4u);
+    for (const engine::Obstacle* furniture : Scene().GetAll<engine::Obstacle>()) {
+        const engine::Box footprint = furniture->Bounds();
+        for (const auto& [name, box] : boxes) {
+            EXPECT_FALSE(box.Overlaps(footprint))
+                << name << " (" << box.min.x << " " << box.min.y << " to " << box.max.x << " " << box.max.y << ") in "
+                << furniture->node().Path();
+        }
+    }
+}
+
 /// The way a walker is given from `from` to `to`: it keeps out of the aisles that neither end lies in.
 std::vector<Vec2> WayBetween(engine::Node& scene, Vec2 from, Vec2 to) {
     std::vector<engine::Box> keepOff;

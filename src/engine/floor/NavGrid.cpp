@@ -42,6 +42,26 @@ constexpr int kVisitsBeforeFlood = 250;
 
 /// A power of two: every that many points along a line are looked at first (see `Sees`).
 constexpr int kFirstStride = 8;
+/// How far apart the points are that `Sees` looks at along a line.
+constexpr float kLookStep = NavGrid::kCellSize / 3;
+
+/// Whether the line from `a` to `b` meets the box, its edges included.
+bool Meets(Vec2 a, Vec2 b, const Box& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float along = b[axis] - a[axis];
+        if (along == 0) {
+            if (a[axis] < box.min[axis] || a[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float near = (box.min[axis] - a[axis]) / along, far = (box.max[axis] - a[axis]) / along;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -61,6 +81,16 @@ NavGrid::NavGrid(std::span<const Box> walkable, std::span<const Box> obstacles) 
     for (const Box& box : walkable) Fill(box, true);
     for (const Box& box : obstacles) Fill(box, false);
     obstacles_.assign(obstacles.begin(), obstacles.end());
+
+    nearObstacle_.resize(open_.size());
+    constexpr Vec2 kReach{kLookStep, kLookStep};
+    for (const Box& box : obstacles) {
+        const Cell first = CellAt(box.min - kReach), last = CellAt(box.max + kReach);
+        for (int y = std::max(first.y, 0); y <= std::min(last.y, height_ - 1); ++y) {
+            for (int x = std::max(first.x, 0); x <= std::min(last.x, width_ - 1); ++x)
+                nearObstacle_[IndexOf({x, y})] = 1;
+        }
+    }
 }
 
 void NavGrid::Fill(const Box& box, bool open) {
@@ -117,15 +147,29 @@ std::optional<Vec2> NavGrid::NearestClear(Vec2 point, const Box& within,
 }
 
 bool NavGrid::Sees(Vec2 from, Vec2 to) const {
-    const int steps = static_cast<int>(Distance(from, to) / (kCellSize / 3)) + 1;
+    const int steps = static_cast<int>(Distance(from, to) / kLookStep) + 1;
+    // The cells say only whether their middles are clear: where the line passes near furniture, whose edge may run
+    // through a cell, it is held against the furniture itself.
+    bool nearObstacle = IsNearObstacle(CellAt(from)) || IsNearObstacle(CellAt(to));
     // The points along the line are looked at sparsely first, then in between, for a line that is blocked is mostly
     // blocked for several points in a row: most lines asked about are, and are then answered after a few looks.
     for (int stride = kFirstStride; stride > 0; stride /= 2) {
         for (int step = stride; step < steps; step += stride == kFirstStride ? stride : 2 * stride) {
-            if (!IsWalkable(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)))) return false;
+            const Cell cell = CellAt(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+            if (!IsOpen(cell)) return false;
+            nearObstacle = nearObstacle || nearObstacle_[IndexOf(cell)];
         }
     }
-    return true;
+    return !nearObstacle || !CrossesObstacle(from, to);
+}
+
+bool NavGrid::CrossesObstacle(Vec2 from, Vec2 to) const {
+    const Box line{glm::min(from, to), glm::max(from, to)};
+    return std::ranges::any_of(obstacles_, [&](const Box& box) {
+        const bool apart =
+            line.max.x < box.min.x || box.max.x < line.min.x || line.max.y < box.min.y || box.max.y < line.min.y;
+        return !apart && !box.Contains(from) && !box.Contains(to) && Meets(from, to, box);
+    });
 }
 
 int NavGrid::Remaining(Cell at, int index, Cell goal, const Costs& there) const {

@@ -28,7 +28,8 @@ public:
     /// Of `point` and the middles of the open cells, the nearest to `point` that is clear, lies in `within` and is
     /// taken by `accept`, where one is given.
     std::optional<Vec2> NearestClear(Vec2 point, const Box& within, const std::function<bool(Vec2)>& accept = {}) const;
-    /// Whether the floor can be walked on all the way from one point to the other.
+    /// Whether the floor can be walked on all the way from one point to the other, clear of every obstacle that
+    /// neither end lies in, to the very edge of its box.
     bool Sees(Vec2 from, Vec2 to) const;
 
     /// The corners of a short way round the obstacles. It is never empty and ends on `goal` itself: either end may
@@ -72,6 +73,11 @@ private:
     int IndexOf(Cell cell) const { return cell.y * width_ + cell.x; }
     Cell CellOf(int index) const { return {index % width_, index / width_}; }
     bool IsOpen(Cell c) const { return c.x >= 0 && c.y >= 0 && c.x < width_ && c.y < height_ && open_[IndexOf(c)]; }
+    bool IsNearObstacle(Cell c) const {
+        return c.x >= 0 && c.y >= 0 && c.x < width_ && c.y < height_ && nearObstacle_[IndexOf(c)];
+    }
+    /// Whether the line between the points meets an obstacle that neither of them lies in.
+    bool CrossesObstacle(Vec2 from, Vec2 to) const;
 
     void Fill(const Box& box, bool open);
     /// Closes the open cells in the boxes until `Reopen`.
@@ -99,6 +105,9 @@ private:
     Vec2 origin_{};
     int width_ = 0, height_ = 0;  // With a shut border a cell wide, so that every open cell has all its neighbours.
     std::vector<uint8_t> open_;
+    /// Of each cell, whether an obstacle's box reaches into it or within a third of a cell of it: a look along the
+    /// floor by cells, a third of a cell apart, that passes over none of these crosses no obstacle.
+    std::vector<uint8_t> nearObstacle_;
     std::vector<Box> obstacles_;
     std::vector<int> closed_;
     std::vector<Costs> landmarks_;  // Of each cell, once a way has been asked for.

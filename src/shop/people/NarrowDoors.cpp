@@ -133,7 +133,8 @@ std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, V
         for (const float out : kAsideOut) {
             for (const float side : {first, -first}) {
                 const Vec2 spot = door.entry - door.heading * back + across * (side * out);
-                if (!HasRoom(grid, spot) || InADoor(grid, spot) || !grid.Sees(position, spot)) continue;
+                if (!HasRoom(grid, spot) || grid.InObstacle(spot) || InADoor(grid, spot) || !grid.Sees(position, spot))
+                    continue;
                 // Clear of whoever is there now, and of the spots where others stand aside or go to.
                 bool taken = false;
                 const Vec2 reach = room + kFarthestStandingAside;

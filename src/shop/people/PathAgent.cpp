@@ -364,7 +364,9 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         const Vec2 direction = Turned(straight, kTurnings[choice.turning]), ahead = position + direction * kFooting;
         Floor& there = floor[choice.turning];
         if (there == Floor::Unseen) {
-            there = HasRoom(grid, ahead) && grid.Sees(ahead, waypoint) ? Floor::Open : Floor::Closed;
+            // Furniture's edge may run through open floor, so the step is held against the furniture too.
+            const bool clear = HasRoom(grid, ahead) && !grid.InObstacle(ahead) && grid.Sees(position, ahead);
+            there = clear && grid.Sees(ahead, waypoint) ? Floor::Open : Floor::Closed;
         }
         if (there == Floor::Open) {
             turning = choice.turning;
