@@ -260,6 +260,31 @@ TEST_F(ShellTest, ABubbleLiesOverTheDropsMarkersAndRisingAmountsOfTheFloorWhileT
     EXPECT_TRUE(IsPartOf(*tapped, bang.Parent())) << tapped->Path();
 }
 
+// The coins fly over the HUD to their counter, but a bubble is read: on their way they pass behind its words.
+TEST_F(ShellTest, CoinsFlyingToTheirCounterPassBehindABubble) {
+    const engine::Box screen = engine::Screen::Canvas();
+    auto& guest = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
+    guest.node().SetPosition(engine::Camera::Main->ToFloor({screen.Center().x, screen.min.y + screen.Size().y * 0.7f}));
+    DialogManager::Instance->Create(guest.node(), "What'll it be today?", 4);
+    game.Wait(0.5);
+    CoinThrower::Instance->CollectDirectFromObject(9'100, guest.node());
+
+    const engine::Node& bubble = RequireTarget("@DialogBox/Body");
+    int behind = 0, seen = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        game.Frames(1);
+        const engine::Box words = bubble.Require<engine::Rect>().CanvasBox();
+        for (const engine::Node* coin : FindTargets("@IconFlyControl")) {
+            const auto& icon = coin->Require<engine::Image>();
+            const bool onWords = icon.rect().CanvasBox().Overlaps(words);
+            (onWords ? behind : seen) += 1;
+            EXPECT_EQ(icon.Alpha(), onWords ? 0 : 1) << "frame " << frame;
+        }
+    }
+    ASSERT_GT(behind, 0);
+    EXPECT_GT(seen, behind);
+}
+
 /// The boxes of the matches that have faded in, none of which may lie over another by more than `rim`.
 static std::vector<engine::Box> ExpectSeenApart(const std::string& target, float rim) {
     std::vector<engine::Box> seen;

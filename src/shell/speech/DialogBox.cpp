@@ -11,6 +11,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/WidgetGroup.h"
 #include "shell/speech/DialogManager.h"
 #include "shell/widgets/Multilingual.h"
 
@@ -108,6 +109,11 @@ void DialogBox::TakePlace(std::span<const Box> taken, std::vector<Outline>& said
     tail->SetLocalPosition({std::clamp(-shift.x, -lean, lean), tail->LocalPosition().y});
     said.push_back(place);
     fader.Show(node(), true);
+}
+
+bool DialogBox::Covers(const Box& box) const {
+    return engine::WidgetGroup::Of(const_cast<engine::Node&>(node())).Alpha() > 0 &&
+           body->Require<engine::Rect>().CanvasBox().Overlaps(box);
 }
 
 void DialogBox::LateUpdate() {

@@ -28,6 +28,8 @@ public:
     /// What of the canvas the words may cover in any of the places that `TakePlace` tries; nothing when none is on
     /// the screen.
     std::optional<engine::Box> Reach() const;
+    /// Whether any of the bubble shows over the canvas box, in pixels.
+    bool Covers(const engine::Box& box) const;
 
     engine::Ref<engine::Node> follow;
 

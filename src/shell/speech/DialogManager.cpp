@@ -113,6 +113,10 @@ void DialogManager::Create(engine::Node& speaker, const std::string& content, fl
     aliveDialogBox.emplace_back(box);
 }
 
+bool DialogManager::CoversWithBubble(const engine::Box& box) const {
+    return std::ranges::any_of(aliveDialogBox, [&](const auto& bubble) { return bubble && bubble->Covers(box); });
+}
+
 void DialogManager::RemoveDialogBox(DialogBox& box) {
     std::erase(Instance->aliveDialogBox, engine::Ref(box));
     box.node().Destroy();

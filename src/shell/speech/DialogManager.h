@@ -41,6 +41,8 @@ public:
     void ExactDialogTrigger(engine::Node& origin, GuestSpeech condition);
 
     const std::string& FaceSlot() const { return faceSlot; }
+    /// Whether a bubble shows over the canvas box, in pixels.
+    bool CoversWithBubble(const engine::Box& box) const;
 
 private:
     void Describe(engine::Fields& fields) override;
