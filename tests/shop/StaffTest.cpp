@@ -322,6 +322,19 @@ TEST_F(StaffTest, AWorkerOnARoundStopsAStepAsideOfWhoeverStandsOnTheStopOrIsGoin
     }
 }
 
+// Setting out from a stop just as someone walks by his way, he lets them go first rather than walk in step with them.
+TEST_F(StaffTest, AWorkerSettingOutOnARoundLetsWhoeverWalksByHisWayGoFirst) {
+    const engine::Vec2 from = Scene().Require("Staff/DirectorRound/2").Position();
+    Tourist& customer = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"),
+                                                               from + engine::Vec2{-2, 0.3f});
+    customer.character->SetDestination(from + engine::Vec2{5, 0.3f});
+    Member(kDirector).node().SetPosition(from);
+    game.Until(5, [&] { return customer.node().Position().x > from.x - 0.4f; });
+    const engine::Node& director = Hire(kDirector, 600, 600).node();
+    ASSERT_TRUE(game.Until(3, [&] { return engine::Distance(director.Position(), from) > 0.05f; }));
+    EXPECT_GT(customer.node().Position().x - director.Position().x, kShoulderRoom.x);
+}
+
 TEST_F(StaffTest, TheApprenticeConfirmsWaitingBubblesAndTheDirectorShortensHaircuts) {
     const auto isCutting = [] { return !Scene().GetAll<HaircutProgressbar>().empty(); };
     const auto timeNextHaircut = [&] {

@@ -4,7 +4,7 @@
 #include "shop/staff/IEmpolyee.h"
 
 /// Staff who walk a round of way points. Every leg of it is a `StartWork` of its own. Where someone stands on a way
-/// point, or is going there, they stop a step aside.
+/// point, or is going there, they stop a step aside, and they let whoever walks close by their way go first.
 class Patroller : public IEmpolyee {
 public:
     void StartWork() override;
@@ -23,7 +23,13 @@ protected:
     Patrol patrol;
 
 private:
+    /// Walks on to the way point, or waits a beat while someone close by walks its way.
+    void SetOut();
+    /// Whether someone walks close by it towards `stop`.
+    bool SomeoneWalksBy(engine::Vec2 stop) const;
     /// Where it stops for the way point at `wayPoint`: there, or the nearest clear floor a step aside where nobody
     /// stands or is going.
     engine::Vec2 StopFor(engine::Vec2 wayPoint) const;
+
+    int beatsWaited = 0;
 };
