@@ -237,9 +237,8 @@ bool NavGrid::MeetsSearch(int goal) {
     // rows and columns alone. The border is shut, so every run of open cells and the rows beside it lie in the grid.
     ++flood_;
     seeds_.assign(1, goal);
-    while (!seeds_.empty()) {
-        const int seed = seeds_.back();
-        seeds_.pop_back();
+    for (size_t next = 0; next < seeds_.size();) {
+        const int seed = seeds_[next++];
         if (flooded_[seed] == flood_) continue;
         int first = seed, last = seed;
         while (open_[first - 1]) --first;

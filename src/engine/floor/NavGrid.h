@@ -93,8 +93,9 @@ private:
     /// it reaches the goal; with no goal, all that can be reached. Answers whether it reached the goal.
     bool Explore(Cell start, std::optional<Cell> goal);
     /// Whether the cell at `goal` joins any that the search under way has reached: a flood from the goal, a row of
-    /// open cells at a time, which costs far less a cell than the search, until it meets one or has filled whatever
-    /// it reaches. A search with its goal walled off would otherwise go over all the floor on its own side first.
+    /// open cells at a time and nearest rows first, which costs far less a cell than the search, until it meets one or
+    /// has filled whatever it reaches. A search with its goal walled off would otherwise go over all the floor on its
+    /// own side first.
     bool MeetsSearch(int goal);
     /// A bound, never too high, on the cost of a way from a cell, at `index`, to the goal, whose landmark costs are
     /// `there`.
@@ -113,7 +114,7 @@ private:
     std::vector<Costs> landmarks_;  // Of each cell, once a way has been asked for.
 
     std::vector<Visit> visits_;
-    /// The cells that the last flood of `MeetsSearch` filled, by its number, and the rows still to fill.
+    /// The cells that the last flood of `MeetsSearch` filled, by its number, and where the rows that it came to begin.
     std::vector<uint32_t> flooded_;
     uint32_t flood_ = 0;
     std::vector<int> seeds_;
