@@ -140,17 +140,20 @@ std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, V
                 const Vec2 reach = room + kFarthestStandingAside;
                 engine::Navigation::Get().crowd.ForEachIn(
                     {spot - reach, spot + reach}, *this, [&](const engine::Passer& other) {
-                        const auto* agent = dynamic_cast<const PathAgent*>(other.walker);
+                        // Once the spot is taken, nobody else can free it.
+                        if (taken) return;
                         const Vec2 apart = glm::abs(other.at - spot);
                         // Those who stand a while, as in a queue, are given room to step out past it.
                         const Vec2 kept = other.velocity == Vec2{} ? room * 2.f : room;
-                        taken = taken || (apart.x < kept.x && apart.y < kept.y);
+                        taken = apart.x < kept.x && apart.y < kept.y;
+                        const auto* agent = taken ? nullptr : dynamic_cast<const PathAgent*>(other.walker);
+                        if (!agent) return;
                         // The next in a queue walks up to its place and stands there.
-                        if (agent && !agent->reachedEndofPath) {
+                        if (!agent->reachedEndofPath) {
                             const Vec2 goal = glm::abs(agent->destination - spot);
-                            taken = taken || (goal.x < room.x * 2 && goal.y < room.y * 2);
+                            taken = goal.x < room.x * 2 && goal.y < room.y * 2;
                         }
-                        if (agent && agent->givingWayAt) {
+                        if (agent->givingWayAt) {
                             const Vec2 theirs = glm::abs(agent->aside - spot);
                             taken = taken || (theirs.x < room.x && theirs.y < room.y);
                         }

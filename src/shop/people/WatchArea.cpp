@@ -29,24 +29,30 @@ struct Stretch {
 };
 
 // The clear stretches of the rows across a box, from edge to edge: each row less what lies within a shoulder of those
-// who stand within a step of it. The rows go up the box, and with them the few who stand within a step.
+// who stand within a step of it. The rows go up the box, and with them the few who stand within a step, who are laid
+// out along the row again only when they change.
 void AddClearStretches(const engine::Box& box, std::span<const engine::Vec2> taken, std::vector<Stretch>& clear) {
     std::vector<engine::Vec2> byDepth(taken.begin(), taken.end());
     std::ranges::sort(byDepth, {}, &engine::Vec2::y);
     std::vector<std::pair<float, float>> blocked;
     const int rows = static_cast<int>(std::ceil((box.max.y - box.min.y) / kRowStep));
-    size_t below = 0;
+    // Those within a step of the row, from `below` up to `above`.
+    size_t below = 0, above = 0, blockedFrom = 0, blockedTo = 0;
     for (int row = 0; row <= rows; ++row) {
         const float y =
             box.min.y + (box.max.y - box.min.y) * static_cast<float>(row) / static_cast<float>(std::max(rows, 1));
         while (below < byDepth.size() && !(y - byDepth[below].y < kShoulderRoom.y)) ++below;
-        blocked.clear();
-        for (size_t i = below; i < byDepth.size() && byDepth[i].y - y < kShoulderRoom.y; ++i) {
-            const engine::Vec2 other = byDepth[i];
-            if (std::abs(y - other.y) < kShoulderRoom.y)
-                blocked.emplace_back(other.x - kShoulderRoom.x, other.x + kShoulderRoom.x);
+        while (above < byDepth.size() && byDepth[above].y - y < kShoulderRoom.y) ++above;
+        above = std::max(above, below);
+        if (row == 0 || below != blockedFrom || above != blockedTo) {
+            blocked.clear();
+            for (size_t i = below; i < above; ++i) {
+                blocked.emplace_back(byDepth[i].x - kShoulderRoom.x, byDepth[i].x + kShoulderRoom.x);
+            }
+            std::ranges::sort(blocked);
+            blockedFrom = below;
+            blockedTo = above;
         }
-        std::ranges::sort(blocked);
         float from = box.min.x;
         for (const auto& [start, end] : blocked) {
             if (start >= from) clear.push_back({y, from, std::min(start, box.max.x)});
