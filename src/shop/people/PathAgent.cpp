@@ -89,44 +89,77 @@ struct Other {
 
 Vec2 Turned(Vec2 v, Vec2 turning) { return {v.x * turning.x - v.y * turning.y, v.x * turning.y + v.y * turning.x}; }
 
-/// When one who is `apart` from another, and moves `closing` faster, first comes within `room` of them on both axes,
-/// and when it leaves again; the entry is 0 for those who already stand in each other, and the exit infinite for
-/// those who never part. Nothing comes of a meeting later than `within`.
-struct Meeting {
-    float enter, leave;
-};
+/// Four floats, or four answers of a comparison (every bit set where it holds), one for each of those heeded, so that
+/// a way is weighed against them all at once, and against each exactly as it would be alone.
+using Lanes = float __attribute__((vector_size(16)));
+using Holds = int32_t __attribute__((vector_size(16)));
+static_assert(kMostHeeded == 4);
 
-/// What of a meeting does not hang on how fast the two close in, worked out once for all the ways one could go.
+Lanes Splat(float v) { return Lanes{v, v, v, v}; }
+
+/// What of a meeting with each of those heeded does not hang on how fast the two close in, worked out once for all the
+/// ways one could go.
 struct Apart {
-    Apart(Vec2 apart, Vec2 room)
-        : low(-room - apart),
-          high(room - apart),
-          clear{std::abs(apart.x) >= room.x, std::abs(apart.y) >= room.y},
-          ahead{apart.x > 0, apart.y > 0} {}
+    explicit Apart(std::span<const Other> heeded) {
+        for (size_t i = 0; i < heeded.size(); ++i) {
+            const Other& other = heeded[i];
+            const Vec2 low = -other.room - other.apart, high = other.room - other.apart;
+            lowX[i] = low.x, lowY[i] = low.y, highX[i] = high.x, highY[i] = high.y;
+            velocityX[i] = other.velocity.x, velocityY[i] = other.velocity.y;
+            clearX[i] = -(std::abs(other.apart.x) >= other.room.x),
+            clearY[i] = -(std::abs(other.apart.y) >= other.room.y);
+            aheadX[i] = -(other.apart.x > 0), aheadY[i] = -(other.apart.y > 0);
+            present[i] = -1;
+        }
+    }
 
-    /// Where on each axis the room begins and ends, from the other.
-    Vec2 low, high;
-    /// Whether they stand clear on the axis, and on its far side.
-    std::array<bool, 2> clear, ahead;
+    /// Where on each axis the room begins and ends, from the other, and how the other goes.
+    Lanes lowX{}, lowY{}, highX{}, highY{}, velocityX{}, velocityY{};
+    /// Whether they stand clear on the axis, and on its far side; and whether the lane holds anyone.
+    Holds clearX{}, clearY{}, aheadX{}, aheadY{}, present{};
 };
 
-inline std::optional<Meeting> Meet(const Apart& apart, Vec2 closing, float within) {
+/// When one who moves faster than another first comes within the other's room on both axes, and when it leaves again;
+/// the entry is 0 for those who already stand in each other, and the exit infinite for those who never part. Nothing
+/// comes of a meeting later than the time given, and `met` holds where it comes to one.
+struct Meetings {
+    Lanes enter, leave;
+    Holds met;
+};
+
+/// Brings in one axis, on which the walker closes in `closing` faster. The entry only comes later and the exit sooner
+/// with each axis, so that a meeting ruled out on one stays so.
+void Narrow(Lanes low, Lanes high, Lanes closing, Lanes within, Meetings& meetings) {
+    const Holds closes = closing != Splat(0);
+    // Where it does not close in, the axis rules nothing out.
+    const Lanes by = closes ? closing : Splat(1), a = low / by, b = high / by;
+    const Lanes least = b < a ? b : a, most = a < b ? b : a;
+    Lanes& enter = meetings.enter;
+    Lanes& leave = meetings.leave;
+    enter = closes && enter < least ? least : enter;
+    leave = closes && most < leave ? most : leave;
+    meetings.met &= ~(closes & ((enter >= leave) | (leave <= Splat(0)) | (enter > within)));
+}
+
+Meetings Meet(const Apart& apart, Lanes closingX, Lanes closingY, float within) {
     // Most never meet, for on one axis they stand clear and do not close in.
-    for (int axis = 0; axis < 2; ++axis) {
-        const float v = closing[axis];
-        if (apart.clear[axis] && (v == 0 || apart.ahead[axis] == (v > 0))) return std::nullopt;
-    }
-    float enter = 0, leave = INFINITY;
-    for (int axis = 0; axis < 2; ++axis) {
-        const float v = closing[axis];
-        if (v == 0) continue;
-        const float a = apart.low[axis] / v, b = apart.high[axis] / v;
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
-        // The entry only comes later and the exit sooner with the other axis.
-        if (enter >= leave || leave <= 0 || enter > within) return std::nullopt;
-    }
-    return Meeting{enter, leave};
+    const auto away = [](Holds clear, Holds ahead, Lanes v) {
+        return clear & ((v == Splat(0)) | (ahead == (v > Splat(0))));
+    };
+    Meetings meetings{
+        Splat(0), Splat(INFINITY),
+        apart.present & ~away(apart.clearX, apart.aheadX, closingX) & ~away(apart.clearY, apart.aheadY, closingY)};
+    Narrow(apart.lowX, apart.highX, closingX, Splat(within), meetings);
+    Narrow(apart.lowY, apart.highY, closingY, Splat(within), meetings);
+    return meetings;
+}
+
+/// What each meeting costs one who walks at `pace`: someone met later matters less; for someone already met, what
+/// counts is how soon they part.
+Lanes CostOf(const Meetings& meetings, float pace) {
+    const Lanes later = Splat(kMeetingCost) * (Splat(1) / (meetings.enter * Splat(pace)) - Splat(1 / kForesight));
+    const Lanes parting = Splat(kForesight) < meetings.leave ? Splat(kForesight) : meetings.leave;
+    return meetings.enter > Splat(0) ? later : Splat(kOverlapCost) * parting;
 }
 
 }  // namespace
@@ -259,14 +292,13 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     const auto nearEnough = [&] { return farther ? farther->gap + room + kHair : Vec2{INFINITY}; };
     navigation.crowd.ForEachOutwards(position, *this, heed, stillWanted, nearEnough);
     const std::span nearby = std::span(few).first(heeded);
-    std::array<std::optional<Apart>, kMostHeeded> aparts;
-    bool inTheWay = false, anyoneWalks = false;
-    for (size_t i = 0; i < heeded; ++i) {
-        const Other& other = nearby[i];
-        const Apart& apart = aparts[i].emplace(other.apart, other.room);
-        anyoneWalks = anyoneWalks || other.velocity != Vec2{};
-        inTheWay = inTheWay || Meet(apart, straight * speed - other.velocity, kForesight);
-    }
+    const Apart apart(nearby);
+    const auto meet = [&](Vec2 velocity, float within) {
+        return Meet(apart, Splat(velocity.x) - apart.velocityX, Splat(velocity.y) - apart.velocityY, within);
+    };
+    const bool anyoneWalks = std::ranges::any_of(nearby, [](const Other& other) { return other.velocity != Vec2{}; });
+    const Holds metStraight = meet(straight * speed, kForesight).met;
+    const bool inTheWay = (metStraight[0] | metStraight[1] | metStraight[2] | metStraight[3]) != 0;
     const engine::NavGrid& grid = navigation.Grid();
     const bool inADoor = InADoor(grid, position);
     // Short of a narrow door that someone comes through the other way, the walker stands aside until they are out.
@@ -333,16 +365,14 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     }
     // Weighing stops once the choice costs `enough`, for what is left only adds to it; it may be taken up again.
     const auto weigh = [&](Choice& choice, float enough) {
+        if (choice.weighed >= heeded || choice.cost >= enough) return;
+        // Time is counted as the way walked at full pace, so that dawdling does not put off meeting someone who
+        // stands.
         const Vec2 velocity = Turned(straight, kTurnings[choice.turning]) * choice.pace;
+        const Meetings meetings = meet(velocity * speed, kForesight / choice.pace);
+        const Lanes costs = CostOf(meetings, choice.pace);
         for (; choice.weighed < heeded && choice.cost < enough; ++choice.weighed) {
-            const size_t i = choice.weighed;
-            // Time is counted as the way walked at full pace, so that dawdling does not put off meeting someone
-            // who stands.
-            const auto meeting = Meet(*aparts[i], velocity * speed - nearby[i].velocity, kForesight / choice.pace);
-            if (!meeting) continue;
-            // Someone met later matters less; for someone already met, what counts is how soon they part.
-            choice.cost += meeting->enter > 0 ? kMeetingCost * (1 / (meeting->enter * choice.pace) - 1 / kForesight)
-                                              : kOverlapCost * std::min(meeting->leave, kForesight);
+            if (meetings.met[choice.weighed]) choice.cost += costs[choice.weighed];
         }
     };
     // The cheapest, weighing in turn only those that cost less than the cheapest so far before anyone is met.
