@@ -277,6 +277,31 @@ TEST_F(MovementTest, ASpotClearOfTheOthersIsFoundWhereOnlyASliverOfTheAreaIsLeft
     }
 }
 
+TEST_F(MovementTest, ASpotClearOfTheOthersIsFoundInTheOneGapOfAThrong) {
+    const WatchArea& beside = Scene().Require<WatchArea>("Shelf/Beside");
+    const engine::Box box = beside.Bounds();
+    // People stand in files closer than a shoulder apart all over the area and round it, and along the file through
+    // its middle, but for a gap there a shoulder and a hair wide.
+    const Vec2 gap = box.Center(), hair{0.04f, 0.06f}, far = box.Size() * 0.5f + 2.f;
+    std::vector<Vec2> taken;
+    for (float out = kShoulderRoom.y + hair.y; out < far.y; out += 0.3f) {
+        taken.insert(taken.end(), {{gap.x, gap.y - out}, {gap.x, gap.y + out}});
+    }
+    for (float out = kShoulderRoom.x + hair.x; out < far.x; out += 0.6f) {
+        for (float y = gap.y - far.y; y < gap.y + far.y; y += 0.3f) {
+            taken.insert(taken.end(), {{gap.x - out, y}, {gap.x + out, y}});
+        }
+    }
+    // A throng of more than 64, beyond which those beside a row are counted in more than one word of bits.
+    ASSERT_GT(taken.size(), 64u);
+    for (int trial = 0; trial < 20; ++trial) {
+        const Vec2 place = beside.RandomPosClearOf(taken);
+        EXPECT_TRUE(box.Contains(place));
+        EXPECT_TRUE(std::ranges::none_of(taken, [&](Vec2 other) { return Crowds(place, other); }))
+            << place.x << " " << place.y;
+    }
+}
+
 TEST_F(MovementTest, CustomersWhoLeaveTogetherKeepApartThroughTheDoorAndAlongThePavement) {
     NobodyElseComesIn();
     // Side by side, one behind the other, from one spot, and from two chairs of the front row.

@@ -1,8 +1,11 @@
 #include "shop/people/WatchArea.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -29,35 +32,41 @@ struct Stretch {
 };
 
 // The clear stretches of the rows across a box, from edge to edge: each row less what lies within a shoulder of those
-// who stand within a step of it. The rows go up the box, and with them the few who stand within a step, who are laid
-// out along the row again only when they change.
+// who stand within a step of it. The rows go up the box, and with them the few who stand within a step, who are kept
+// by their order across the floor, so that each row finds them in it without sorting them.
 void AddClearStretches(const engine::Box& box, std::span<const engine::Vec2> taken, std::vector<Stretch>& clear) {
-    std::vector<engine::Vec2> byDepth(taken.begin(), taken.end());
-    std::ranges::sort(byDepth, {}, &engine::Vec2::y);
-    std::vector<std::pair<float, float>> blocked;
+    const size_t count = taken.size();
+    std::vector<size_t> byDepth(count), across(count);
+    std::iota(byDepth.begin(), byDepth.end(), 0);
+    std::iota(across.begin(), across.end(), 0);
+    std::ranges::sort(byDepth, {}, [&](size_t i) { return taken[i].y; });
+    std::ranges::sort(across, {}, [&](size_t i) { return taken[i].x; });
+    // Where each stands in the order across, and who of them stand within a step of the row, a bit for each.
+    std::vector<size_t> place(count);
+    for (size_t order = 0; order < count; ++order) place[across[order]] = order;
+    std::vector<uint64_t> near((count + 63) / 64);
+    const auto mark = [&](size_t i, bool within) {
+        const uint64_t bit = uint64_t{1} << (place[byDepth[i]] % 64);
+        uint64_t& word = near[place[byDepth[i]] / 64];
+        word = within ? word | bit : word & ~bit;
+    };
     const int rows = static_cast<int>(std::ceil((box.max.y - box.min.y) / kRowStep));
-    // Those within a step of the row, from `below` up to `above`.
-    size_t below = 0, above = 0, blockedFrom = 0, blockedTo = 0;
+    // Those within a step of the row lie from `below` up to `above` in depth.
+    size_t below = 0, above = 0;
     for (int row = 0; row <= rows; ++row) {
         const float y =
             box.min.y + (box.max.y - box.min.y) * static_cast<float>(row) / static_cast<float>(std::max(rows, 1));
-        while (below < byDepth.size() && !(y - byDepth[below].y < kShoulderRoom.y)) ++below;
-        while (above < byDepth.size() && byDepth[above].y - y < kShoulderRoom.y) ++above;
-        above = std::max(above, below);
-        if (row == 0 || below != blockedFrom || above != blockedTo) {
-            blocked.clear();
-            for (size_t i = below; i < above; ++i) {
-                blocked.emplace_back(byDepth[i].x - kShoulderRoom.x, byDepth[i].x + kShoulderRoom.x);
-            }
-            std::ranges::sort(blocked);
-            blockedFrom = below;
-            blockedTo = above;
-        }
+        for (; below < count && !(y - taken[byDepth[below]].y < kShoulderRoom.y); ++below) mark(below, false);
+        for (above = std::max(above, below); above < count && taken[byDepth[above]].y - y < kShoulderRoom.y; ++above)
+            mark(above, true);
         float from = box.min.x;
-        for (const auto& [start, end] : blocked) {
-            if (start >= from) clear.push_back({y, from, std::min(start, box.max.x)});
-            from = std::max(from, end);
-            if (from > box.max.x) break;
+        for (size_t word = 0; word < near.size() && from <= box.max.x; ++word) {
+            for (uint64_t bits = near[word]; bits != 0 && from <= box.max.x; bits &= bits - 1) {
+                const float x = taken[across[word * 64 + static_cast<size_t>(std::countr_zero(bits))]].x;
+                const float start = x - kShoulderRoom.x, end = x + kShoulderRoom.x;
+                if (start >= from) clear.push_back({y, from, std::min(start, box.max.x)});
+                from = std::max(from, end);
+            }
         }
         if (from <= box.max.x) clear.push_back({y, from, box.max.x});
     }
