@@ -183,7 +183,10 @@ struct AisleTest : testing::EngineTest {
 
     /// Whether the way from `start` passes through the aisle, rather than round it.
     static bool CrossesTheAisle(Vec2 start, const Navigation::Path& way) {
-        const Box inside{{2.1f, 4.1f}, {7.9f, 5.9f}};
+        return Crosses({{2.1f, 4.1f}, {7.9f, 5.9f}}, start, way);
+    }
+
+    static bool Crosses(const Box& inside, Vec2 start, const Navigation::Path& way) {
         Vec2 at = start;
         for (const Vec2 corner : way) {
             for (float t = 0; t <= 1; t += 0.01f) {
@@ -212,6 +215,25 @@ TEST_F(AisleTest, OnlyWaysThatBeginOrEndInAnAisleCrossIt) {
         ASSERT_FALSE(way.empty());
         EXPECT_EQ(way.back(), c.goal);
         EXPECT_EQ(CrossesTheAisle(c.start, way), c.crosses) << c.start.x << " " << c.start.y << " to " << c.goal.x;
+    }
+}
+
+// An aisle may reach round a corner as two that overlap: a way that begins or ends in either crosses both.
+TEST_F(AisleTest, AislesThatOverlapAreOne) {
+    Load(R"(<Node name="Hall"><Walkable box="0 0 10 10"/><Aisle box="2 4 8 6"/><Aisle box="7.9 4 9 9"/></Node>)");
+    const Box wing{{8.1f, 6.1f}, {8.9f, 8.9f}};
+    struct Case {
+        Vec2 start, goal;
+        bool crosses;
+    };
+    const Case cases[] = {
+        {{7.5f, 5}, {8.5f, 9.5f}, true},  // from the one, on through the other
+        {{8.5f, 9.5f}, {7.5f, 5}, true},  // to the one, through the other
+        {{1, 7}, {9.5f, 7}, false},       // past both
+        {{8.5f, 1}, {8.5f, 9.5f}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Crosses(wing, c.start, Way(c.start, c.goal)), c.crosses) << c.start.x << " " << c.start.y;
     }
 }
 

@@ -183,14 +183,12 @@ TEST_F(FloorPlanTest, NoAreaWherePeopleStopOrLitterLandsReachesIntoFurniture) {
     }
 }
 
-/// The way a walker is given from `from` to `to`: it keeps out of the aisles that neither end lies in.
-std::vector<Vec2> WayBetween(engine::Node& scene, Vec2 from, Vec2 to) {
+/// The way a walker is given from `from` to `to`: it keeps out of the aisles that are not its ends'.
+std::vector<Vec2> WayBetween(Vec2 from, Vec2 to) {
     std::vector<engine::Box> keepOff;
-    for (const engine::Aisle* aisle : scene.GetAll<engine::Aisle>()) {
-        const engine::Box box = aisle->Bounds();
-        if (!box.Contains(from) && !box.Contains(to)) keepOff.push_back(box);
-    }
-    return engine::Navigation::Get().Grid().FindPath(from, to, keepOff);
+    engine::Navigation& navigation = engine::Navigation::Get();
+    navigation.AddAislesKeptOff(from, to, keepOff);
+    return navigation.Grid().FindPath(from, to, keepOff);
 }
 
 // The head of the queue finds its way to a chair once, as it leaves, and the customer finds the way out to the street
@@ -203,7 +201,7 @@ TEST_F(FloorPlanTest, NobodyStopsWhereTheWaysFromTheQueueToTheChairsAndOutTurnOr
     const engine::Box out = street.Bounds();
     std::vector<std::pair<std::string, Vec2>> corners;
     const auto cornersOf = [&](const std::string& way, Vec2 from, Vec2 to) {
-        const std::vector<Vec2> path = WayBetween(Scene(), from, to);
+        const std::vector<Vec2> path = WayBetween(from, to);
         for (size_t corner = 0; corner + 1 < path.size(); ++corner) corners.emplace_back(way, path[corner]);
     };
     for (const Service* seat : Scene().GetAll<Service>()) {
@@ -246,9 +244,7 @@ TEST_F(FloorPlanTest, NobodyStopsWhereTheWaysFromTheQueueToTheChairsAndOutTurnOr
 // along the aisle before it.
 TEST_F(FloorPlanTest, NoRoundStopsByTheEndsOfTheFrontRow) {
     constexpr float kElbowRoom = 0.6f;
-    const auto aisles = Scene().GetAll<engine::Aisle>();
-    ASSERT_EQ(aisles.size(), 1u);
-    const engine::Box aisle = aisles.front()->Bounds();
+    const engine::Box aisle = playtest::FrontAisle();
     const engine::Box byTheEnds{aisle.min - Vec2{kElbowRoom, 0}, aisle.max + Vec2{kElbowRoom, 0}};
     int stops = 0;
     for (engine::Node* spot : Scene().Require("Staff").Children()) {

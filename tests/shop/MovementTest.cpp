@@ -4,6 +4,7 @@
 #include "engine/floor/Navigation.h"
 #include "engine/scene/Prefab.h"
 #include "engine/time/Scheduler.h"
+#include "playtest/Crowds.h"
 #include "shell/guide/GuideManager.h"
 #include "shop/GameContext.h"
 #include "shop/ShopTest.h"
@@ -377,13 +378,55 @@ TEST_F(MovementTest, AWalkerGoesRoundAQueueThatStandsInItsWay) {
     }
 }
 
+// Once the chair at an end of the front row is bought, whoever passes round that end, between the door and the back
+// row, the arches or the stylists' strolls, keeps further off the end of the aisle than a knot's reach round it, where
+// the end chair's customers, its stylist and the cashier at its coins come and go.
+TEST_F(MovementTest, WhoeverPassesRoundAnEndOfTheFrontRowKeepsOffItsEndChair) {
+    NobodyElseComesIn();
+    for (const char* chair : {"Haircuts/Chair5", "Haircuts/Chair6"}) Scene().Require<Service>(chair).SetLevel(1);
+    game.Frames(1);
+    const engine::Box aisle = playtest::FrontAisle();
+    // Beside each end, short of the edges of the floor kept there, whose corners a walker turning round them may brush.
+    constexpr float kBelow = 0.3f, kAbove = 0.1f;
+    const engine::Box byTheEnds[] = {
+        {{aisle.min.x - playtest::kRoundTheEnds, aisle.min.y + kBelow}, {aisle.min.x, aisle.max.y - kAbove}},
+        {{aisle.max.x, aisle.min.y + kBelow}, {aisle.max.x + playtest::kRoundTheEnds, aisle.max.y - kAbove}},
+    };
+    struct Walk {
+        const char* who;
+        Vec2 from, to;
+    };
+    const Walk walks[] = {
+        {"from the door to the back row's right chair", {0.3f, 0.9f}, {3.3f, 10.08f}},
+        {"from the back row's right chair to the door", {3.3f, 10.08f}, {0.3f, 0.9f}},
+        {"from the right arch to the door", {5.9f, 13}, {0.3f, 0.9f}},
+        {"from the door to the left arch", {-0.3f, 0.9f}, {-5.9f, 13}},
+        {"from the back row's left chair to the door", {-2.7f, 10.08f}, {-0.3f, 0.9f}},
+    };
+    for (const auto& [who, from, to] : walks) {
+        AbstractCharacter& walker = *Walker(from).character;
+        walker.SetDestination(to);
+        game.Frames(2);
+        bool byAnEnd = false;
+        for (int64_t frame = 0; frame < engine::FramesIn(30) && !walker.IsReachedEndofCurrentPath(); ++frame) {
+            game.Frames(1);
+            byAnEnd = byAnEnd || std::ranges::any_of(byTheEnds, [&](const engine::Box& end) {
+                          return end.Contains(walker.node().Position());
+                      });
+        }
+        EXPECT_TRUE(walker.IsReachedEndofCurrentPath()) << who;
+        EXPECT_FALSE(byAnEnd) << who;
+        walker.node().Destroy();
+        game.Frames(1);
+    }
+}
+
 // The aisle between the queue's rug and the front row of chairs is for those who come to its chairs or leave them.
 TEST_F(MovementTest, OnlyThoseWhoComeToTheFrontRowOrLeaveItWalkBeforeIt) {
-    const auto aisles = Scene().GetAll<engine::Aisle>();
-    ASSERT_EQ(aisles.size(), 1u);
+    const engine::Box aisle = playtest::FrontAisle();
     // Short of the aisle's edges, which a walker round the row's ends or along the queue may brush.
     constexpr Vec2 kBrush{0.2f, 0.2f};
-    const engine::Box beforeTheFrontRow{aisles.front()->Bounds().min + kBrush, aisles.front()->Bounds().max - kBrush};
+    const engine::Box beforeTheFrontRow{aisle.min + kBrush, aisle.max - kBrush};
     struct Walk {
         const char* who;
         Vec2 from, to;

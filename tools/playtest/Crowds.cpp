@@ -96,10 +96,14 @@ std::vector<Hiding> HidingSeated(const Floor& floor) {
     return hiding;
 }
 
+engine::Box FrontAisle() {
+    const auto* aisle = engine::World::Get().Scene().Find<engine::Aisle>("Footing");
+    if (!aisle) throw std::runtime_error("the floor needs an aisle before the chairs");
+    return aisle->Bounds();
+}
+
 engine::Box BeforeTheChairs() {
-    const auto aisles = engine::World::Get().Root().GetAll<engine::Aisle>();
-    if (aisles.size() != 1) throw std::runtime_error("the floor needs one aisle before the chairs");
-    const engine::Box aisle = aisles.front()->Bounds();
+    const engine::Box aisle = FrontAisle();
     return {aisle.min - engine::Vec2{kRoundTheEnds, 0}, aisle.max + engine::Vec2{kRoundTheEnds, 0}};
 }
 

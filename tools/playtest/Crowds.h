@@ -63,8 +63,11 @@ struct Hiding {
 
 std::vector<Hiding> HidingSeated(const Floor& floor);
 
-/// The strip before the front row of haircut chairs: the scene's aisle between the queue's rug and the row, and the
-/// ways round the row's ends as far as this beside it.
+/// The aisle between the queue's rug and the front row of haircut chairs: the one of the floor's footing itself, which
+/// the aisles round the row's ends overlap.
+engine::Box FrontAisle();
+/// The strip before the front row of haircut chairs: the front aisle, and the ways round the row's ends as far as this
+/// beside it.
 inline constexpr float kRoundTheEnds = 1.2f;
 engine::Box BeforeTheChairs();
 /// The strip by the reception, below the aisle: from the desk's end, with the way past it, to the head of the queue

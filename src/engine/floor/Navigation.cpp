@@ -1,5 +1,6 @@
 #include "engine/floor/Navigation.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 
 #include "engine/scene/Fields.h"
@@ -43,15 +44,24 @@ NavGrid& Navigation::Grid() {
     return *grid_;
 }
 
+void Navigation::AddAislesKeptOff(Vec2 start, Vec2 goal, std::vector<Box>& keepOff) {
+    ends_.clear();
+    areas_.ForEach([&](const NavArea& area) {
+        if (area.KeptClear() && (area.Bounds().Contains(start) || area.Bounds().Contains(goal)))
+            ends_.push_back(area.Bounds());
+    });
+    areas_.ForEach([&](const NavArea& area) {
+        const Box aisle = area.Bounds();
+        if (area.KeptClear() && std::ranges::none_of(ends_, [&](const Box& end) { return end.Overlaps(aisle); }))
+            keepOff.push_back(aisle);
+    });
+}
+
 void Navigation::RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>& answer) {
     if (!answer) return;
     Scheduler::Get().Post({answer.GetOwner(), [=, this] {
                                keepOff_.clear();
-                               areas_.ForEach([&](const NavArea& area) {
-                                   const Box aisle = area.Bounds();
-                                   if (area.KeptClear() && !aisle.Contains(start) && !aisle.Contains(goal))
-                                       keepOff_.push_back(aisle);
-                               });
+                               AddAislesKeptOff(start, goal, keepOff_);
                                if (const auto* walker = dynamic_cast<const Walker*>(answer.GetOwner())) {
                                    // Those who stand about the way, not the whole floor.
                                    const Box about{glm::min(start, goal) - kDetour, glm::max(start, goal) + kDetour};

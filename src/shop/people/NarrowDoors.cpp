@@ -1,5 +1,6 @@
 // How a walker stands aside short of a door too narrow for two, while someone comes through it the other way.
 
+#include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <optional>
@@ -96,13 +97,13 @@ std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
     return door;
 }
 
-std::optional<Vec2> PathAgent::Oncoming(const DoorAhead& door) const {
+std::optional<PathAgent::Oncomer> PathAgent::Oncoming(const DoorAhead& door) const {
     const Vec2 across(door.heading.y, -door.heading.x), far = door.entry + door.heading * (door.length + kDoorLook);
     const Vec2 near = door.entry - door.heading * kComeOut, side = glm::abs(across) * elbowRoom.x;
     const engine::Box box{glm::min(near, far) - side, glm::max(near, far) + side};
-    std::optional<Vec2> bound;
+    std::optional<Oncomer> coming;
     engine::Navigation::Get().crowd.ForEachIn(box, *this, [&](const engine::Passer& other) {
-        if (bound || other.velocity == Vec2{}) return;
+        if (coming || other.velocity == Vec2{}) return;
         const Vec2 from = other.at - door.entry;
         const float along = glm::dot(from, door.heading), towards = -glm::dot(other.velocity, door.heading);
         if (std::abs(glm::dot(from, across)) >= elbowRoom.x || along < -kComeOut || along > door.length + kDoorLook) {
@@ -117,24 +118,27 @@ std::optional<Vec2> PathAgent::Oncoming(const DoorAhead& door) const {
         const float theirs = (along - door.length) / towards, mine = door.mouth / speed;
         if (along <= door.length || (along - door.length < kAboutToEnter &&
                                      (theirs < mine || (theirs == mine && other.walker->MadeBefore(*this))))) {
-            bound = agent ? agent->destination : other.at + other.velocity;
+            coming = Oncomer{agent ? agent->destination : other.at + other.velocity, agent, other.at};
         }
     });
-    return bound;
+    return coming;
 }
 
-std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, Vec2 bound) const {
+std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, const Oncomer& coming) const {
     const engine::NavGrid& grid = engine::Navigation::Get().Grid();
     // Two who stand aside keep clear of each other's faces.
     const Vec2 across(door.heading.y, -door.heading.x), room{elbowRoom.x * kMargin, kFaceDepth};
     // Away from where the one who comes through is bound, or else on the right.
-    const float first = glm::dot(bound - door.entry, across) > 0 ? -1.f : 1.f;
+    const float first = glm::dot(coming.bound - door.entry, across) > 0 ? -1.f : 1.f;
     for (const float back : kAsideBack) {
         for (const float out : kAsideOut) {
             for (const float side : {first, -first}) {
                 const Vec2 spot = door.entry - door.heading * back + across * (side * out);
                 if (!HasRoom(grid, spot) || grid.InObstacle(spot) || InADoor(grid, spot) || !grid.Sees(position, spot))
                     continue;
+                // Nor on the way of the one who comes through, as of one who comes down an arch and turns along the
+                // wall below it.
+                if (coming.who && coming.who->WalksBy(coming.at, spot, room)) continue;
                 // Clear of whoever is there now, and of the spots where others stand aside or go to.
                 bool taken = false;
                 const Vec2 reach = room + kFarthestStandingAside;
@@ -163,6 +167,20 @@ std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, V
         }
     }
     return std::nullopt;
+}
+
+bool PathAgent::WalksBy(Vec2 at, Vec2 spot, Vec2 room) const {
+    if (reachedEndofPath || givingWayAt) return false;
+    Vec2 from = at;
+    for (size_t corner = currentWaypoint; corner < path.size() && corner <= currentWaypoint + 1; ++corner) {
+        const Vec2 to = path[corner], along = to - from;
+        const float squared = glm::dot(along, along);
+        const float t = squared > 0 ? std::clamp(glm::dot(spot - from, along) / squared, 0.f, 1.f) : 0;
+        const Vec2 apart = glm::abs(from + along * t - spot);
+        if (apart.x < room.x && apart.y < room.y) return true;
+        from = to;
+    }
+    return false;
 }
 
 PathAgent::Heading PathAgent::StandAside(Vec2 position) {

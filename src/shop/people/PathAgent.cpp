@@ -307,8 +307,8 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     } else if (const std::optional<DoorAhead> door = FindDoorAhead(position);
                door && door->mouth <= kDoorLook &&
                !(gaveWayAt && engine::Distance(*gaveWayAt, door->entry) < kDoorStep)) {
-        const std::optional<Vec2> bound = Oncoming(*door);
-        const std::optional<Vec2> spot = bound ? SpotAside(*door, position, *bound) : std::nullopt;
+        const std::optional<Oncomer> coming = Oncoming(*door);
+        const std::optional<Vec2> spot = coming ? SpotAside(*door, position, *coming) : std::nullopt;
         if (spot) {
             givingWayAt = door;
             givingWayAt->mouth = engine::Distance(*spot, door->entry);

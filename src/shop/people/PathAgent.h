@@ -54,12 +54,20 @@ private:
         engine::Vec2 entry, heading;
     };
     std::optional<DoorAhead> FindDoorAhead(engine::Vec2 position);
-    /// Where the first of those who come the other way through `door`, or would reach it first from its far side, is
-    /// bound; nothing if nobody comes.
-    std::optional<engine::Vec2> Oncoming(const DoorAhead& door) const;
-    /// A spot beside the door's mouth, off its line and away from where the one who comes through is `bound`, where
-    /// this walker can stand meanwhile.
-    std::optional<engine::Vec2> SpotAside(const DoorAhead& door, engine::Vec2 position, engine::Vec2 bound) const;
+    /// The first of those who come the other way through a door: where it is bound, and who and where it is.
+    struct Oncomer {
+        engine::Vec2 bound;
+        const PathAgent* who;
+        engine::Vec2 at;
+    };
+    /// The first of those who come the other way through `door`, or would reach it first from its far side; nothing if
+    /// nobody comes.
+    std::optional<Oncomer> Oncoming(const DoorAhead& door) const;
+    /// A spot beside the door's mouth, off its line and the way of the one `coming` through and away from where it is
+    /// bound, where this walker can stand meanwhile.
+    std::optional<engine::Vec2> SpotAside(const DoorAhead& door, engine::Vec2 position, const Oncomer& coming) const;
+    /// Whether the next two stretches of this walker's way, from `at`, pass within `room` of `spot`.
+    bool WalksBy(engine::Vec2 at, engine::Vec2 spot, engine::Vec2 room) const;
     /// The step of one who stands aside for someone coming through a door.
     Heading StandAside(engine::Vec2 position);
     Heading Straight(engine::Vec2 straight);

@@ -28,6 +28,7 @@ void Service::Describe(engine::Fields& fields) {
     fields("spriteRenderers", spriteRenderers);
     fields("spriteNames", spriteNames);
     fields("movingParts", movingParts);
+    fields("whileBought", whileBought);
     if (spriteNames.size() != spriteRenderers.size()) fields.Fail("each of spriteRenderers needs one of spriteNames");
 }
 
@@ -50,6 +51,7 @@ void Service::SetLevel(int level) {
         spriteRenderers[i]->visible = level != 0;
         if (level != 0 && !spriteNames[i].empty()) spriteRenderers[i]->picture = GetSprite(spriteNames[i], level);
     }
+    if (whileBought) whileBought->SetActive(level != 0);
     if (movingParts) {
         movingParts->node().SetActive(level != 0);
         if (level != 0) movingParts->Loop(IdleClip(level));

@@ -56,6 +56,8 @@ private:
     std::vector<std::string> spriteNames;
     /// Optional: what moves over the pictures, with an idle clip for each level.
     engine::Ref<engine::Rig> movingParts;
+    /// Optional: a node that is on only while the seat is bought, such as floor kept for those who come to it.
+    engine::Ref<engine::Node> whileBought;
 
     float currentWorkPeriod = 8;
     int64_t currentOutcome = 0;
