@@ -1,6 +1,7 @@
 #include "shop/people/PathAgent.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -370,10 +371,10 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         // stands.
         const Vec2 velocity = Turned(straight, kTurnings[choice.turning]) * choice.pace;
         const Meetings meetings = meet(velocity * speed, kForesight / choice.pace);
-        const Lanes costs = CostOf(meetings, choice.pace);
-        for (; choice.weighed < heeded && choice.cost < enough; ++choice.weighed) {
-            if (meetings.met[choice.weighed]) choice.cost += costs[choice.weighed];
-        }
+        // Nothing is added for those it does not meet.
+        const std::array<float, kMostHeeded> costs =
+            std::bit_cast<std::array<float, kMostHeeded>>(meetings.met ? CostOf(meetings, choice.pace) : Splat(0));
+        for (; choice.weighed < heeded && choice.cost < enough; ++choice.weighed) choice.cost += costs[choice.weighed];
     };
     // The cheapest, weighing in turn only those that cost less than the cheapest so far before anyone is met.
     const std::span all = std::span(choices).first(count);
