@@ -14,6 +14,8 @@
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
 #include "shop/garbage/GarbageManager.h"
+#include "shop/guests/Tourist.h"
+#include "shop/guests/TouristsManager.h"
 #include "shop/people/GuestQueue.h"
 #include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
@@ -412,6 +414,78 @@ TEST_F(FloorPlanTest, NoneOfTheStaffStopsOverTheSignAboveTheDoor) {
             << spot.name << " (" << spot.at.x << " " << spot.at.y << ")";
     }
     EXPECT_GT(looked, 0);
+}
+
+// The queues by the arches slant away from the camera towards their heads, so that every waiting face shows over the
+// shoulder of the one behind it. Heads and hair are round: each is taken as the oval that fills its picture's box,
+// and of a waiting head, whoever stands at its place, facing either way, no more than a tenth lies under the hair or
+// head of a neighbour drawn over it. Measured in floor units, a rig's pixels taken at their size on the floor.
+TEST_F(FloorPlanTest, EveryFaceInTheQueuesByTheArchesShows) {
+    constexpr float kMostHidden = 0.1f;
+    constexpr int kAcross = 16;
+    const auto onFloor = [](const engine::Box& pixels, Vec2 at) {
+        return engine::Box{at + pixels.min / engine::kPixelsPerUnit, at + pixels.max / engine::kPixelsPerUnit};
+    };
+    const auto inOval = [](const engine::Box& box, Vec2 point) {
+        const Vec2 from = (point - box.Center()) / (box.Size() / 2.f);
+        return glm::dot(from, from) <= 1;
+    };
+    // The share of the oval `head` that lies in any of the ovals `over`.
+    const auto hidden = [&](const engine::Box& head, const std::vector<engine::Box>& over) {
+        int inside = 0, covered = 0;
+        for (int i = 0; i < kAcross; ++i) {
+            for (int j = 0; j < kAcross; ++j) {
+                const Vec2 point = head.min + head.Size() * (Vec2(i, j) + 0.5f) / static_cast<float>(kAcross);
+                if (!inOval(head, point)) continue;
+                ++inside;
+                covered += std::ranges::any_of(over, [&](const engine::Box& oval) { return inOval(oval, point); });
+            }
+        }
+        return static_cast<float>(covered) / static_cast<float>(inside);
+    };
+    // Every look's head and hair as it waits, in the rig's pixels, facing either way.
+    struct Look {
+        std::string name;
+        engine::Box head, hair;
+    };
+    std::vector<Look> looks;
+    const engine::Affine mirrored{{-1, 0}};
+    for (const char* look : {"Student", "Clerk", "Granny", "Courier", "Chef", "Jogger", "Painter", "Rocker",
+                             "Scientist", "Sailor", "FilmStar", "Astronaut"}) {
+        Tourist& customer =
+            TouristsManager::Instance->CreateGuest(engine::Prefab(fmt::format("Prefabs/Customers/{}", look)), {0, -3});
+        game.Frames(2);
+        const auto& rig = customer.node().Require<engine::Rig>();
+        const engine::Node& hairNode = customer.node().Require("Hair");
+        engine::Affine onSlot = hairNode.ToParent();
+        onSlot.origin *= engine::kPixelsPerUnit;
+        const engine::Affine hairOnRig = rig.PoseSlot(*rig.Data().FindSlot("hair")).transform * onSlot;
+        const engine::Box hair = hairOnRig * hairNode.Require<engine::Sprite>().Bounds();
+        const engine::Box head = *rig.SlotBox("tou", {});
+        looks.push_back({look, head, hair});
+        looks.push_back({look, mirrored * head, mirrored * hair});
+        customer.node().Destroy();
+    }
+
+    for (const char* station : {"Nails", "Feet"}) {
+        const GuestQueue& queue = Scene().Require(station).Require<GuestQueue>("Queue");
+        for (int place = 0; place < queue.Capacity; ++place) {
+            const Vec2 at = queue.Place(static_cast<size_t>(place));
+            // A neighbour lower on the floor is drawn over it, and one level with it may be.
+            for (const int next : {place - 1, place + 1}) {
+                const Vec2 there = queue.Place(static_cast<size_t>(std::clamp(next, 0, queue.Capacity - 1)));
+                if (next < 0 || next >= queue.Capacity || there.y > at.y) continue;
+                for (const Look& waiting : looks) {
+                    for (const Look& neighbour : looks) {
+                        const float share = hidden(onFloor(waiting.head, at),
+                                                   {onFloor(neighbour.hair, there), onFloor(neighbour.head, there)});
+                        EXPECT_LE(share, kMostHidden) << station << " place " << place << ": " << waiting.name
+                                                      << " behind " << neighbour.name << " at place " << next;
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

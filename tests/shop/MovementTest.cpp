@@ -197,9 +197,9 @@ TEST_F(MovementTest, AQueueStandsASpaceApartAndTheBarberQueueTurnsBackInASecondR
         size_t index;
         Vec2 fromHead;
     };
-    // The nail queue is straight; the barber queue turns back after five.
+    // The bath queue is straight; the barber queue turns back after five.
     const Place places[] = {
-        {"Nails", 2, {2.188f, 0}},      {"Haircuts", 0, {0, 0}},        {"Haircuts", 1, {1.6f, 0}},
+        {"Bath", 2, {2.188f, 0}},       {"Haircuts", 0, {0, 0}},        {"Haircuts", 1, {1.6f, 0}},
         {"Haircuts", 4, {6.4f, 0}},     {"Haircuts", 5, {7.2f, -1.4f}}, {"Haircuts", 6, {5.6f, -1.4f}},
         {"Haircuts", 9, {0.8f, -1.4f}},
     };
@@ -207,7 +207,7 @@ TEST_F(MovementTest, AQueueStandsASpaceApartAndTheBarberQueueTurnsBackInASecondR
     const auto queueOf = [&](const char* station) -> GuestQueue& {
         return Scene().Require(station).Require<GuestQueue>("Queue");
     };
-    for (const char* station : {"Nails", "Haircuts"}) {
+    for (const char* station : {"Bath", "Haircuts"}) {
         GuestQueue& queue = queueOf(station);
         while (queue.Dequeue()) {
         }
