@@ -11,6 +11,7 @@
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
 #include "shop/markers/HaircutProgressbar.h"
+#include "shop/people/AbstractCharacter.h"
 #include "shop/people/GuestQueue.h"
 #include "shop/people/PathAgent.h"
 #include "shop/people/Room.h"
@@ -166,8 +167,54 @@ TEST_F(StaffTest, TheCashierReachesForACoinFromAShoulderBesideWhoeverStandsOnHer
     EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
 }
 
-// A coin tapped away while she walks to it leaves her nothing to wait for where she was going: she goes on to the next.
-TEST_F(StaffTest, TheCashierGoesOnAtOnceFromWhereACoinWasTakenBeforeSheCame) {
+// Someone who comes to stand on her spot after she set out, as a customer who stands aside by an arch while she comes
+// up it, is not stood on: she reaches for the coin from beside them, or where nothing else reaches it, as in the corner
+// by the nail table and the arch, waits until they have gone.
+TEST_F(StaffTest, TheCashierNeverStopsOnWhoeverCameToStandOnHerSpotOnHerWay) {
+    const engine::Vec2 nailTable = Scene().Require("Nails/NailTable/Guest").Position();
+    const std::pair<const char*, engine::Vec2> coins[] = {{"on open floor", {0, 4}}, {"by the nail table", nailTable}};
+    const engine::Node& cashier = Hire(kCashier).node();
+    const PathAgent& legs = cashier.Require<PathAgent>();
+    for (const auto& [where, from] : coins) {
+        SCOPED_TRACE(where);
+        CoinThrower::Instance->ThrowCoin(30, "200", from, true);
+        game.Frames(1);
+        const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+        const int64_t before = Beans().GetPlayerSilver();
+        ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+        const engine::Vec2 spot = legs.destination;
+        ASSERT_GT(engine::Distance(cashier.Position(), spot), 2) << "she is still on her way";
+        Tourist& customer = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), spot);
+        customer.character->SetDestination(spot);
+
+        const auto standsOnThem = [&] {
+            return legs.Velocity() == engine::Vec2{} && Crowds(cashier.Position(), customer.node().Position());
+        };
+        EXPECT_FALSE(game.Until(20, standsOnThem)) << cashier.Position().x << " " << cashier.Position().y;
+        customer.character->SetDestination(Scene().Require("Areas/Street").Position());
+        EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
+        customer.node().Destroy();
+    }
+}
+
+// Nor does she stop on another of the staff who sets out for her spot after she did.
+TEST_F(StaffTest, TheCashierTakesAnotherSpotWhenAnotherOfTheStaffSetsOutForHersOnHerWay) {
+    CoinThrower::Instance->ThrowCoin(30, "200", {0, 4}, true);
+    game.Frames(1);
+    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    const engine::Node& cashier = Hire(kCashier).node();
+    const PathAgent& legs = cashier.Require<PathAgent>();
+    ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+    const engine::Vec2 spot = legs.destination;
+    ASSERT_GT(engine::Distance(cashier.Position(), spot), 2) << "she is still on her way";
+    Hire(kCleaner).node().Require<AbstractCharacter>().SetDestination(spot);
+
+    EXPECT_TRUE(game.Until(1, [&] { return !Crowds(legs.destination, spot); }));
+}
+
+// A coin tapped away while she walks to it leaves her nothing to do where she was going: she goes on to the next from
+// where she is, rather than walk on there first.
+TEST_F(StaffTest, TheCashierGoesOnAtOnceFromWhereSheIsWhenTheCoinSheWalksToIsTaken) {
     CoinThrower::Instance->ThrowCoin(30, "200", {0, 7}, true);
     game.Frames(1);
     const engine::Vec2 first = CoinThrower::Instance->FindRandomCoin()->LandingPoint();
@@ -175,11 +222,12 @@ TEST_F(StaffTest, TheCashierGoesOnAtOnceFromWhereACoinWasTakenBeforeSheCame) {
     const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
     ASSERT_TRUE(game.Until(2, [&] { return engine::Distance(legs.destination, first) < 1; }));
     const engine::Vec2 spot = legs.destination;
-    CoinThrower::Instance->CollectCoinGroup("200");
     const engine::Node& cashier = Member(kCashier).node();
-    ASSERT_TRUE(game.Until(30, [&] { return engine::Distance(cashier.Position(), spot) < 0.05f; }));
-    EXPECT_TRUE(game.Until(0.3, [&] { return engine::Distance(legs.destination, spot) > 1; }))
+    ASSERT_GT(engine::Distance(cashier.Position(), spot), 2) << "she is still on her way";
+    CoinThrower::Instance->CollectCoinGroup("200");
+    EXPECT_TRUE(game.Until(0.6, [&] { return engine::Distance(legs.destination, spot) > 1; }))
         << "still bound for " << legs.destination.x << " " << legs.destination.y;
+    EXPECT_GT(engine::Distance(cashier.Position(), spot), 1);
 }
 
 TEST_F(StaffTest, TheCashierReachesForACoinFromBesideAPlaceInAQueueThatACustomerIsGoingTo) {

@@ -1,16 +1,20 @@
 #include "shop/staff/Collector.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/floor/Collider.h"
 #include "engine/floor/Navigation.h"
 #include "engine/scene/Fields.h"
 #include "shop/people/AbstractCharacter.h"
+#include "shop/people/PathAgent.h"
 #include "shop/people/Reach.h"
+#include "shop/people/Room.h"
+#include "shop/people/Walking.h"
 
 namespace {
 
-constexpr float kLookInterval = 1, kPauseAtTarget = 1.5f;
+constexpr float kLookInterval = 1, kPauseAtTarget = 1.5f, kLookAheadInterval = 0.5f;
 
 }  // namespace
 
@@ -26,28 +30,38 @@ void Collector::StartWork() {
     // One who is still on the way to the bench must not sit down there, and later slide off in that pose.
     character->CancelDestinationCallback();
     StartNewJob();
+    CancelInvoke("LookAhead");
+    InvokeRepeating("LookAhead", kLookAheadInterval, kLookAheadInterval, {this, &Collector::LookAhead});
 }
 
 void Collector::StartRest() {
     IEmpolyee::StartRest();
     collider2d->SetEnabled(false);
     isBusy = false;
+    goingTo.reset();
     BreakPose();
     character->SetDestination(RestPosition, {this, [this] { SitDown(seatedFlip); }});
 }
 
 // It stops where its reach, which may lie ahead of its feet, covers the thing. Of the things that it could reach only
 // from where someone stands, or where another of the staff or a customer it heeds is going, it takes one only when
-// nothing else lies about.
+// nothing else lies about, and one that it could reach only from where someone stands not until they have gone.
 void Collector::StartNewJob() {
     collider2d->SetEnabled(false);
+    heading = {};
     const engine::Component* target = FindNearest([&](const engine::Component& thing) {
         return !IsTaken(StandOn(thing), heedsCustomers) && !StandsAt(StandOn(thing, /*apart=*/true));
     });
     if (!target) target = FindNearest({});
-    if (!target) return StartNewJobIn(kLookInterval);
-    heading = engine::Ref(target->node());
-    character->SetDestination(StandOn(*target, /*apart=*/true), {this, &Collector::OnArrived});
+    const std::optional<engine::Vec2> spot = target ? std::optional(StandOn(*target, /*apart=*/true)) : std::nullopt;
+    if (!spot || StandsAt(*spot)) return StartNewJobIn(kLookInterval);
+    heading = engine::Ref(*target);
+    GoTo(*spot);
+}
+
+void Collector::GoTo(engine::Vec2 spot) {
+    goingTo = spot;
+    character->SetDestination(spot, {this, &Collector::OnArrived});
 }
 
 // Where furniture or, when it keeps apart, someone stands on the spot it means to take, it takes the nearest spot from
@@ -58,12 +72,47 @@ engine::Vec2 Collector::StandOn(const engine::Component& thing, bool apart) cons
                        LiesAt(thing), apart ? isFree : std::function<bool(engine::Vec2)>{});
 }
 
+// On the way it looks again every half second. Where what it came for has been taken meanwhile, by a tap, it looks for
+// the next thing from where it is, rather than walk on to where it has nothing to do. One who comes to stand on its
+// spot, as a customer who stands aside by an arch for it to come up, or another of the staff or a queued customer who
+// sets out for it, would have it stop on top of them: it takes another spot from which it reaches the thing, or where
+// there is none and someone stands there, it stops where it is and looks again a second later, unless that is in a
+// door or by someone else who stands. It does not turn away while it stands aside by a door itself, which it would
+// leave to walk into whoever comes through.
+void Collector::LookAhead() {
+    const PathAgent& legs = *character->navAgent;
+    if (!goingTo || legs.destination != *goingTo || isBusy || legs.IsReachedEndofCurrentPath() || legs.StandsAsideAt())
+        return;
+    const engine::Vec2 here = node().Position();
+    const bool inADoor = walking::InADoor(engine::Navigation::Get().Grid(), here);
+    const auto stop = [&] {
+        goingTo.reset();
+        heading = {};
+        character->SetDestination(here);
+    };
+    if (!heading || IsCollected(heading->node())) {
+        goingTo.reset();
+        return StartNewJob();
+    }
+    const bool someoneStands = StandsAt(legs.destination);
+    if (!someoneStands && !IsTaken(legs.destination, /*customers=*/false) && !IsQueuedAt(legs.destination)) return;
+    const engine::Vec2 spot = StandOn(*heading, /*apart=*/true);
+    if (!Crowds(spot, legs.destination)) return GoTo(spot);
+    if (!someoneStands || inADoor || StandsAt(here)) return;
+    stop();
+    StartNewJobIn(kLookInterval);
+}
+
 void Collector::StartNewJobIn(float seconds) { Invoke("StartNewJob", seconds, {this, &Collector::StartNewJob}); }
 
 // Where what it came for was taken on the way, by a tap, it goes on at once rather than wait there, where another of
 // the staff may have come to stand since it set out.
 void Collector::OnArrived() {
-    if (!heading || IsCollected(*heading)) return StartNewJob();
+    goingTo.reset();
+    if (!heading || IsCollected(heading->node())) {
+        goingTo.reset();
+        return StartNewJob();
+    }
     collider2d->SetEnabled(true);
     StartNewJobIn(kPauseAtTarget);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "shop/staff/IEmpolyee.h"
@@ -37,12 +38,17 @@ private:
     /// Where it stands to take the thing: never inside furniture and, when it keeps `apart`, a shoulder from everyone
     /// wherever its reach allows.
     engine::Vec2 StandOn(const engine::Component& thing, bool apart = false) const;
+    /// Walks to `spot` to take what it is heading for.
+    void GoTo(engine::Vec2 spot);
     void StartNewJobIn(float seconds);
+    /// On the way it looks again at the spot it is bound for, where someone may have come to stand since it set out.
+    void LookAhead();
     void OnArrived();
     void OnTriggerEnter(engine::Collider& other) override;
 
-    /// What it is on its way to take.
-    engine::Ref<engine::Node> heading;
+    /// What it is on its way to take, and where it stands to take it.
+    engine::Ref<const engine::Component> heading;
+    std::optional<engine::Vec2> goingTo;
     std::string_view tag;
     int seatedFlip;
     bool heedsCustomers;
