@@ -263,14 +263,17 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     engine::Navigation& navigation = engine::Navigation::Get();
     std::array<Other, kMostHeeded> few;
     size_t heeded = 0;
-    // Once as many as are heeded have been found, the farthest of them, whom anyone nearer replaces.
+    // Once as many as are heeded have been found, the farthest of them, whom anyone nearer replaces, and how far
+    // outside its room it stands, kept beside the others' for the look after the farthest.
     Other* farther = nullptr;
+    float fartherGap = INFINITY;
+    std::array<float, kMostHeeded> gaps{};
     const auto heed = [&](const engine::Passer& other) {
         const Vec2 velocity = other.velocity, apart = position - other.at;
         const Vec2 outside = Vec2(std::abs(apart.x), std::abs(apart.y)) - room;
         const float gap = std::max(outside.x, outside.y);
         // In a throng, where most are met, nobody further than those heeded already.
-        if (farther && gap >= farther->gap) return;
+        if (gap >= fartherGap) return;
         // Most stand, and are heeded as far as this walker goes in the time foreseen; those who walk, as far as both
         // go, which is only worked out for those further than that.
         const float reach = speed * kForesight;
@@ -278,19 +281,18 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         // Someone close behind gives way itself.
         const bool first = MadeBefore(other);
         if (WalksBehind(apart, velocity, straight, first)) return;
-        const Other one{apart, velocity, KeptFrom(velocity), gap, first};
-        if (farther) {
-            *farther = one;
-        } else {
-            few[heeded++] = one;
-            if (heeded < kMostHeeded) return;
-        }
-        farther = &*std::ranges::max_element(few, {}, &Other::gap);
+        const size_t place = farther ? static_cast<size_t>(farther - few.data()) : heeded++;
+        few[place] = {apart, velocity, KeptFrom(velocity), gap, first};
+        gaps[place] = gap;
+        if (heeded < kMostHeeded) return;
+        const size_t farthestAt = static_cast<size_t>(std::ranges::max_element(gaps) - gaps.begin());
+        farther = &few[farthestAt];
+        fartherGap = gaps[farthestAt];
     };
-    const auto stillWanted = [&] { return (farther ? farther->gap : farthest) + std::max(room.x, room.y); };
+    const auto stillWanted = [&] { return (farther ? fartherGap : farthest) + std::max(room.x, room.y); };
     // Until then, everyone in a ring is looked at, for some walk faster than those who hurry; after, only those who
     // could lie nearer, with a hair to spare so that rounding passes over nobody who could count.
-    const auto nearEnough = [&] { return farther ? farther->gap + room + kHair : Vec2{INFINITY}; };
+    const auto nearEnough = [&] { return farther ? fartherGap + room + kHair : Vec2{INFINITY}; };
     navigation.crowd.ForEachOutwards(position, *this, heed, stillWanted, nearEnough);
     const std::span nearby = std::span(few).first(heeded);
     const Apart apart(nearby);
