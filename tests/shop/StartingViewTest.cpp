@@ -579,6 +579,54 @@ TEST_P(StandingPlaceTest, NobodyUpstairsShowsInTheFirstViewAboveTheSalonsBackWal
     }
 }
 
+/// Whoever walks up an arch, past the salon's back wall, shows in the first view only through the arch: the crest over
+/// it hides the body and head of whoever would reach above the wall, where the view's top edge would cut the head off;
+/// at most an arm or a broom shows beside it.
+TEST_P(StandingPlaceTest, NobodyInAnArchShowsInTheFirstViewAboveTheSalonsBackWall) {
+    FillShop(game);
+    game.Wait(1);
+    engine::Rig& probe = engine::Prefab("Prefabs/People/Stylist").Instantiate<engine::Rig>();
+    const engine::Camera& camera = *engine::Camera::Main;
+    const engine::Affine floorToCanvas = camera.FloorToCanvas();
+    const Node& wall = engine::World::Get().Scene().Require("MirrorWall");
+    const auto& salonWall = wall.Require("SalonWall").Require<engine::Sprite>();
+    const float wallTop = (salonWall.ToCanvas(floorToCanvas) * salonWall.Bounds()).max.y;
+    std::vector<Box> covers;
+    for (const engine::Sprite* sprite : wall.GetAll<engine::Sprite>()) {
+        if (sprite->picture && sprite->visible) covers.push_back(sprite->ToCanvas(floorToCanvas) * sprite->Bounds());
+    }
+    // The arches' floor beyond the wall, up to where the room's floor begins.
+    const engine::NavGrid& floor = engine::Navigation::Get().Grid();
+    constexpr float kStep = 0.05f;
+    std::vector<Box> arches;
+    for (float y = wall.Position().y + kStep; y < wall.Position().y + 6; y += kStep) {
+        for (float x = -9; x <= 9; x += kStep) {
+            if (!floor.IsWalkable({x, y}) || floor.IsWalkable({x - 1, y}) || floor.IsWalkable({x + 1, y})) continue;
+            const auto arch =
+                std::ranges::find_if(arches, [&](const Box& box) { return std::abs(box.Center().x - x) < 1; });
+            if (arch == arches.end()) {
+                arches.push_back({{x, y}, {x, y}});
+            } else {
+                *arch = {glm::min(arch->min, engine::Vec2{x, y}), glm::max(arch->max, engine::Vec2{x, y})};
+            }
+        }
+    }
+    ASSERT_EQ(arches.size(), 2u);
+    const Box canvas = engine::Screen::Canvas();
+    for (const Box& arch : arches) {
+        for (const Box& figure :
+             FiguresOver(probe, arch, {"Student", "Granny", "FilmStar", "Astronaut", "Gangster", "Cashier", "Cleaner"},
+                         {"daiji", "daiji_xin", "zoulu", "zoulu_xin"})) {
+            const Box body = BodyOf(figure);
+            const Box above{{std::max(body.min.x, canvas.min.x), std::max(body.min.y, wallTop)},
+                            {std::min(body.max.x, canvas.max.x), std::min(body.max.y, canvas.max.y)}};
+            if (above.min.x >= above.max.x || above.min.y >= above.max.y) continue;
+            ASSERT_TRUE(std::ranges::any_of(covers, [&](const Box& cover) { return IsWithin(above, cover); }))
+                << "from the arch at x " << arch.Center().x << ": " << Describe(above);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingPlaceTest, testing::Values("720x1280", "720x1680", "960x1280"), ShapeName);
 
 std::vector<View> AllViews() {
