@@ -32,6 +32,7 @@
 #include "playtest/bot/Bot.h"
 #include "shell/IconFlyControl.h"
 #include "shell/speech/DialogBox.h"
+#include "shell/speech/DialogManager.h"
 #include "shop/ShopTest.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
@@ -544,6 +545,71 @@ TEST_P(StandingPlaceTest, TheCleanerSweepsEveryPieceOfLitterWhollyInView) {
         EXPECT_TRUE(IsWithin(all, engine::Screen::SafeArea())) << area->node().Path() << " at " << Describe(all);
         const auto hidden = std::ranges::find_if_not(figures, IsClear);
         if (hidden != figures.end()) ExpectClear(area->node().Path(), *hidden, "sweeping");
+    }
+}
+
+/// How much of a box the HUD's pictures hide: the most of it that any one of them covers, as a share.
+float HiddenShare(const Box& box) {
+    float most = 0;
+    for (const auto& [picture, pictureBox] : HudPictures()) {
+        const engine::Vec2 over = glm::max(glm::min(box.max, pictureBox.max) - glm::max(box.min, pictureBox.min), 0.f);
+        most = std::max(most, over.x * over.y / (box.Size().x * box.Size().y));
+    }
+    return most;
+}
+
+// The left arch and the floor before it lie under the buttons down the left of the first view, and the front row of
+// chairs ends a body's width from their edge. Whoever walks between the arch and the queue, the door or the litter by
+// the desk shows most of the face beside them all the way from the front row's back to the arch's mouth, at each
+// moment of the walk, in either facing; in the arch itself none can.
+TEST_P(StandingPlaceTest, WhoeverWalksToOrFromTheLeftArchShowsAFaceClearOfTheButtons) {
+    FillShop(game);
+    RunBuffs(game);
+    engine::Rig& probe = engine::Prefab("Prefabs/People/Stylist").Instantiate<engine::Rig>();
+    const Node& scene = engine::World::Get().Scene();
+    engine::NavGrid& grid = engine::Navigation::Get().Grid();
+    const auto wayBetween = [&](engine::Vec2 from, engine::Vec2 to) {
+        std::vector<Box> keepOff;
+        for (const engine::Aisle* aisle : scene.GetAll<engine::Aisle>()) {
+            if (!aisle->Bounds().Contains(from) && !aisle->Bounds().Contains(to)) keepOff.push_back(aisle->Bounds());
+        }
+        std::vector<engine::Vec2> way{from};
+        std::ranges::copy(grid.FindPath(from, to, keepOff), std::back_inserter(way));
+        return way;
+    };
+    const Box arch = scene.Require<engine::Walkable>("Footing/LeftArch").Bounds();
+    const float rowBack = scene.Require<engine::Aisle>("Footing/UnderTheButtons").Bounds().min.y;
+    const engine::Vec2 upstairs{arch.Center().x, arch.max.y - 0.5f};
+    const std::pair<const char*, engine::Vec2> below[] = {
+        {"the queue", scene.Require("Haircuts/Queue").Require<GuestQueue>().Place(0)},
+        {"the door", scene.Require("Areas/Doormat").Position()},
+        {"the litter by the desk", scene.Require("Areas/LeftSide").Position()}};
+    const engine::Affine floorToCanvas = engine::Camera::Main->FloorToCanvas();
+    const std::string face = DialogManager::Instance->FaceSlot();
+    for (const std::string_view rig : {"Student", "Granny", "Astronaut", "FilmStar"}) {
+        probe.SetData(fmt::format("Rigs/People/{}", rig));
+        probe.Loop("zoulu");
+        for (const auto& [what, place] : below) {
+            for (const auto& [from, to] : {std::pair{place, upstairs}, std::pair{upstairs, place}}) {
+                const std::vector<engine::Vec2> way = wayBetween(from, to);
+                for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
+                    for (float t = 0; t <= 1; t += 0.05f) {
+                        const engine::Vec2 at = glm::mix(way[leg], way[leg + 1], t);
+                        if (at.y < rowBack || at.y >= arch.min.y) continue;
+                        probe.Advance(0.05f);
+                        for (const bool flip : {false, true}) {
+                            probe.flipX = flip;
+                            const auto box = probe.SlotBox(
+                                face, engine::FloorGraphic::ToCanvas(floorToCanvas, engine::Affine::From(at)));
+                            if (!box) continue;
+                            EXPECT_LT(HiddenShare(*box), 0.5f)
+                                << rig << "'s face at (" << at.x << " " << at.y << ") " << Describe(*box)
+                                << " on the way between " << what << " and the left arch";
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
