@@ -286,6 +286,43 @@ TEST_F(FloorPlanTest, NoRoundStopsByTheReceptionAndTheHeadOfTheQueue) {
     EXPECT_GT(stops, 0);
 }
 
+// One of the staff who stops between the two rows of the barber queue reads as one of the line, and hides the legs of
+// whoever waits behind her: no round stops between the rows, along the length of the line.
+TEST_F(FloorPlanTest, NoRoundStopsBetweenTheRowsOfTheQueue) {
+    const GuestQueue& queue = Scene().Require("Haircuts/Queue").Require<GuestQueue>();
+    engine::Box rows{queue.Place(0), queue.Place(0)};
+    for (int index = 1; index < queue.Capacity; ++index) {
+        rows.min = glm::min(rows.min, queue.Place(index));
+        rows.max = glm::max(rows.max, queue.Place(index));
+    }
+    ASSERT_GT(rows.max.y - rows.min.y, 0) << "the queue stands in two rows";
+    int stops = 0;
+    for (engine::Node* spot : Scene().Require("Staff").Children()) {
+        if (!spot->Name().ends_with("Round")) continue;
+        for (const engine::Node* stop : spot->Children()) {
+            ++stops;
+            const Vec2 at = stop->Position();
+            const bool between = at.x >= rows.min.x && at.x <= rows.max.x && at.y > rows.min.y && at.y < rows.max.y;
+            EXPECT_FALSE(between) << stop->Path() << " (" << at.x << " " << at.y << ")";
+        }
+    }
+    EXPECT_GT(stops, 0);
+}
+
+// The cleaner sweeps where litter lies, and customers stroll there on their way out. By the desk, where the
+// receptionist and the head of the queue always stand and whoever comes round the left end of the front row passes
+// between them, either of them would make a knot of four with a single passer-by: no litter lies, and nobody strolls,
+// in that strip.
+TEST_F(FloorPlanTest, NoLitterLiesNorDoesAnyoneStrollByTheDesk) {
+    const engine::Box byTheDesk = playtest::ByTheDesk();
+    ASSERT_FALSE(GarbageManager::Instance->garbageAreas.empty());
+    for (const auto& area : GarbageManager::Instance->garbageAreas) {
+        const engine::Box strolls = area->Bounds();
+        const engine::Box lies{strolls.min + GarbageManager::kHop, strolls.max + GarbageManager::kHop};
+        EXPECT_FALSE(lies.Overlaps(byTheDesk) || strolls.Overlaps(byTheDesk)) << area->node().Path();
+    }
+}
+
 // The awning hangs over the doorway at the height of a face: whoever passes under it on the way in or out stands in
 // front of it, or it would hide their face for a moment.
 TEST_F(FloorPlanTest, WhoeverWalksThroughTheFrontDoorPassesInFrontOfItsAwning) {

@@ -559,9 +559,9 @@ float HiddenShare(const Box& box) {
 }
 
 // The left arch and the floor before it lie under the buttons down the left of the first view, and the front row of
-// chairs ends a body's width from their edge. Whoever walks between the arch and the queue, the door or the litter by
-// the desk shows most of the face beside them all the way from the front row's back to the arch's mouth, at each
-// moment of the walk, in either facing; in the arch itself none can.
+// chairs ends a body's width from their edge. Whoever walks between the arch and the queue, the door or the litter
+// left of the door shows most of the face beside them all the way from the front row's back to the arch's mouth, at
+// each moment of the walk, in either facing; in the arch itself none can.
 TEST_P(StandingPlaceTest, WhoeverWalksToOrFromTheLeftArchShowsAFaceClearOfTheButtons) {
     FillShop(game);
     RunBuffs(game);
@@ -583,7 +583,7 @@ TEST_P(StandingPlaceTest, WhoeverWalksToOrFromTheLeftArchShowsAFaceClearOfTheBut
     const std::pair<const char*, engine::Vec2> below[] = {
         {"the queue", scene.Require("Haircuts/Queue").Require<GuestQueue>().Place(0)},
         {"the door", scene.Require("Areas/Doormat").Position()},
-        {"the litter by the desk", scene.Require("Areas/LeftSide").Position()}};
+        {"the litter left of the door", scene.Require("Areas/Aisle").Position()}};
     const engine::Affine floorToCanvas = engine::Camera::Main->FloorToCanvas();
     const std::string face = DialogManager::Instance->FaceSlot();
     for (const std::string_view rig : {"Student", "Granny", "Astronaut", "FilmStar"}) {
