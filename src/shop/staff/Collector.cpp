@@ -109,10 +109,7 @@ void Collector::StartNewJobIn(float seconds) { Invoke("StartNewJob", seconds, {t
 // the staff may have come to stand since it set out.
 void Collector::OnArrived() {
     goingTo.reset();
-    if (!heading || IsCollected(heading->node())) {
-        goingTo.reset();
-        return StartNewJob();
-    }
+    if (!heading || IsCollected(heading->node())) return StartNewJob();
     collider2d->SetEnabled(true);
     StartNewJobIn(kPauseAtTarget);
 }
