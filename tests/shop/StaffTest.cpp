@@ -197,6 +197,26 @@ TEST_F(StaffTest, TheCashierNeverStopsOnWhoeverCameToStandOnHerSpotOnHerWay) {
     }
 }
 
+// A coin tapped away on her way leaves her nothing to take there: with nothing else about she walks on, but does not
+// stop on whoever comes to stand on her spot meanwhile.
+TEST_F(StaffTest, TheCashierDoesNotWalkOnToStopOnWhoeverStandsWhereATappedCoinWas) {
+    CoinThrower::Instance->ThrowCoin(30, "200", Scene().Require("Nails/NailTable/Guest").Position(), true);
+    game.Frames(1);
+    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    const engine::Node& cashier = Hire(kCashier).node();
+    const PathAgent& legs = cashier.Require<PathAgent>();
+    ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+    const engine::Vec2 spot = legs.destination;
+    ASSERT_GT(engine::Distance(cashier.Position(), spot), 4) << "she is still on her way";
+    CoinThrower::Instance->CollectCoinGroup("200");
+    game.Wait(0.6);
+    Tourist& customer = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), spot);
+    customer.character->SetDestination(spot);
+
+    EXPECT_FALSE(game.Until(20, [&] { return Crowds(cashier.Position(), customer.node().Position()); }))
+        << cashier.Position().x << " " << cashier.Position().y;
+}
+
 // Nor does she stop on another of the staff who sets out for her spot after she did.
 TEST_F(StaffTest, TheCashierTakesAnotherSpotWhenAnotherOfTheStaffSetsOutForHersOnHerWay) {
     CoinThrower::Instance->ThrowCoin(30, "200", {0, 4}, true);

@@ -73,7 +73,8 @@ engine::Vec2 Collector::StandOn(const engine::Component& thing, bool apart) cons
 }
 
 // On the way it looks again every half second. Where what it came for has been taken meanwhile, by a tap, it looks for
-// the next thing from where it is, rather than walk on to where it has nothing to do. One who comes to stand on its
+// the next thing from where it is, rather than walk on to where it has nothing to do, and where there is none and
+// someone comes to stand on its spot, it waits where it is. One who comes to stand on its
 // spot, as a customer who stands aside by an arch for it to come up, or another of the staff or a queued customer who
 // sets out for it, would have it stop on top of them: it takes another spot from which it reaches the thing, or where
 // there is none and someone stands there, it stops where it is and looks again a second later, unless that is in a
@@ -91,8 +92,11 @@ void Collector::LookAhead() {
         character->SetDestination(here);
     };
     if (!heading || IsCollected(heading->node())) {
-        goingTo.reset();
-        return StartNewJob();
+        StartNewJob();
+        if (heading) return;
+        // With nothing else to take, it walks on, unless it would stop on whoever stands there now.
+        if (StandsAt(legs.destination) && !inADoor && IsFreeToStay(here, /*customers=*/false)) stop();
+        return;
     }
     const bool someoneStands = StandsAt(legs.destination);
     if (!someoneStands && !IsTaken(legs.destination, /*customers=*/false) && !IsQueuedAt(legs.destination)) return;
@@ -103,7 +107,10 @@ void Collector::LookAhead() {
     StartNewJobIn(kLookInterval);
 }
 
-void Collector::StartNewJobIn(float seconds) { Invoke("StartNewJob", seconds, {this, &Collector::StartNewJob}); }
+void Collector::StartNewJobIn(float seconds) {
+    CancelInvoke("StartNewJob");
+    Invoke("StartNewJob", seconds, {this, &Collector::StartNewJob});
+}
 
 // Where what it came for was taken on the way, by a tap, it goes on at once rather than wait there, where another of
 // the staff may have come to stand since it set out.
