@@ -1,3 +1,8 @@
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include <glm/geometric.hpp>
 
 #include "engine/App.h"
@@ -495,8 +500,13 @@ TEST_F(ShellTest, AVisitorsBarFadesWhileItLiesOnSomeoneElsesFace) {
 TEST_F(ShellTest, OfAFloodOfCommentsOnlyAFewAreSeen) {
     for (int i = 0; i < 30; ++i)
         UIManagers::Instance->BulletBubblePanel->SpawnBubble("Stop, thief " + std::to_string(i) + "!");
-    game.Wait(0.45);
-    EXPECT_EQ(ExpectSeenApart("@BulletBubbleItem", 2).size(), 3);
+    // They come in from beyond the right edge.
+    size_t most = 0;
+    for (int step = 0; step < 40; ++step) {
+        game.Wait(0.5);
+        most = std::max(most, ExpectSeenApart("@BulletBubbleItem", 2).size());
+    }
+    EXPECT_EQ(most, 3);
 }
 
 TEST_F(ShellTest, ALineSaidTwiceIsSeenOnceAtATime) {
@@ -666,5 +676,124 @@ TEST_F(ShellTest, MusicThatIsStartedWhileMutedWaitsAndThenFadesIn) {
     EXPECT_TRUE(sound.MusicSource->IsPlaying());
     EXPECT_EQ(sound.MusicSource->volume, 1);
 }
+
+/// Speech bubbles at a shape of the window, with the view panned and zoomed as a player may leave it.
+class BubbleShapesTest : public testing::TestWithParam<std::string> {
+protected:
+    ~BubbleShapesTest() override { EXPECT_EQ(game.Log().ErrorCount(), 0); }
+
+    /// What is wrong with a bubble that shows at all, unless it is fading out: any of it outside the window, or its
+    /// words on the HUD.
+    std::optional<std::string> Fault() {
+        const engine::Box screen = engine::Screen::Canvas();
+        // Its rim may tuck under the buttons by as much as the bubbles allow each other.
+        constexpr float kRim = 10;
+        for (const engine::Node* body : FindTargets("@DialogBox/Body")) {
+            const float alpha = body->GetInParents<engine::WidgetGroup>()->Alpha();
+            if (alpha == 0 || alpha < std::exchange(alphas[body], alpha)) continue;
+            const engine::Box box = body->Require<engine::Rect>().CanvasBox();
+            const auto at = [&] {
+                return std::to_string(box.min.x) + " " + std::to_string(box.min.y) + " to " +
+                       std::to_string(box.max.x) + " " + std::to_string(box.max.y);
+            };
+            if (!screen.Contains(box.min) || !screen.Contains(box.max))
+                return "a bubble from " + at() + " in a window from " + std::to_string(screen.min.x) + " to " +
+                       std::to_string(screen.max.x);
+            const engine::Box words{box.min + kRim, box.max - kRim};
+            for (const engine::Box& picture : PicturesOfTheHud()) {
+                if (words.Overlaps(picture)) return "a bubble from " + at() + " on the HUD";
+            }
+        }
+        return std::nullopt;
+    }
+
+    static bool Seen() {
+        const auto bodies = FindTargets("@DialogBox/Body");
+        return bodies.size() == 1 && bodies[0]->GetInParents<engine::WidgetGroup>()->Alpha() == 1;
+    }
+
+    /// How much each bubble showed when last looked at.
+    std::map<const engine::Node*, float> alphas;
+    playtest::Driver game{[] {
+        auto options = playtest::DriverOptions::Parse({"--size", GetParam()});
+        options.prefs = {{"GUIDE", 18}, {"Customer", EveryCustomerMet()}};
+        return options;
+    }()};
+};
+
+/// A speaker walks out to each side of the view while it talks, in views panned and zoomed; its bubble is looked at on
+/// every frame, as the player sees it, and once it stands by the edge it must show.
+TEST_P(BubbleShapesTest, ABubbleShowsWholeInsideTheWindowAndOffTheHudWhereverItsSpeakerWalksInView) {
+    engine::Camera& camera = *engine::Camera::Main;
+    const engine::Vec2 firstView = camera.node().Position();
+    const float firstSize = camera.viewSize;
+    engine::Node& speaker = engine::World::Get().Scene().AddChild("Speaker");
+    const engine::Box column = RequireTarget("MenuPanel/LeftMenu").Require<engine::Rect>("AdvertiseIcon").CanvasBox();
+    // At each side, how often it showed once its speaker stood by the edge, and how often not: beside the buttons down
+    // the left side there may be no room clear of them, nor clear of the markers of the shop that goes on meanwhile.
+    int seen[2]{}, unseen[2]{};
+    for (const float zoom : {8 / 11.0f, 1.0f, 14.5f / 11}) {
+        for (const engine::Vec2 pan : {engine::Vec2{0, 0}, {-4, 0}, {4, 0}, {0, 6}}) {
+            camera.viewSize = firstSize * zoom;
+            camera.node().SetPosition(firstView + pan);
+            game.Frames(1);
+            const engine::Box screen = engine::Screen::Canvas();
+            // Below the buttons down the sides, halfway down the view and just over the bottom bar.
+            for (const float y : {column.min.y - 300, screen.Center().y - 100, screen.min.y + 380}) {
+                for (const float side : {-1.0f, 1.0f}) {
+                    const std::string where = GetParam() + " at " + std::to_string(zoom) + " of the first size, " +
+                                              std::to_string(pan.x) + " " + std::to_string(pan.y) + " panned, " +
+                                              (side < 0 ? "left" : "right") + " at " + std::to_string(y);
+                    SCOPED_TRACE(where);
+                    const engine::Vec2 from = camera.ToFloor({screen.Center().x, y}),
+                                       to = camera.ToFloor({side < 0 ? screen.min.x + 4 : screen.max.x - 4, y});
+                    speaker.SetPosition(from);
+                    alphas.clear();
+                    DialogManager::Instance->Create(speaker, "Is the litter queueing too?", 8);
+                    // At a brisk walk.
+                    const auto frames = static_cast<int>(glm::distance(from, to) / 3 * engine::kFramesPerSecond);
+                    for (int frame = 1; frame <= frames; ++frame) {
+                        speaker.SetPosition(from + (to - from) * (static_cast<float>(frame) / frames));
+                        game.Frames(1);
+                        if (const auto fault = Fault()) {
+                            ADD_FAILURE() << "walking, on frame " << frame << " of " << frames << ": " << *fault;
+                            break;
+                        }
+                    }
+                    game.Wait(0.5);
+                    EXPECT_EQ(Fault(), std::nullopt) << "standing";
+                    ++(Seen() ? seen : unseen)[side > 0];
+                }
+            }
+        }
+    }
+    for (const int side : {0, 1}) EXPECT_GT(seen[side], unseen[side]) << (side ? "right" : "left");
+}
+
+/// Comments drift in from beyond the right edge and out past the buttons down the left; while any of one is seen, all
+/// of it is.
+TEST_P(BubbleShapesTest, ACommentShowsOnlyWhileItIsWholeInTheWindow) {
+    BulletBubblePanel& panel = *UIManagers::Instance->BulletBubblePanel;
+    for (const char* line : {"Is the litter queueing too?", "What a queue!", "Such a cut, I would wait all day."})
+        panel.SpawnBubble(line);
+    const engine::Box screen = engine::Screen::Canvas();
+    int framesSeen = 0;
+    for (int frame = 0; frame < engine::FramesIn(50); ++frame) {
+        game.Frames(1);
+        for (const engine::Node* comment : FindTargets("@BulletBubbleItem")) {
+            const float alpha = comment->GetInParents<engine::WidgetGroup>()->Alpha();
+            if (alpha == 0 || alpha < std::exchange(alphas[comment], alpha)) continue;
+            ++framesSeen;
+            const engine::Box box = comment->Require<engine::Rect>().CanvasBox();
+            ASSERT_TRUE(screen.Contains(box.min) && screen.Contains(box.max))
+                << comment->Get<BulletBubbleItem>()->Info() << " from " << box.min.x << " to " << box.max.x
+                << " on frame " << frame;
+        }
+    }
+    EXPECT_GT(framesSeen, engine::FramesIn(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BubbleShapesTest, testing::Values("720x1280", "720x1680", "960x1280"),
+                         [](const auto& info) { return "Window" + info.param; });
 
 }  // namespace

@@ -42,6 +42,7 @@ void BulletBubbleItem::SetInfo(const std::string& text) {
 void BulletBubblePanel::Describe(engine::Fields& fields) {
     fields("mostShown", mostShown);
     fields("leftMargin", leftMargin);
+    fields("rightMargin", rightMargin);
 }
 
 void BulletBubblePanel::Awake() {
@@ -55,14 +56,17 @@ void BulletBubblePanel::ChooseShown() {
     std::ranges::reverse(comments);
     std::ranges::stable_partition(comments, [](const BulletBubbleItem* item) { return item->fader.IsShown(); });
 
-    const float leftEdge = engine::Screen::Canvas().min.x + leftMargin;
+    const engine::Box screen = engine::Screen::Canvas();
+    const float leftEdge = screen.min.x + leftMargin, rightEdge = screen.max.x - rightMargin;
     std::vector<const BulletBubbleItem*> shown;
     for (BulletBubbleItem* item : comments) {
         const engine::Box place = BoxOf(*item);
-        const bool hasRoom = std::ssize(shown) < mostShown && place.min.x > leftEdge &&
-                             std::ranges::none_of(shown, [&](const BulletBubbleItem* other) {
-                                 return other->Info() == item->Info() || BoxOf(*other).Overlaps(place);
-                             });
+        // One that is seen drifts on to the left, and so stays whole until it fades.
+        const bool inWhole = place.min.x > leftEdge && (item->fader.IsShown() || place.max.x <= rightEdge);
+        const bool hasRoom =
+            std::ssize(shown) < mostShown && inWhole && std::ranges::none_of(shown, [&](const BulletBubbleItem* other) {
+                return other->Info() == item->Info() || BoxOf(*other).Overlaps(place);
+            });
         item->fader.Show(item->node(), hasRoom);
         if (hasRoom) shown.push_back(item);
     }

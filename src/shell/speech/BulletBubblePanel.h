@@ -28,11 +28,13 @@ private:
     void Describe(engine::Fields& fields) override;
     void Awake() override;
     void Update() override;
-    /// All comments drift on, but only a few are seen: none on top of another, none over the left menu, and no line
-    /// twice at once, so that the second of a pair of the same line shows once the first has gone.
+    /// All comments drift on, but only a few are seen: none on top of another, none over the left menu, none until it
+    /// has come in whole past the screen's right edge, and no line twice at once, so that the second of a pair of the
+    /// same line shows once the first has gone.
     void ChooseShown();
 
     int mostShown = 3;
-    /// Pixels from the screen's left edge at which a comment fades.
-    float leftMargin = 0;
+    /// Pixels from the screen's left edge at which a comment fades, and from its right edge within which a comment's
+    /// right end must have come before it shows.
+    float leftMargin = 0, rightMargin = 0;
 };

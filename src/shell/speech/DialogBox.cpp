@@ -116,8 +116,22 @@ bool DialogBox::Covers(const Box& box) const {
            body->Require<engine::Rect>().CanvasBox().Overlaps(box);
 }
 
-void DialogBox::LateUpdate() {
+bool DialogBox::Strays(std::span<const Box> hud) const {
+    if (!fader.IsShown()) return false;
+    const Box place = body->Require<engine::Rect>().CanvasBox(), screen = engine::Screen::Canvas();
+    const Box words{place.min + slack, place.max - slack};
+    return !screen.Contains(place.min) || !screen.Contains(place.max) ||
+           std::ranges::any_of(hud, [&](const Box& part) { return part.Overlaps(words); });
+}
+
+void DialogBox::HideIfPlaceless() {
+    if (!fader.IsShown()) fader.HideAtOnce(node());
+}
+
+void DialogBox::Follow() {
     if (follow) node().SetPosition(follow->Position() + offset);
 }
+
+void DialogBox::LateUpdate() { Follow(); }
 
 void DialogBox::close() { DialogManager::RemoveDialogBox(*this); }

@@ -30,6 +30,13 @@ public:
     std::optional<engine::Box> Reach() const;
     /// Whether any of the bubble shows over the canvas box, in pixels.
     bool Covers(const engine::Box& box) const;
+    /// Moves it over its speaker.
+    void Follow();
+    /// Whether, where it has been moved since it took its place, it shows in part beyond the screen's edge or its words
+    /// lie on any of the `hud`'s boxes.
+    bool Strays(std::span<const engine::Box> hud) const;
+    /// Takes it off the screen at once where it has found no place, rather than let it fade where it strays.
+    void HideIfPlaceless();
 
     engine::Ref<engine::Node> follow;
 

@@ -93,6 +93,21 @@ void DialogManager::ArrangeBubbles() {
 }
 
 void DialogManager::LateUpdate() {
+    // Between arrangements a bubble goes where its speaker walks or the view moves; one that would leave the screen
+    // or slide under the HUD on the way is placed again at once, before it is drawn so.
+    if (const auto* canvas = Varnik::CanvasM::Instance.Get()) {
+        const auto hud = canvas->HudBoxes();
+        strays_.clear();
+        for (const auto& box : aliveDialogBox) {
+            if (!box) continue;
+            box->Follow();
+            if (box->Strays(hud)) strays_.push_back(box.Get());
+        }
+        if (!strays_.empty()) {
+            ArrangeBubbles();
+            for (DialogBox* box : strays_) box->HideIfPlaceless();
+        }
+    }
     const engine::Node& layer = *GameContext::ctx->sceneUIPanel;
     size_t onTop = 0;
     while (onTop < layer.ChildCount() && layer.Child(layer.ChildCount() - 1 - onTop).Get<DialogBox>()) ++onTop;

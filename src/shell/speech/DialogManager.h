@@ -66,5 +66,6 @@ private:
     /// Working memory of `ArrangeBubbles`, kept so that it allocates nothing.
     std::vector<engine::Box> taken_, reaches_, others_;
     std::vector<DialogBox::Outline> said_;
+    std::vector<DialogBox*> strays_;
     std::vector<Face> faces_;
 };

@@ -15,3 +15,9 @@ void Fader::Show(engine::Node& branch, bool show, float hiddenAlpha) {
     fade_.Kill();
     fade_ = engine::tween::Fade(engine::WidgetGroup::Of(branch), show ? 1 : hiddenAlpha, kFadeSeconds);
 }
+
+void Fader::HideAtOnce(engine::Node& branch) {
+    fade_.Kill();
+    isShown_ = false;
+    engine::WidgetGroup::Of(branch).SetAlpha(0);
+}

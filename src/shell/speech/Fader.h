@@ -6,6 +6,8 @@
 class Fader {
 public:
     void Show(engine::Node& branch, bool show, float hiddenAlpha = 0);
+    /// Hides it without a fade.
+    void HideAtOnce(engine::Node& branch);
     bool IsShown() const { return isShown_; }
 
 private:
