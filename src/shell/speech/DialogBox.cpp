@@ -26,6 +26,7 @@ void DialogBox::Describe(engine::Fields& fields) {
     fields("tailMargin", tailMargin);
     fields("rise", rise);
     fields("slack", slack);
+    fields("edgeMargin", edgeMargin);
 }
 
 void DialogBox::InitDialog(engine::Node& speaker, const std::string& content, float seconds) {
@@ -38,7 +39,8 @@ void DialogBox::InitDialog(engine::Node& speaker, const std::string& content, fl
 
 template <class Visit>
 void DialogBox::ForEachPlace(Visit&& visit) const {
-    const Box upright = body->Require<engine::Rect>().LocalBox(), screen = engine::Screen::Canvas();
+    const Box upright = body->Require<engine::Rect>().LocalBox(), whole = engine::Screen::Canvas();
+    const Box screen{whole.min + edgeMargin, whole.max - edgeMargin};
     const engine::Affine toCanvas = engine::Canvas::ToCanvas(node());
     const float lean = Lean();
 

@@ -33,7 +33,7 @@ public:
     /// Moves it over its speaker.
     void Follow();
     /// Whether, where it has been moved since it took its place, it shows in part beyond the screen's edge or its words
-    /// lie on any of the `hud`'s boxes.
+    /// lie on any of the `hud`'s boxes. Within the `edgeMargin` it may drift until it is next placed.
     bool Strays(std::span<const engine::Box> hud) const;
     /// Takes it off the screen at once where it has found no place, rather than let it fade where it strays.
     void HideIfPlaceless();
@@ -57,8 +57,8 @@ private:
     float duration = 4;
     engine::Vec2 offset{};
     engine::Ref<engine::Node> body, tail;
-    /// In pixels: how near the tail may come to the body's end, how far the body may rise, and how much of its rim may
-    /// be covered.
-    float tailMargin = 0, rise = 0, slack = 0;
+    /// In pixels: how near the tail may come to the body's end, how far the body may rise, how much of its rim may be
+    /// covered, and how near the window's edge it is placed.
+    float tailMargin = 0, rise = 0, slack = 0, edgeMargin = 0;
     Fader fader;
 };
