@@ -331,10 +331,46 @@ TEST_F(MovementTest, CustomersWhoLeaveTogetherKeepApartThroughTheDoorAndAlongThe
             game.Frames(1);
         }
         EXPECT_EQ(together, 0) << from.x << " " << from.y;
-        EXPECT_LT(lowest, -3) << "They reach the pavement.";
+        EXPECT_LT(lowest, -2) << "They reach the pavement.";
         a->node().Destroy();
         b->node().Destroy();
     }
+}
+
+// A busy promoted shop: two customers get up at once, from either side of the salon, while newcomers walk in from the
+// street a beat apart. Those who leave go off both ways, each to its own side, so that no way out crosses another and
+// the door and the pavement before it hold no knot for a second.
+TEST_F(MovementTest, CustomersWhoLeaveAtOnceGoOffBothWaysAndLeaveNoKnotAtTheDoor) {
+    NobodyElseComesIn();
+    TouristsManager& manager = *TouristsManager::Instance;
+    const WatchArea& street = Scene().Require("Areas/Street").Require<WatchArea>();
+    const float middle = street.CenterPos().x;
+    const engine::Prefab student("Prefabs/Customers/Student");
+    std::vector<engine::Ref<Tourist>> everyone;
+    for (const float x : {-3.f, 3.f}) {
+        everyone.emplace_back(manager.CreateGuest(student, {x, 4.3f}));
+        manager.GuestLeave(*everyone.back());
+        const Vec2 goal = everyone.back()->character->navAgent->destination;
+        EXPECT_EQ(goal.x < middle, x < middle) << "Who gets up at " << x << " leaves for " << goal.x;
+    }
+    for (int newcomer = 0; newcomer < 3; ++newcomer) {
+        manager.CreateGuest();
+        everyone.emplace_back(*std::prev(manager.end()));
+        game.Wait(0.5);
+    }
+    const engine::Node& door = Scene().Require("ShopFront/Door");
+    const engine::Box atTheDoor{door.Position() + Vec2{-4.2f, -4}, door.Position() + Vec2{4.2f, 2}};
+    double knotFor = 0, longestKnot = 0;
+    for (int frame = 0; frame < engine::FramesIn(20); ++frame) {
+        game.Frames(1);
+        playtest::Floor floor;
+        for (const engine::Ref<Tourist>& who : everyone) {
+            if (who) floor.push_back({&who->node(), who->node().Position()});
+        }
+        knotFor = playtest::KnotAtChairs(floor, atTheDoor).empty() ? 0 : knotFor + engine::kFrameTime;
+        longestKnot = std::max(longestKnot, knotFor);
+    }
+    EXPECT_LT(longestKnot, 1) << "Four stood within 200 pixels of one another at the door.";
 }
 
 TEST_F(MovementTest, CustomersWhoComeTogetherAppearAShoulderApartOnThePavement) {

@@ -164,8 +164,13 @@ void TouristsManager::GuestLeaveBy(Tourist& tourist, const WatchArea& exit) {
         std::erase(tourists, engine::Ref(tourist));
         tourist.FadeOut({&tourist.node(), &engine::Node::Destroy}, kStreetFade);
     };
-    // Those who leave by the same way end their walks a shoulder apart, rather than fade out in each other.
-    tourist.character->SetDestination(exit.RandomPosClearOf(GoalsIn(exit.Bounds(), tourist)), {&tourist, vanish});
+    // Those who leave by the same way end their walks a shoulder apart, rather than fade out in each other. Each heads
+    // for the end of the way out on its own side of the middle, so that ways out never cross, and those who leave
+    // from all over the shop go off both ways.
+    engine::Box end = exit.Bounds();
+    const float middle = exit.CenterPos().x;
+    (tourist.node().Position().x < middle ? end.max.x : end.min.x) = middle;
+    tourist.character->SetDestination(exit.RandomPosClearOf(GoalsIn(exit.Bounds(), tourist), end), {&tourist, vanish});
 }
 
 engine::Vec2 TouristsManager::ClearPointOf(const WatchArea& area) const {

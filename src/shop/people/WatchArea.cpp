@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <glm/common.hpp>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -128,6 +129,15 @@ engine::Vec2 WatchArea::RandomPosClearOf(std::span<const engine::Ref<WatchArea>>
 
 engine::Vec2 WatchArea::RandomPosClearOf(std::span<const engine::Vec2> taken) const {
     return DrawClearOf([this] { return RandomPos(); }, std::span(&worldBox, 1), taken);
+}
+
+engine::Vec2 WatchArea::RandomPosClearOf(std::span<const engine::Vec2> taken, const engine::Box& part) const {
+    const engine::Box within{glm::max(worldBox.min, part.min), glm::min(worldBox.max, part.max)};
+    if (within.min.x > within.max.x || within.min.y > within.max.y) return RandomPosClearOf(taken);
+    const auto draw = [&within] {
+        return engine::Vec2{Random::Float(within.min.x, within.max.x), Random::Float(within.min.y, within.max.y)};
+    };
+    return DrawClearOf(draw, std::span(&within, 1), taken);
 }
 
 // Points of the same room are as likely as one another, so that the first to come has the whole of the areas.

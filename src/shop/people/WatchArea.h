@@ -11,6 +11,8 @@ public:
     /// A random point a shoulder clear of each of `taken`, wherever one is left; where none is, the one with the most
     /// room of a few drawn.
     engine::Vec2 RandomPosClearOf(std::span<const engine::Vec2> taken) const;
+    /// The same, in the part of the rectangle that lies in `part`.
+    engine::Vec2 RandomPosClearOf(std::span<const engine::Vec2> taken, const engine::Box& part) const;
     engine::Vec2 CenterPos() const { return worldBox.Center(); }
     const engine::Box& Bounds() const { return worldBox; }
 
