@@ -298,6 +298,8 @@ Behind BehindTips(const Floor& floor, const FinishedShop& shop, bool show) {
 ///   `knotHeld`: those with such a knot at all three looks;
 /// - `knotByDesk`, `knotByDeskHeld`: the same in the strip by the reception, below the aisle, from the desk to the
 ///   head of the queue;
+/// - `knotAtDoor`, `knotAtDoorHeld`: the same at the front door and on the pavement before it, where those who come in
+///   pass those who leave;
 /// - `inTheChairs`: customers having their hair cut, which tells how busy the shop is;
 /// - `pairsPerSample`: pairs of people standing within 0.6 units sideways and 0.25 in depth of each other; at most 0.3
 ///   with the back yard open, and 0.1 with it shut;
@@ -322,7 +324,7 @@ void Crowding(benchmark::State& state) {
         int pairs = 0, inFurniture = 0, together = 0, late = 0, hiding = 0, underHud = 0, headOn = 0, seated = 0;
         Held held;
         Bunched bunched;
-        Knots knots, byTheDesk;
+        Knots knots, byTheDesk, atTheDoor;
         Behind behindTips;
         const double start = engine::Clock::Time();
         for (int sample = 0; sample < samples; ++sample) {
@@ -352,6 +354,7 @@ void Crowding(benchmark::State& state) {
             seated += InTheChairs();
             knots += KnotsIn(looks, playtest::BeforeTheChairs(), "at the chairs", show);
             byTheDesk += KnotsIn(looks, playtest::ByTheDesk(), "by the desk", show);
+            atTheDoor += KnotsIn(looks, playtest::AtTheDoor(), "at the door", show);
             held.pairs += now.pairs;
             held.workers += now.workers;
         }
@@ -364,6 +367,8 @@ void Crowding(benchmark::State& state) {
         state.counters["knotHeld"] = static_cast<double>(knots.held) / samples;
         state.counters["knotByDesk"] = static_cast<double>(byTheDesk.seen) / samples;
         state.counters["knotByDeskHeld"] = static_cast<double>(byTheDesk.held) / samples;
+        state.counters["knotAtDoor"] = static_cast<double>(atTheDoor.seen) / samples;
+        state.counters["knotAtDoorHeld"] = static_cast<double>(atTheDoor.held) / samples;
         state.counters["inTheChairs"] = static_cast<double>(seated) / samples;
         state.counters["pairsPerSample"] = static_cast<double>(pairs) / samples;
         state.counters["inFurniture"] = static_cast<double>(inFurniture) / samples;

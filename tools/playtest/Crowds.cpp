@@ -114,6 +114,13 @@ engine::Box ByTheDesk() {
     return {{desk.x - kRoundTheEnds, 0}, {head.x + kRoundTheEnds, BeforeTheChairs().min.y}};
 }
 
+engine::Box AtTheDoor() {
+    // The doorway is 1.4 wide; the pavement runs 4 below the shop's front, and the salon's floor begins 2 above it.
+    const engine::Vec2 door = engine::World::Get().Scene().Require("ShopFront/Door").Position();
+    constexpr engine::Vec2 kReach{0.7f + kKnotAcross, 0};
+    return {door - kReach - engine::Vec2{0, 4}, door + kReach + engine::Vec2{0, 2}};
+}
+
 std::vector<const Sighting*> KnotAtChairs(const Floor& floor, const engine::Box& before) {
     std::vector<const Sighting*> aisle;
     for (const Sighting& person : floor) {

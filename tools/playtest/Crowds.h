@@ -74,13 +74,16 @@ engine::Box BeforeTheChairs();
 /// and a step beyond, where the receptionist and the first in line stand all day and whoever goes between the door or
 /// the queue and the front row's left end passes them.
 engine::Box ByTheDesk();
+/// The front door and the pavement before it, to the kerb, and as far either side of the doorway as a knot reaches:
+/// where those who come in pass those who leave. It holds the guard's post.
+engine::Box AtTheDoor();
 /// Four or more within this of one another make a knot: 200 pixels of a 720x1280 window's first view.
 inline constexpr float kKnotAcross = 3.44f;
 inline constexpr int kKnotOf = 4;
 
-/// The people, standing or walking, who stand in a knot in `before` (the strip before the front row of chairs, or the
-/// one by the desk): as many as `kKnotOf` all within `kKnotAcross` of one another, not counting those at the chairs,
-/// whom a knot hides. Empty when there is none.
+/// The people, standing or walking, who stand in a knot in `before` (the strip before the front row of chairs, the
+/// one by the desk, or the door): as many as `kKnotOf` all within `kKnotAcross` of one another, not counting those at
+/// the chairs, whom a knot hides. Empty when there is none.
 std::vector<const Sighting*> KnotAtChairs(const Floor& floor, const engine::Box& before = BeforeTheChairs());
 
 }  // namespace playtest

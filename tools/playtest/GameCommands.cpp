@@ -35,7 +35,8 @@ Json Levels(const Table& table, int (BeanManager::*levelOf)(int) const) {
     return levels;
 }
 
-/// Who is on the floor, where those who walk are bound, and any knot of them before the front row of chairs.
+/// Who is on the floor, where those who walk are bound, and any knot of them before the front row of chairs, by the
+/// desk or at the door.
 void Crowds(const Call& call) {
     const Floor floor = LookAtFloor(call.driver);
     Json people = Json::array(), knot = Json::array();
@@ -51,9 +52,12 @@ void Crowds(const Call& call) {
     for (const Sighting* person : KnotAtChairs(floor)) knot.push_back(person->Name());
     Json byTheDesk = Json::array();
     for (const Sighting* person : KnotAtChairs(floor, ByTheDesk())) byTheDesk.push_back(person->Name());
+    Json atTheDoor = Json::array();
+    for (const Sighting* person : KnotAtChairs(floor, AtTheDoor())) atTheDoor.push_back(person->Name());
     call.answer["people"] = std::move(people);
     call.answer["knot"] = std::move(knot);
     call.answer["knotByDesk"] = std::move(byTheDesk);
+    call.answer["knotAtDoor"] = std::move(atTheDoor);
 }
 
 void State(const Call& call) {
