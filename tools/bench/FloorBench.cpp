@@ -190,8 +190,9 @@ Knots KnotsIn(const std::vector<Floor>& looks, const engine::Box& strip, const c
         std::printf("  knot %s%s:", where, held ? ", held" : "");
         for (const Sighting* who : knot) {
             std::printf(" %s (%.2f %.2f)", who->Name().c_str(), who->feet.x, who->feet.y);
-            // Where they are bound tells passers-by from those who come to the chairs or leave them.
-            if (const auto* legs = who->who->Get<AbstractCharacter>(); legs && !who->standing) {
+            // Where they are bound tells passers-by from those who come to the chairs or leave them. Whoever has
+            // since faded out on the pavement is gone.
+            if (const auto* legs = who->who ? who->who->Get<AbstractCharacter>() : nullptr; legs && !who->standing) {
                 std::printf(" bound for (%.1f %.1f)", legs->navAgent->destination.x, legs->navAgent->destination.y);
             }
         }
