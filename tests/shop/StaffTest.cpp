@@ -132,6 +132,27 @@ TEST_F(StaffTest, TheCashierMeetsACoinWhereItWillLieNotAtTheChairItLeaptFrom) {
     EXPECT_LT(engine::Length(legs.destination + reach - (coin.LandingPoint() - engine::Vec2{0.3f, 0})), 1e-3f);
 }
 
+// A seat's coin is thrown as its customer gets up, who then walks off past it with the stylist: she lets it lie until
+// they have gone on, and takes it all the same from one who lingers by it.
+TEST_F(StaffTest, TheCashierLetsASeatsCoinLieUntilTheCustomerWhoPaidItHasGoneOn) {
+    const engine::Vec2 seat{0, 4};
+    Hire(kCashier).node().SetPosition(seat - engine::Vec2{0, 1.5f});
+    for (const bool payerLeaves : {true, false}) {
+        SCOPED_TRACE(payerLeaves ? "the payer walks off" : "the payer lingers");
+        Tourist& payer = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), seat);
+        payer.character->SetDestination(seat);
+        const int64_t before = Beans().GetPlayerSilver();
+        DropCoin& coin = CoinThrower::Instance->ThrowCoin(30, "200", seat, true);
+        coin.payer = engine::Ref<const engine::Node>(payer.node());
+        const auto paid = [&] { return Beans().GetPlayerSilver() == before + 30; };
+
+        EXPECT_FALSE(game.Until(3, paid)) << "she took it while the payer stood by it";
+        if (payerLeaves) payer.character->SetDestination(Scene().Require("Areas/Street").Position());
+        EXPECT_TRUE(game.Until(20, paid));
+        payer.node().Destroy();
+    }
+}
+
 // Behind a bench of the waiting room both the spot short of a coin and the one below it lie in the bench's footprint.
 TEST_F(StaffTest, TheCashierReachesForACoinBehindFurnitureFromClearFloor) {
     const engine::Box box = WaitingRoomBench();

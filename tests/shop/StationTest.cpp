@@ -74,6 +74,8 @@ TEST_F(StationTest, AHaircutIsPaidAtTheRateOfItsBookingTwoSecondsAfterItEnds) {
     EXPECT_NEAR(*waited, style.UseTime + 2, 0.05);
     EXPECT_EQ(AnyCoin()->Price, style.Output * engine::ParseInt(Tables().GetAdvertising(300, 1).Rate));
     EXPECT_EQ(AnyCoin()->group, "100");
+    ASSERT_TRUE(AnyCoin()->payer) << "the cashier waits for whoever paid it to go on";
+    EXPECT_NE(AnyCoin()->payer->Get<Tourist>(), nullptr);
 }
 
 TEST_F(StationTest, AStyleWithoutItsHeadIsNotDrawnAndLeavesTheCustomerInLine) {

@@ -59,10 +59,11 @@ void CoinThrower::Describe(engine::Fields& fields) {
     fields.Require("mainUIRectTransform", mainUIRectTransform);
 }
 
-void CoinThrower::ThrowCoin(int64_t price, std::string_view group, Vec2 spawnPosition, bool toRigh) {
+DropCoin& CoinThrower::ThrowCoin(int64_t price, std::string_view group, Vec2 spawnPosition, bool toRigh) {
     auto& coin = coinPrefab.Instantiate<DropCoin>(node());
     coin.Init(price, std::string(group), spawnPosition, Side(toRigh));
     coins.emplace_back(coin);
+    return coin;
 }
 
 void CoinThrower::ThrowPrestige(int v, Vec2 spawnPosition, bool toRight) {

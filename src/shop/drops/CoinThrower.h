@@ -22,7 +22,7 @@ public:
     // The coin groups that belong to no seat.
     static constexpr std::string_view kBillionaireGroup = "billionaire", kWaiterGroup = "fuwuyuanxiaofei";
 
-    void ThrowCoin(int64_t price, std::string_view group, engine::Vec2 spawnPosition, bool toRigh);
+    DropCoin& ThrowCoin(int64_t price, std::string_view group, engine::Vec2 spawnPosition, bool toRigh);
     void ThrowPrestige(int v, engine::Vec2 spawnPosition, bool toRight);
     void ThrowRareCurrency(int v, engine::Vec2 spawnPosition, bool toRight);
 

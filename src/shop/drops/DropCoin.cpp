@@ -1,6 +1,7 @@
 #include "shop/drops/DropCoin.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/time/Clock.h"
 #include "shell/CanvasM.h"
 #include "shell/bridge/SDK.h"
 #include "shell/guide/GuideManager.h"
@@ -31,6 +32,13 @@ void DropCoin::Describe(engine::Fields& fields) { fields.Require("skanim", skani
 void DropCoin::Init(int64_t price, std::string g, engine::Vec2 spawnPosition, engine::Vec2 direction) {
     Drop::Init(price, spawnPosition, direction);
     group = std::move(g);
+    payer = {};
+    thrownAt = engine::Clock::Time();
+}
+
+bool DropCoin::IsPayerBy(float room, double atMost) const {
+    return payer && engine::Clock::Time() - thrownAt < atMost &&
+           engine::Distance(payer->Position(), LandingPoint()) < room;
 }
 
 void DropCoin::OnLanded() {

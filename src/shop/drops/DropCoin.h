@@ -15,8 +15,14 @@ public:
     void TutorialClick();
     void PlayPickAnim();
 
+    /// Whether the customer who paid it at a seat still stands or walks within `room` of where it lies, no longer
+    /// than `atMost` seconds after it was thrown.
+    bool IsPayerBy(float room, double atMost) const;
+
     /// The `serviceId` of the seat that earned it, or one of `CoinThrower`'s named groups.
     std::string group;
+    /// The customer who paid it at a seat, while they are in the shop; none for a tip or a patron's coin.
+    engine::Ref<const engine::Node> payer;
 
 private:
     void Describe(engine::Fields& fields) override;
@@ -24,4 +30,5 @@ private:
     void OnTapped() override;
 
     engine::Ref<engine::Rig> skanim;
+    double thrownAt = 0;
 };

@@ -21,9 +21,14 @@ void EmployeeCashier::StartWork() {
     character->SetWalkSpeedMultiple(1 + CurrentRow().SkillVal1 / 100);
 }
 
+// A seat's coin is thrown as its customer gets up, who then leaves it, with the stylist, by the way she would come
+// to it: she lets it lie until they have gone on, rather than stand in their way or make a knot with them.
 const engine::Component* EmployeeCashier::FindNearest(const Accept& accept) const {
-    if (!accept) return CoinThrower::Instance->FindNearbyCoin(node());
-    return CoinThrower::Instance->FindNearbyCoin(node(), [&](const DropCoin& coin) { return accept(coin); });
+    constexpr float kPayerGoneBy = 2.5f;
+    constexpr double kPayerGoneWithin = 6;
+    return CoinThrower::Instance->FindNearbyCoin(node(), [&](const DropCoin& coin) {
+        return !coin.IsPayerBy(kPayerGoneBy, kPayerGoneWithin) && (!accept || accept(coin));
+    });
 }
 
 engine::Vec2 EmployeeCashier::LiesAt(const engine::Component& thing) const {

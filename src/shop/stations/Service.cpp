@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "shop/GameContext.h"
 #include "shop/drops/CoinThrower.h"
+#include "shop/drops/DropCoin.h"
 #include "shop/guests/Tourist.h"
 #include "shop/stations/DummyService.h"
 
@@ -98,8 +99,8 @@ engine::Routine Service::FinishWork() {
     ServiceState = ServiceState::Idle;
     GameContext::ctx->OnServiceCompleted(serviceType, currentGuest.Get());
     if (currentGuest) {
-        CoinThrower::Instance->ThrowCoin(currentOutcome, serviceId, currentGuest->node().Position(),
-                                         isMoneyJumpToRight);
+        CoinThrower::Instance->ThrowCoin(currentOutcome, serviceId, currentGuest->node().Position(), isMoneyJumpToRight)
+            .payer = engine::Ref<const engine::Node>(currentGuest->node());
     }
     currentGuest = nullptr;
 }
