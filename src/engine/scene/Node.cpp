@@ -170,7 +170,8 @@ void Node::Changed(bool isReshaped) {
 Vec2 Node::Position() const { return parent_ ? parent_->ToWorld() * toParent_.origin : toParent_.origin; }
 
 void Node::SetPosition(Vec2 position) {
-    SetLocalPosition((parent_ ? parent_->ToWorld().Inverse() * position : position) - anchorPoint_);
+    if (parent_) position = parent_->ToWorld().Inverse() * position;
+    SetLocalPosition(position - anchorPoint_);
 }
 
 Node::Place Node::PlaceInWorld() const {

@@ -28,8 +28,7 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     /// The names from the top of the scene down to this node, joined by slashes.
     std::string Path() const;
-
-    std::string tag;
+    // The tag is declared last, out of the way of what a frame reads.
 
     // The tree.
 
@@ -189,17 +188,26 @@ private:
 
     static inline uint64_t lastRevision_ = 0, moveMark_ = 1;
 
-    Node* parent_ = nullptr;
+    // What a move reads and writes comes first, right after the handle's lease, and the parent that it may mark next:
+    // thousands of nodes move in a frame, and with that many each cache line of one that a move touches costs. The
+    // anchor lies between the origin and the local position, as the compiler would otherwise write the two as one
+    // vector, and build it first.
     Affine toParent_;
+    Vec2 anchorPoint_{}, position_{};
+    uint64_t moveRevision_ = 0;
+    Node* parent_ = nullptr;
+    Vec2 scale_{1, 1};
+    float rotation_ = 0, z_ = 0;
     bool activeSelf_ = true;
     bool active_ = false;
     bool isDying_ = false;
-    Vec2 position_{}, anchorPoint_{}, scale_{1, 1};
-    float rotation_ = 0, z_ = 0;
-    uint64_t branchRevision_ = 0, moveRevision_ = 0;
+    uint64_t branchRevision_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Node>> children_;
     std::string name_;
+
+public:
+    std::string tag;
 };
 
 }  // namespace engine
