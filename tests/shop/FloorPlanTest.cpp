@@ -309,6 +309,25 @@ TEST_F(FloorPlanTest, NoRoundStopsBetweenTheRowsOfTheQueue) {
     EXPECT_GT(stops, 0);
 }
 
+// Those who come in from the pavement and those who leave for it pass one another in the doorway and on the pavement
+// before it, from the door to where they appear or vanish. One of the staff who stopped a while in that stream, or
+// within a body's width of it either side, would stand among them and make a knot with the next three to pass: no
+// rest, round stop or pitch of the staff lies there.
+TEST_F(FloorPlanTest, NoneOfTheStaffStopsInTheStreamThroughTheFrontDoor) {
+    constexpr float kHalfDoorway = 0.7f, kBody = 1;
+    const Vec2 door = Scene().Require("ShopFront/Door").Position();
+    const float spawnLine = Scene().Require("Areas/Street").Require<WatchArea>().Bounds().max.y;
+    ASSERT_LT(spawnLine, door.y);
+    const engine::Box stream{{door.x - kHalfDoorway - kBody, spawnLine}, {door.x + kHalfDoorway + kBody, door.y}};
+    int looked = 0;
+    for (const Spot& spot : StandingSpots(Scene())) {
+        if (!spot.name.starts_with("Staff/")) continue;
+        ++looked;
+        EXPECT_FALSE(stream.Contains(spot.at)) << spot.name << " (" << spot.at.x << " " << spot.at.y << ")";
+    }
+    EXPECT_GT(looked, 0);
+}
+
 // The cleaner sweeps where litter lies, and customers stroll there on their way out. By the desk, where the
 // receptionist and the head of the queue always stand and whoever comes round the left end of the front row passes
 // between them, either of them would make a knot of four with a single passer-by: no litter lies, and nobody strolls,
