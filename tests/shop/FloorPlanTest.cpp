@@ -72,19 +72,32 @@ struct Spot {
     bool visitor = false;
 };
 
+/// Where the staff stop on their rounds.
+std::vector<Spot> RoundStops(engine::Node& scene) {
+    constexpr std::string_view kRound = "Round";
+    std::vector<Spot> stops;
+    for (engine::Node* round : scene.Require("Staff").Children()) {
+        const std::string name = round->Name();
+        if (!name.ends_with(kRound)) continue;
+        const std::string owner = name.substr(0, name.size() - kRound.size());
+        for (engine::Node* stop : round->Children()) stops.push_back({stop->Path(), owner, stop->Position()});
+    }
+    return stops;
+}
+
 /// Where the staff rest, stop on their rounds and work, where the receptionist strolls, where visitors stop, where the
 /// clowns of a promotion pop up, and every seat's and queue's places.
 std::vector<Spot> StandingSpots(engine::Node& scene) {
+    constexpr std::string_view kRest = "Rest";
     std::vector<Spot> spots;
-    for (engine::Node* spot : scene.Require("Staff").Children()) {
-        const std::string name = spot->Name();
-        for (const std::string_view kind : {"Rest", "Round"}) {
-            if (!name.ends_with(kind)) continue;
-            const std::string owner = name.substr(0, name.size() - kind.size());
-            if (kind == "Rest") spots.push_back({spot->Path(), owner, spot->Position()});
-            for (engine::Node* stop : spot->Children()) spots.push_back({stop->Path(), owner, stop->Position()});
-        }
+    for (engine::Node* rest : scene.Require("Staff").Children()) {
+        const std::string name = rest->Name();
+        if (!name.ends_with(kRest)) continue;
+        const std::string owner = name.substr(0, name.size() - kRest.size());
+        spots.push_back({rest->Path(), owner, rest->Position()});
+        for (engine::Node* stop : rest->Children()) spots.push_back({stop->Path(), owner, stop->Position()});
     }
+    std::ranges::copy(RoundStops(scene), std::back_inserter(spots));
     spots.push_back({"Staff/Pitch", "Publicist", scene.Require("Staff/Pitch").Position()});
     for (engine::Node* stop : scene.Require("Reception").Children()) {
         if (stop->Name() != "Receptionist") spots.push_back({stop->Path(), "Receptionist", stop->Position()});
@@ -248,16 +261,11 @@ TEST_F(FloorPlanTest, NoRoundStopsByTheEndsOfTheFrontRow) {
     constexpr float kElbowRoom = 0.6f;
     const engine::Box aisle = playtest::FrontAisle();
     const engine::Box byTheEnds{aisle.min - Vec2{kElbowRoom, 0}, aisle.max + Vec2{kElbowRoom, 0}};
-    int stops = 0;
-    for (engine::Node* spot : Scene().Require("Staff").Children()) {
-        if (!spot->Name().ends_with("Round")) continue;
-        for (const engine::Node* stop : spot->Children()) {
-            ++stops;
-            EXPECT_FALSE(byTheEnds.Contains(stop->Position()))
-                << stop->Path() << " (" << stop->Position().x << " " << stop->Position().y << ")";
-        }
+    const std::vector<Spot> stops = RoundStops(Scene());
+    ASSERT_FALSE(stops.empty());
+    for (const Spot& stop : stops) {
+        EXPECT_FALSE(byTheEnds.Contains(stop.at)) << stop.name << " (" << stop.at.x << " " << stop.at.y << ")";
     }
-    EXPECT_GT(stops, 0);
 }
 
 // The receptionist by her desk and whoever waits at the head of the queue, beside her, are there all day, and those
@@ -271,19 +279,15 @@ TEST_F(FloorPlanTest, NoRoundStopsByTheReceptionAndTheHeadOfTheQueue) {
         if (stop->Name() != "Receptionist") receptionist.push_back(stop->Position());
     }
     ASSERT_FALSE(receptionist.empty());
-    int stops = 0;
-    for (engine::Node* spot : Scene().Require("Staff").Children()) {
-        if (!spot->Name().ends_with("Round")) continue;
-        for (const engine::Node* stop : spot->Children()) {
-            ++stops;
-            const Vec2 at = stop->Position();
-            const bool byTheDesk = std::ranges::any_of(
-                receptionist, [at](Vec2 place) { return glm::distance(at, place) <= playtest::kKnotAcross; });
-            EXPECT_FALSE(byTheDesk && glm::distance(at, head) <= playtest::kKnotAcross)
-                << stop->Path() << " (" << at.x << " " << at.y << ")";
-        }
+    const std::vector<Spot> stops = RoundStops(Scene());
+    ASSERT_FALSE(stops.empty());
+    for (const Spot& stop : stops) {
+        const Vec2 at = stop.at;
+        const bool byTheDesk = std::ranges::any_of(
+            receptionist, [at](Vec2 place) { return glm::distance(at, place) <= playtest::kKnotAcross; });
+        EXPECT_FALSE(byTheDesk && glm::distance(at, head) <= playtest::kKnotAcross)
+            << stop.name << " (" << at.x << " " << at.y << ")";
     }
-    EXPECT_GT(stops, 0);
 }
 
 // One of the staff who stops between the two rows of the barber queue reads as one of the line, and hides the legs of
@@ -296,17 +300,13 @@ TEST_F(FloorPlanTest, NoRoundStopsBetweenTheRowsOfTheQueue) {
         rows.max = glm::max(rows.max, queue.Place(index));
     }
     ASSERT_GT(rows.max.y - rows.min.y, 0) << "the queue stands in two rows";
-    int stops = 0;
-    for (engine::Node* spot : Scene().Require("Staff").Children()) {
-        if (!spot->Name().ends_with("Round")) continue;
-        for (const engine::Node* stop : spot->Children()) {
-            ++stops;
-            const Vec2 at = stop->Position();
-            const bool between = at.x >= rows.min.x && at.x <= rows.max.x && at.y > rows.min.y && at.y < rows.max.y;
-            EXPECT_FALSE(between) << stop->Path() << " (" << at.x << " " << at.y << ")";
-        }
+    const std::vector<Spot> stops = RoundStops(Scene());
+    ASSERT_FALSE(stops.empty());
+    for (const Spot& stop : stops) {
+        const Vec2 at = stop.at;
+        const bool between = at.x >= rows.min.x && at.x <= rows.max.x && at.y > rows.min.y && at.y < rows.max.y;
+        EXPECT_FALSE(between) << stop.name << " (" << at.x << " " << at.y << ")";
     }
-    EXPECT_GT(stops, 0);
 }
 
 // Those who come in from the pavement and those who leave for it pass one another in the doorway and on the pavement

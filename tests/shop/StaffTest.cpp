@@ -50,6 +50,18 @@ protected:
         return game.Until(limit, [&e, was = e.IsWorking()] { return e.IsWorking() != was; });
     }
 
+    /// Throws a coin of 30 from `from` and gives it once it is on its way down.
+    const DropCoin& Throw(engine::Vec2 from) {
+        CoinThrower::Instance->ThrowCoin(30, "200", from, true);
+        game.Frames(1);
+        return *CoinThrower::Instance->FindRandomCoin();
+    }
+
+    /// Whether the cashier, by her legs, sets out for `coin` within a second.
+    bool SetsOutFor(const PathAgent& legs, const DropCoin& coin) {
+        return game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }).has_value();
+    }
+
     Garbage& WaitForGarbage() {
         Beans().AddPlayerPrestige(100);
         game.Until(6, [] { return !GarbageManager::Instance->garbages.empty(); });
@@ -119,9 +131,7 @@ TEST_F(StaffTest, TheCashierPaysAGroupOnceEvenIfItIsTakenFromUnderHer) {
 // She stops a little short of it, on the chair's side, so that she stands clear of the next chair's stylist.
 TEST_F(StaffTest, TheCashierMeetsACoinWhereItWillLieNotAtTheChairItLeaptFrom) {
     const engine::Vec2 chair{0, 4};
-    CoinThrower::Instance->ThrowCoin(30, "200", chair, true);
-    game.Frames(1);
-    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    const DropCoin& coin = Throw(chair);
     ASSERT_FALSE(coin.IsLying());
     const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
 
@@ -156,24 +166,20 @@ TEST_F(StaffTest, TheCashierLetsASeatsCoinLieUntilTheCustomerWhoPaidItHasGoneOn)
 // Behind a bench of the waiting room both the spot short of a coin and the one below it lie in the bench's footprint.
 TEST_F(StaffTest, TheCashierReachesForACoinBehindFurnitureFromClearFloor) {
     const engine::Box box = WaitingRoomBench();
-    CoinThrower::Instance->ThrowCoin(30, "200", {box.min.x + 0.4f, box.max.y + 0.05f}, true);
-    game.Frames(1);
-    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    const DropCoin& coin = Throw({box.min.x + 0.4f, box.max.y + 0.05f});
     const engine::Vec2 reach = Member(kCashier).node().Require<engine::Collider>().offset;
     ASSERT_TRUE(InFurniture(coin.LandingPoint() - reach));
     ASSERT_TRUE(InFurniture(coin.LandingPoint() - engine::Vec2{0.3f, 0} - reach));
 
     const int64_t before = Beans().GetPlayerSilver();
     const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
-    ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+    ASSERT_TRUE(SetsOutFor(legs, coin));
     EXPECT_FALSE(InFurniture(legs.destination)) << legs.destination.x << " " << legs.destination.y;
     EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
 }
 
 TEST_F(StaffTest, TheCashierReachesForACoinFromAShoulderBesideWhoeverStandsOnHerSpot) {
-    CoinThrower::Instance->ThrowCoin(30, "200", {0, 4}, true);
-    game.Frames(1);
-    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    const DropCoin& coin = Throw({0, 4});
     const engine::Vec2 reach = Member(kCashier).node().Require<engine::Collider>().offset;
     const engine::Vec2 spot = coin.LandingPoint() - engine::Vec2{0.3f, 0} - reach;
     Tourist& customer = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), spot);
@@ -182,7 +188,7 @@ TEST_F(StaffTest, TheCashierReachesForACoinFromAShoulderBesideWhoeverStandsOnHer
 
     const int64_t before = Beans().GetPlayerSilver();
     const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
-    ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+    ASSERT_TRUE(SetsOutFor(legs, coin));
     EXPECT_FALSE(Crowds(legs.destination, customer.node().Position()))
         << legs.destination.x << " " << legs.destination.y;
     EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
@@ -198,11 +204,9 @@ TEST_F(StaffTest, TheCashierNeverStopsOnWhoeverCameToStandOnHerSpotOnHerWay) {
     const PathAgent& legs = cashier.Require<PathAgent>();
     for (const auto& [where, from] : coins) {
         SCOPED_TRACE(where);
-        CoinThrower::Instance->ThrowCoin(30, "200", from, true);
-        game.Frames(1);
-        const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+        const DropCoin& coin = Throw(from);
         const int64_t before = Beans().GetPlayerSilver();
-        ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+        ASSERT_TRUE(SetsOutFor(legs, coin));
         const engine::Vec2 spot = legs.destination;
         ASSERT_GT(engine::Distance(cashier.Position(), spot), 2) << "she is still on her way";
         Tourist& customer = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), spot);
@@ -221,12 +225,10 @@ TEST_F(StaffTest, TheCashierNeverStopsOnWhoeverCameToStandOnHerSpotOnHerWay) {
 // A coin tapped away on her way leaves her nothing to take there: with nothing else about she walks on, but does not
 // stop on whoever comes to stand on her spot meanwhile.
 TEST_F(StaffTest, TheCashierDoesNotWalkOnToStopOnWhoeverStandsWhereATappedCoinWas) {
-    CoinThrower::Instance->ThrowCoin(30, "200", Scene().Require("Nails/NailTable/Guest").Position(), true);
-    game.Frames(1);
-    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    const DropCoin& coin = Throw(Scene().Require("Nails/NailTable/Guest").Position());
     const engine::Node& cashier = Hire(kCashier).node();
     const PathAgent& legs = cashier.Require<PathAgent>();
-    ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+    ASSERT_TRUE(SetsOutFor(legs, coin));
     const engine::Vec2 spot = legs.destination;
     ASSERT_GT(engine::Distance(cashier.Position(), spot), 4) << "she is still on her way";
     CoinThrower::Instance->CollectCoinGroup("200");
@@ -240,12 +242,10 @@ TEST_F(StaffTest, TheCashierDoesNotWalkOnToStopOnWhoeverStandsWhereATappedCoinWa
 
 // Nor does she stop on another of the staff who sets out for her spot after she did.
 TEST_F(StaffTest, TheCashierTakesAnotherSpotWhenAnotherOfTheStaffSetsOutForHersOnHerWay) {
-    CoinThrower::Instance->ThrowCoin(30, "200", {0, 4}, true);
-    game.Frames(1);
-    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    const DropCoin& coin = Throw({0, 4});
     const engine::Node& cashier = Hire(kCashier).node();
     const PathAgent& legs = cashier.Require<PathAgent>();
-    ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+    ASSERT_TRUE(SetsOutFor(legs, coin));
     const engine::Vec2 spot = legs.destination;
     ASSERT_GT(engine::Distance(cashier.Position(), spot), 2) << "she is still on her way";
     Hire(kCleaner).node().Require<AbstractCharacter>().SetDestination(spot);
@@ -276,16 +276,14 @@ TEST_F(StaffTest, TheCashierReachesForACoinFromBesideAPlaceInAQueueThatACustomer
     const engine::Vec2 head = queue.node().Position();
     const engine::Vec2 reach = Member(kCashier).node().Require<engine::Collider>().offset;
     // She would reach for it from the head of the queue.
-    CoinThrower::Instance->ThrowCoin(30, "200", head + engine::Vec2{0.3f - 1.35f, 0} + reach, true);
-    game.Frames(1);
-    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    const DropCoin& coin = Throw(head + engine::Vec2{0.3f - 1.35f, 0} + reach);
     ASSERT_TRUE(Crowds(coin.LandingPoint() - engine::Vec2{0.3f, 0} - reach, head));
     Tourist& customer = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), {0, 16});
     queue.Enqueue(customer);
 
     const int64_t before = Beans().GetPlayerSilver();
     const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
-    ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+    ASSERT_TRUE(SetsOutFor(legs, coin));
     EXPECT_FALSE(Crowds(legs.destination, head)) << legs.destination.x << " " << legs.destination.y;
     EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
 }
@@ -302,15 +300,13 @@ TEST_F(StaffTest, TheCashierReachesForACoinFromBesideTheSpotThatAStylistIsGoingT
     // She would reach for it from the stylists' corner, where he is going to stroll.
     const engine::Vec2 corner = Scene().Require<WatchArea>("Haircuts/StrollCorner").Bounds().Center();
     const engine::Vec2 reach = Member(kCashier).node().Require<engine::Collider>().offset;
-    CoinThrower::Instance->ThrowCoin(30, "200", corner + engine::Vec2{0.3f - 1.35f, 0} + reach, true);
-    game.Frames(1);
-    const DropCoin& coin = *CoinThrower::Instance->FindRandomCoin();
+    const DropCoin& coin = Throw(corner + engine::Vec2{0.3f - 1.35f, 0} + reach);
     ASSERT_TRUE(Crowds(coin.LandingPoint() - engine::Vec2{0.3f, 0} - reach, corner));
     stylist->character->SetDestination(corner);
 
     const int64_t before = Beans().GetPlayerSilver();
     const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
-    ASSERT_TRUE(game.Until(1, [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; }));
+    ASSERT_TRUE(SetsOutFor(legs, coin));
     ASSERT_GT(engine::Distance(stylist->node().Position(), corner), 1) << "he is still on his way";
     EXPECT_FALSE(Crowds(legs.destination, corner)) << legs.destination.x << " " << legs.destination.y;
     EXPECT_TRUE(game.Until(60, [&] { return Beans().GetPlayerSilver() == before + 30; }));
