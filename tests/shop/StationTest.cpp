@@ -215,4 +215,32 @@ TEST_F(StationTest, StylistsWhoFinishWithNobodyWaitingStrollToSpotsApart) {
     }
 }
 
+// When a cut ends with nobody waiting, the customer gets up and her stylist goes to stroll: she sets out a beat after
+// her customer, rather than walk out of the row in step beside her.
+TEST_F(StationTest, AStylistWhoseCutHasEndedLetsHerCustomerGoFirst) {
+    for (const int chair : {100, 200, 300}) Beans().SetAdornLv(chair, 1);
+    // The last cut begun while nobody waits.
+    Service* chair = nullptr;
+    ASSERT_TRUE(game.Until(300, [&] {
+        while (HasBubble()) TapBubble();
+        for (const int group : {100, 200, 300}) {
+            if (Barber().queue->QueueCount() == 0 && Seat(group).ServiceState == ServiceState::Work)
+                chair = &Seat(group);
+        }
+        return chair;
+    }));
+    Tourist& customer = *chair->currentGuest;
+    const auto stylists = Scene().GetAll<EmployeeHairstylist>();
+    const AbstractCharacter& stylist =
+        *(*std::ranges::min_element(stylists, {}, [&](const EmployeeHairstylist* one) {
+             return engine::Distance(one->node().Position(), chair->workerPosition->Position());
+         }))->character;
+    const engine::Vec2 seat = customer.node().Position(), chairSide = stylist.node().Position();
+    ASSERT_TRUE(game.Until(60, [&] { return engine::Distance(customer.node().Position(), seat) > 0.01f; }));
+    const std::optional<double> setOut =
+        game.Until(3, [&] { return engine::Distance(stylist.node().Position(), chairSide) > 0.01f; });
+    ASSERT_TRUE(setOut) << "she goes to stroll";
+    EXPECT_GE(*setOut, 0.2) << "she sets out a beat after her customer";
+}
+
 }  // namespace

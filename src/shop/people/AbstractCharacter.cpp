@@ -1,6 +1,21 @@
 #include "shop/people/AbstractCharacter.h"
 
+#include <glm/geometric.hpp>
+
+#include "engine/floor/Navigation.h"
 #include "engine/scene/Fields.h"
+#include "shop/people/Room.h"
+
+namespace {
+
+constexpr std::string_view kSetOut = "SetOut";
+/// How far about one who sets out it looks for someone who walks its way.
+constexpr engine::Vec2 kLookAbout = kShoulderRoom * 3.0f;
+/// How long it waits for them at a time, and at most.
+constexpr double kBeat = 0.25;
+constexpr int kMostBeats = 6;
+
+}  // namespace
 
 void AbstractCharacter::Describe(engine::Fields& fields) {
     fields.Require("navAgent", navAgent);
@@ -8,6 +23,8 @@ void AbstractCharacter::Describe(engine::Fields& fields) {
 }
 
 void AbstractCharacter::SetDestination(engine::Vec2 pos, engine::Action OnArrived) {
+    CancelInvoke(kSetOut);
+    settingOut.go = nullptr;
     navAgent->StartNewPath(pos);
     navAgent->onReachedCallback = std::move(OnArrived);
 }
@@ -15,4 +32,28 @@ void AbstractCharacter::SetDestination(engine::Vec2 pos, engine::Action OnArrive
 void AbstractCharacter::SetWalkSpeedMultiple(float mul) {
     navAgent->speed = mul;
     avatar->SetAnimPlaySpeed(mul);
+}
+
+void AbstractCharacter::SetOutAfterPassers(engine::Vec2 pos, engine::Action setOut, bool beatFirst) {
+    CancelInvoke(kSetOut);
+    settingOut = {pos, std::move(setOut), beatFirst ? 1 : 0};
+    if (beatFirst) return Invoke(kSetOut, kBeat, {this, &AbstractCharacter::SetOutOrWait});
+    SetOutOrWait();
+}
+
+void AbstractCharacter::SetOutOrWait() {
+    if (settingOut.beatsWaited < kMostBeats && SomeoneWalksBy(settingOut.towards)) {
+        ++settingOut.beatsWaited;
+        return Invoke(kSetOut, kBeat, {this, &AbstractCharacter::SetOutOrWait});
+    }
+    std::exchange(settingOut.go, nullptr)();
+}
+
+bool AbstractCharacter::SomeoneWalksBy(engine::Vec2 pos) const {
+    const engine::Vec2 at = node().Position();
+    bool walks = false;
+    engine::Navigation::Get().crowd.ForEachIn(
+        engine::Box::Around(at, kLookAbout), *navAgent,
+        [&](const engine::Passer& other) { walks = walks || glm::dot(other.velocity, pos - at) > 0; });
+    return walks;
 }

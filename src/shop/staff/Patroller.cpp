@@ -1,7 +1,5 @@
 #include "shop/staff/Patroller.h"
 
-#include <glm/geometric.hpp>
-
 #include "engine/floor/Navigation.h"
 #include "engine/scene/Fields.h"
 #include "shop/people/AbstractCharacter.h"
@@ -9,12 +7,8 @@
 
 namespace {
 
-/// How far from a way point, sideways and in depth, one stops who finds someone there, and how far about one who sets
-/// out it looks for someone who walks its way.
+/// How far from a way point, sideways and in depth, one stops who finds someone there.
 constexpr engine::Vec2 kAside = kShoulderRoom * 1.5f;
-/// How long it waits for them at a time, and at most.
-constexpr double kBeat = 0.25;
-constexpr int kMostBeats = 6;
 
 }  // namespace
 
@@ -27,27 +21,11 @@ void Patroller::Describe(engine::Fields& fields) {
 void Patroller::StartWork() {
     IEmpolyee::StartWork();
     BreakPose();
-    beatsWaited = 0;
-    SetOut();
+    character->SetOutAfterPassers(patrol.Current(), {this, &Patroller::SetOut});
 }
 
-// Setting out beside someone who goes the same way, it would walk in step with them.
 void Patroller::SetOut() {
-    const engine::Vec2 stop = StopFor(patrol.Current());
-    if (beatsWaited < kMostBeats && SomeoneWalksBy(stop)) {
-        ++beatsWaited;
-        return Invoke("SetOut", kBeat, {this, &Patroller::SetOut});
-    }
-    character->SetDestination(stop, {this, &Patroller::OnWayPointReached});
-}
-
-bool Patroller::SomeoneWalksBy(engine::Vec2 stop) const {
-    const engine::Vec2 at = node().Position();
-    bool walks = false;
-    engine::Navigation::Get().crowd.ForEachIn(
-        engine::Box::Around(at, kAside * 2.0f), *character->navAgent,
-        [&](const engine::Passer& other) { walks = walks || glm::dot(other.velocity, stop - at) > 0; });
-    return walks;
+    character->SetDestination(StopFor(patrol.Current()), {this, &Patroller::OnWayPointReached});
 }
 
 // Whoever came first keeps the spot: the cashier at a coin there, a customer, or another of the staff. Where no spot

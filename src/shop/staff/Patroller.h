@@ -23,13 +23,9 @@ protected:
     Patrol patrol;
 
 private:
-    /// Walks on to the way point, or waits a beat while someone close by walks its way.
+    /// Walks on to the way point, once whoever walks close by its way has gone first.
     void SetOut();
-    /// Whether someone walks close by it towards `stop`.
-    bool SomeoneWalksBy(engine::Vec2 stop) const;
     /// Where it stops for the way point at `wayPoint`: there, or the nearest clear floor a step aside where nobody
     /// stands or is going.
     engine::Vec2 StopFor(engine::Vec2 wayPoint) const;
-
-    int beatsWaited = 0;
 };

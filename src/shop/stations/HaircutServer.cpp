@@ -265,7 +265,12 @@ void HaircutServer::HairstylistWander(Service& chair, engine::Vec2 dest) {
     const auto maybeDance = [&stylist] {
         if (engine::Random::Int(0, 9) < kDancesInTen) stylist.Dance();
     };
-    stylist.character->SetDestination(dest, {&stylist, maybeDance});
+    // Her customer, who gets up now, and whoever else walks her way go first, rather than she walk in step beside
+    // them. Called back to the chair meanwhile, she goes at once.
+    const auto setOut = [&stylist, dest, maybeDance] {
+        stylist.character->SetDestination(dest, {&stylist, maybeDance});
+    };
+    stylist.character->SetOutAfterPassers(dest, {&stylist, setOut}, /*beatFirst=*/true);
 }
 
 engine::Routine HaircutServer::LetIdleStylistsChat() {
