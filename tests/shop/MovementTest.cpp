@@ -106,6 +106,21 @@ TEST_F(MovementTest, ARedirectedWalkerReportsOneArrivalAndAtTheNewGoal) {
     }
 }
 
+// One who waits a beat to set out and is sent elsewhere meanwhile, as a stylist called back to her chair, goes there at
+// once and never sets out on the walk it waited for.
+TEST_F(MovementTest, OneWhoWaitsToSetOutGoesAtOnceWhereverItIsSentMeanwhile) {
+    AbstractCharacter& walker = *Walker({0, 4}).character;
+    bool setOut = false;
+    walker.SetOutAfterPassers({-2, 4}, {&walker, [&] { setOut = true; }}, /*beatFirst=*/true);
+    game.Frames(1);
+    EXPECT_EQ(walker.node().Position(), Vec2(0, 4)) << "it waits its beat";
+    walker.SetDestination({1, 4});
+    EXPECT_TRUE(game.Until(0.1, [&] { return walker.node().Position().x > 0.01f; })) << "it goes at once";
+    game.Wait(2);
+    EXPECT_FALSE(setOut);
+    EXPECT_LT(engine::Distance(walker.node().Position(), {1, 4}), 0.01f);
+}
+
 TEST_F(MovementTest, AHaltedWalkerIdlesAndThenGoesOnAtItsSpeed) {
     Tourist& walker = Walker({-2, 4});
     AbstractCharacter& character = *walker.character;
