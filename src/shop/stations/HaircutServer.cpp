@@ -232,7 +232,12 @@ engine::Action HaircutServer::GetFinishSessionFunc(const Haircut& cut) {
     const auto getUp = [this, cut] {
         cut.guest->character->CarryOn();
         cut.guest->AutoIdlWalk();
-        if (queue->QueueCount() == 0) HairstylistWander(*cut.chair, StrollPlaceFor(*cut.stylist));
+        if (queue->QueueCount() > 0) return;
+        // Her customer, who gets up now, and whoever else walks her way go first, rather than she walk in step beside
+        // them. The place is chosen as she sets out, clear of where any who set out meanwhile are going; called back
+        // to the chair before then, she goes at once.
+        const auto setOut = [this, cut] { HairstylistWander(*cut.chair, StrollPlaceFor(*cut.stylist)); };
+        cut.stylist->character->SetOutAfterPassers(StrollPlaceFor(*cut.stylist), {this, setOut}, /*beatFirst=*/true);
     };
     return {this, getUp};
 }
@@ -265,12 +270,7 @@ void HaircutServer::HairstylistWander(Service& chair, engine::Vec2 dest) {
     const auto maybeDance = [&stylist] {
         if (engine::Random::Int(0, 9) < kDancesInTen) stylist.Dance();
     };
-    // Her customer, who gets up now, and whoever else walks her way go first, rather than she walk in step beside
-    // them. Called back to the chair meanwhile, she goes at once.
-    const auto setOut = [&stylist, dest, maybeDance] {
-        stylist.character->SetDestination(dest, {&stylist, maybeDance});
-    };
-    stylist.character->SetOutAfterPassers(dest, {&stylist, setOut}, /*beatFirst=*/true);
+    stylist.character->SetDestination(dest, {&stylist, maybeDance});
 }
 
 engine::Routine HaircutServer::LetIdleStylistsChat() {
