@@ -26,6 +26,7 @@ public:
 
 private:
     void Describe(engine::Fields& fields) override;
+    void Update() override { avatar->SetCurDirection(navAgent->desiredVelocity); }
     void SetOutOrWait();
     /// Whether someone close by walks its way towards `pos`.
     bool SomeoneWalksBy(engine::Vec2 pos) const;
@@ -35,5 +36,4 @@ private:
         engine::Action go;
         int beatsWaited = 0;
     } settingOut;
-    void Update() override { avatar->SetCurDirection(navAgent->desiredVelocity); }
 };
