@@ -860,35 +860,4 @@ TEST_F(MovementTest, OneWhoStandsAsideByAnArchKeepsOffThePlaceThatSomeoneWalksUp
     }
 }
 
-// Where the way runs through someone who stands in a narrow door, as the front door, a walker waits short of them
-// rather than walk through, and goes on once they have gone; past one who never goes it walks on after a while.
-TEST_F(MovementTest, OneWhoseWayThroughADoorIsBlockedWaitsShortOfWhoeverStandsThereForAWhile) {
-    NobodyElseComesIn();
-    struct Blocked {
-        const char* where;
-        Vec2 standing, from, to;
-        bool goes;
-    };
-    const Blocked cases[] = {
-        {"going out", {0, -0.6f}, {0, 2.5f}, {0, -3.5f}, true},
-        {"past one who stays", {0, -0.6f}, {0, 2.5f}, {0, -3.5f}, false},
-    };
-    for (const auto& [where, standing, from, to, goes] : cases) {
-        engine::Node& stander = Walker(standing).node();
-        game.Frames(1);
-        AbstractCharacter& walker = *Walker(from).character;
-        walker.SetDestination(to);
-        game.Frames(2);
-        const auto walking = [&] { return !walker.IsReachedEndofCurrentPath(); };
-        // Long enough to have reached the door twice over.
-        EXPECT_EQ(LongestTimeInOthers(walker.node(), {&stander}, walking, 3.5), 0) << where;
-        EXPECT_TRUE(walking()) << where << ": it waits";
-        if (goes) stander.Destroy();
-        EXPECT_TRUE(game.Until(goes ? 3 : 8, [&] { return !walking(); })) << where << ": it goes on";
-        EXPECT_LT(engine::Distance(walker.node().Position(), to), 0.001f) << where;
-        walker.node().Destroy();
-        if (!goes) stander.Destroy();
-    }
-}
-
 }  // namespace

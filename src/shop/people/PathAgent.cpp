@@ -38,12 +38,6 @@ constexpr float kCornerCut = 0.8f;
 constexpr size_t kMostHeeded = 4;
 /// The pace of those who hurry out.
 constexpr float kHurry = 2;
-/// Where its way runs through someone who stays where they stand in a narrow door, a walker waits short of them for
-/// this long at most, in frames, before it walks on through them; it waits once it would be in them within this many
-/// frames, a little short of them, so that its face shows over their head.
-constexpr int kLongestWait = 5 * engine::kFramesPerSecond / 2, kWaitWithin = 15;
-/// The wait is over once the walker is this far from where it began.
-constexpr float kBlockedRound = 1;
 /// A turn is taken only where the floor ahead, this far, is open a body's width, so that nobody steps aside into
 /// a nook, such as the gaps in front of the chairs.
 constexpr float kFooting = 0.3f;
@@ -274,8 +268,6 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     Other* farther = nullptr;
     float fartherGap = INFINITY;
     std::array<float, kMostHeeded> gaps{};
-    // Of those heeded, who stands where it means to stay, rather than waits a beat on its way.
-    std::array<bool, kMostHeeded> stays{};
     const auto heed = [&](const engine::Passer& other) {
         const Vec2 velocity = other.velocity, apart = position - other.at;
         const Vec2 outside = Vec2(std::abs(apart.x), std::abs(apart.y)) - room;
@@ -292,9 +284,6 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         const size_t place = farther ? static_cast<size_t>(farther - few.data()) : heeded++;
         few[place] = {apart, velocity, KeptFrom(velocity), gap, first};
         gaps[place] = gap;
-        const auto* legs = dynamic_cast<const PathAgent*>(other.walker);
-        stays[place] = velocity == Vec2{} && (!legs || engine::Distance(other.at, legs->destination) < kHair ||
-                                              legs->path.empty() || legs->isPaused);
         if (heeded < kMostHeeded) return;
         const size_t farthestAt = static_cast<size_t>(std::ranges::max_element(gaps) - gaps.begin());
         farther = &few[farthestAt];
@@ -351,38 +340,11 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
             return {straight, kPaces[1]};
         }
     }
-    // The wait runs from the first look that found the way blocked, whether it stands or shuffles since, until it has
-    // left that place.
-    if (blockedAt && engine::Distance(position, *blockedAt) > kBlockedRound) {
-        blockedAt.reset();
-        waitedFor = 0;
-    } else if (blockedAt) {
-        waitedFor += kFramesKept + 1;
-    }
     // Leaving a seat's footprint, the path is the only way out.
     if (!inTheWay || !navigation.Grid().IsWalkable(position)) {
         if (inTheWay) keptFor = 0;
         return Straight(straight);
     }
-
-    // Where its way runs through someone who stays in a narrow door, where nobody can step round them, it waits short
-    // of them for a while, for them to go, and only then walks on through. One already in someone walks out, and one
-    // bound for a spot beside them goes on.
-    const auto unlessBlocked = [&](Heading heading) {
-        if (waitedFor >= kLongestWait) return heading;
-        const Meetings soon = meet(heading.direction * speed * heading.pace, kWaitWithin * engine::kFrameTime);
-        bool blocked = false;
-        for (size_t i = 0; i < heeded; ++i) {
-            const Vec2 at = position - nearby[i].apart;
-            blocked |= stays[i] && soon.met[i] && soon.enter[i] > 0 && InADoor(grid, at) &&
-                       WalksBy(position, at, elbowRoom) &&
-                       glm::any(glm::greaterThanEqual(glm::abs(destination - at), elbowRoom));
-        }
-        if (!blocked) return heading;
-        // The way may have been found before they came to stand there: it asks once for a way round them.
-        if (!blockedAt) blockedAt = position;
-        return Wait();
-    };
 
     // What a choice costs before anyone is met; meeting someone only adds to it, so a choice is weighed against
     // those near only where it could still be the cheapest.
@@ -442,7 +404,7 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         if (there == Floor::Open) {
             turning = choice.turning;
             turn = kTurns[turning];
-            return unlessBlocked({direction, choice.pace});
+            return {direction, choice.pace};
         }
         choice.cost = INFINITY;
         if (tried == 0) {
@@ -451,7 +413,7 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
             }
         }
     }
-    return unlessBlocked(Straight(straight));
+    return Straight(straight);
 }
 
 PathAgent::Heading PathAgent::Wait() {

@@ -100,8 +100,4 @@ private:
     /// How far the walker has gone since it last looked along its way for a door, and how far it may go before it
     /// looks again.
     float walkedSinceLook = 0, doorlessFor = 0;
-    /// Where it found its way through a narrow door blocked by someone who stays there, and for how many frames it
-    /// has waited about there since.
-    std::optional<engine::Vec2> blockedAt;
-    int waitedFor = 0;
 };
