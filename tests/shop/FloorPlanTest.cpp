@@ -72,31 +72,27 @@ struct Spot {
     bool visitor = false;
 };
 
-/// Where the staff stop on their rounds.
-std::vector<Spot> RoundStops(engine::Node& scene) {
-    constexpr std::string_view kRound = "Round";
-    std::vector<Spot> stops;
-    for (engine::Node* round : scene.Require("Staff").Children()) {
-        const std::string name = round->Name();
-        if (!name.ends_with(kRound)) continue;
-        const std::string owner = name.substr(0, name.size() - kRound.size());
-        for (engine::Node* stop : round->Children()) stops.push_back({stop->Path(), owner, stop->Position()});
+/// The staff's places of one kind, under nodes named for whoever stands there (`GuardRest`, `WaiterRound`): the
+/// children's places, and the node's own where it is one.
+std::vector<Spot> StaffSpots(engine::Node& scene, std::string_view kind, bool itself) {
+    std::vector<Spot> spots;
+    for (engine::Node* node : scene.Require("Staff").Children()) {
+        const std::string name = node->Name();
+        if (!name.ends_with(kind)) continue;
+        const std::string owner = name.substr(0, name.size() - kind.size());
+        if (itself) spots.push_back({node->Path(), owner, node->Position()});
+        for (engine::Node* stop : node->Children()) spots.push_back({stop->Path(), owner, stop->Position()});
     }
-    return stops;
+    return spots;
 }
+
+/// Where the staff stop on their rounds.
+std::vector<Spot> RoundStops(engine::Node& scene) { return StaffSpots(scene, "Round", false); }
 
 /// Where the staff rest, stop on their rounds and work, where the receptionist strolls, where visitors stop, where the
 /// clowns of a promotion pop up, and every seat's and queue's places.
 std::vector<Spot> StandingSpots(engine::Node& scene) {
-    constexpr std::string_view kRest = "Rest";
-    std::vector<Spot> spots;
-    for (engine::Node* rest : scene.Require("Staff").Children()) {
-        const std::string name = rest->Name();
-        if (!name.ends_with(kRest)) continue;
-        const std::string owner = name.substr(0, name.size() - kRest.size());
-        spots.push_back({rest->Path(), owner, rest->Position()});
-        for (engine::Node* stop : rest->Children()) spots.push_back({stop->Path(), owner, stop->Position()});
-    }
+    std::vector<Spot> spots = StaffSpots(scene, "Rest", true);
     std::ranges::copy(RoundStops(scene), std::back_inserter(spots));
     spots.push_back({"Staff/Pitch", "Publicist", scene.Require("Staff/Pitch").Position()});
     for (engine::Node* stop : scene.Require("Reception").Children()) {

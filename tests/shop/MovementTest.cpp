@@ -35,6 +35,30 @@ struct MovementTest : ShopTest {
         return walker;
     }
 
+    /// How a lone walk went: whether it passed where the watcher looked, whether it came to the end of its way, and
+    /// where it stopped.
+    struct Went {
+        bool passed, arrived;
+        Vec2 end;
+    };
+
+    /// Walks a new walker from `from` to `to` for at most half a minute, asking `passes` of every frame's place.
+    template <class Passes>
+    Went WalkAlone(Vec2 from, Vec2 to, Passes passes) {
+        AbstractCharacter& walker = *Walker(from).character;
+        walker.SetDestination(to);
+        game.Frames(2);
+        bool passed = false;
+        for (int64_t frame = 0; frame < engine::FramesIn(30) && !walker.IsReachedEndofCurrentPath(); ++frame) {
+            game.Frames(1);
+            passed = passed || passes(walker.node().Position());
+        }
+        const Went went{passed, walker.IsReachedEndofCurrentPath(), walker.node().Position()};
+        walker.node().Destroy();
+        game.Frames(1);
+        return went;
+    }
+
     /// Where someone walks from and to, and at how many times the usual pace.
     struct Walk {
         Vec2 from, to;
@@ -455,20 +479,11 @@ TEST_F(MovementTest, WhoeverPassesRoundAnEndOfTheFrontRowKeepsOffItsEndChair) {
         {"from the back row's left chair to the door", {-2.7f, 10.08f}, {-0.3f, 0.9f}},
     };
     for (const auto& [who, from, to] : walks) {
-        AbstractCharacter& walker = *Walker(from).character;
-        walker.SetDestination(to);
-        game.Frames(2);
-        bool byAnEnd = false;
-        for (int64_t frame = 0; frame < engine::FramesIn(30) && !walker.IsReachedEndofCurrentPath(); ++frame) {
-            game.Frames(1);
-            byAnEnd = byAnEnd || std::ranges::any_of(byTheEnds, [&](const engine::Box& end) {
-                          return end.Contains(walker.node().Position());
-                      });
-        }
-        EXPECT_TRUE(walker.IsReachedEndofCurrentPath()) << who;
-        EXPECT_FALSE(byAnEnd) << who;
-        walker.node().Destroy();
-        game.Frames(1);
+        const Went went = WalkAlone(from, to, [&](Vec2 at) {
+            return std::ranges::any_of(byTheEnds, [at](const engine::Box& end) { return end.Contains(at); });
+        });
+        EXPECT_TRUE(went.arrived) << who;
+        EXPECT_FALSE(went.passed) << who;
     }
 }
 
@@ -492,17 +507,9 @@ TEST_F(MovementTest, OnlyThoseWhoComeToTheFrontRowOrLeaveItWalkBeforeIt) {
         {"from the front row's middle chair to the right arch", {0.3f, 5.68f}, {5.9f, 13}, true},
     };
     for (const auto& [who, from, to, before] : walks) {
-        AbstractCharacter& walker = *Walker(from).character;
-        walker.SetDestination(to);
-        game.Frames(2);
-        bool walkedBefore = false;
-        for (int64_t frame = 0; frame < engine::FramesIn(30) && !walker.IsReachedEndofCurrentPath(); ++frame) {
-            game.Frames(1);
-            walkedBefore = walkedBefore || beforeTheFrontRow.Contains(walker.node().Position());
-        }
-        EXPECT_EQ(walkedBefore, before) << who;
-        EXPECT_LT(engine::Distance(walker.node().Position(), to), 0.001f) << who << ": the walk ends on its goal.";
-        walker.node().Destroy();
+        const Went went = WalkAlone(from, to, [&](Vec2 at) { return beforeTheFrontRow.Contains(at); });
+        EXPECT_EQ(went.passed, before) << who;
+        EXPECT_LT(engine::Distance(went.end, to), 0.001f) << who << ": the walk ends on its goal.";
     }
 }
 
