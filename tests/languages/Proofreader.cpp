@@ -97,6 +97,14 @@ void Proofreader::CheckWording(const Text& text, SystemLanguage language) {
                                : language != ChineseSimplified && std::ranges::any_of(letters, IsChinese);
     const bool isEnglish = language == Russian && std::ranges::adjacent_find(letters, isLatinPair) != letters.end();
     if ((isForeign || isEnglish) && !KeepsItsLanguage(text.node())) note("is not translated");
+
+    // Chinese lists and clauses part with their own marks, as in "学生、上班族"; a Latin comma there reads as a slip.
+    const auto isLatinCommaInChinese = [](char32_t first, char32_t second) {
+        return (first == U',' && IsHan(second)) || (IsHan(first) && second == U',');
+    };
+    const bool isChinese = language == ChineseSimplified || language == ChineseTraditional;
+    if (isChinese && std::ranges::adjacent_find(letters, isLatinCommaInChinese) != letters.end())
+        note("parts Chinese words with a Latin comma");
 }
 
 void Proofreader::CheckPlace(const Node& node, const std::string& words) {
