@@ -28,8 +28,6 @@ namespace {
 constexpr size_t kGarbageWorthAComment = 2;
 constexpr float kGarbageCommentInterval = 30;
 
-constexpr engine::Vec2 kVisitorMarkSize{92, 152}, kVisitorMarkOffset{0, 0.8f};
-
 void Comment(int group) {
     if (const auto& panel = UIManagers::Instance->BulletBubblePanel) panel->SpawnBubbleAdron(group);
 }
@@ -43,15 +41,12 @@ void CountMainTask(MainTaskType type, int value = 0) { BeanManager::Instance->Ad
 
 void RevealMainTasks() { MenuPanel::Instance->mainTask->SetActive(true); }
 
-/// Points at something on the floor, which must close the dialog when it is tapped.
-void AskForTapOn(engine::Node& subject, const char* words, engine::Vec2 markSize, engine::Vec2 markOffset = {}) {
+/// Points at something on the floor, by the guide's `mark` hung on it, which must close the dialog when it is tapped.
+void AskForTapOn(engine::Graphic* mark, const char* words) {
     // This may cut short the receptionist's greeting, which would have ended by bringing out that button.
     if (BeanManager::Instance->AdornUnLocked(AdornGroups::SecondChair)) RevealMainTasks();
     GuideManager& guide = *GuideManager::Instance;
-    guide.ShowDialog({.target = guide.GuidePanel->MarkOn(subject, markSize, markOffset),
-                      .text = words,
-                      .position = DialogPos::Upper,
-                      .finger = GuideFinger::Down});
+    guide.ShowDialog({.target = mark, .text = words, .position = DialogPos::Upper, .finger = GuideFinger::Down});
 }
 
 template <class Row>
@@ -77,7 +72,8 @@ void DataExchangeCenter::IntroduceVisitor(Visitor& visitor, const char* words) {
     const auto explain = [&visitor, words] {
         BeanManager::Instance->SetCustomerGuideFirst(visitor.groupId, false);
         // A quick player or the guard may have dealt with him while the camera was on its way.
-        if (visitor.AcceptsTaps()) AskForTapOn(visitor.node(), words, kVisitorMarkSize, kVisitorMarkOffset);
+        if (visitor.AcceptsTaps())
+            AskForTapOn(GuideManager::Instance->GuidePanel->MarkOn(visitor.node(), visitor.Figure()), words);
     };
     Introduce(visitor.node(), {&visitor, explain});
 }
@@ -87,7 +83,8 @@ void DataExchangeCenter::IntroduceGarbage(Garbage& piece) {
     if (garbageIntroduced_) return;
     garbageIntroduced_ = piece;
     const auto explain = [&piece] {
-        AskForTapOn(piece.node(), "好大一坨垃圾！赶快趁没人发现捡起来吧！", piece.currentSprite->Size());
+        AskForTapOn(GuideManager::Instance->GuidePanel->MarkOn(piece.node(), piece.currentSprite->Size()),
+                    "好大一坨垃圾！赶快趁没人发现捡起来吧！");
         BeanManager::Instance->SetFinishJunkGuide();
     };
     Introduce(piece.node(), {&piece, explain});

@@ -6,6 +6,7 @@
 #include "engine/rig/Rig.h"
 #include "engine/ui/Rect.h"
 #include "playtest/Hand.h"
+#include "playtest/Targets.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/startup/GameManager.h"
 #include "shell/windows/UIManagers.h"
@@ -334,3 +335,20 @@ TEST_F(VisitorTest, TheThiefTakesACoinBesideAStylistAtWorkFromAShoulderOff) {
 }
 
 }  // namespace
+
+// The guide's finger points at a visitor met for the first time from above his bar, which shows inside the frame.
+TEST_F(VisitorTest, AnIntroductionFramesTheVisitorsBarUnderItsFinger) {
+    for (const Create create : {&TouristsManager::CreatThief, &TouristsManager::CreateHairMaster}) {
+        const auto visitor = Meet(create);
+        ASSERT_TRUE(game.Until(5, IsDialogUp));
+        game.Wait(0.5);
+        const auto bars = Scene().GetAll<HpBar>();
+        ASSERT_EQ(bars.size(), 1u);
+        const engine::Box bar = bars[0]->node().Require<engine::Rect>("Bar").CanvasBox();
+        const engine::Box frame = playtest::RequireTarget("GuidePanel/Mask").Require<engine::Rect>().CanvasBox();
+        EXPECT_TRUE(frame.Contains(bar.min) && frame.Contains(bar.max));
+        EXPECT_GT(playtest::RequireTarget("GuidePanel/FingerDown").Position().y, bar.max.y);
+        visitor->Exit();
+        game.Until(30, [&] { return !visitor; });
+    }
+}

@@ -119,8 +119,12 @@ engine::Graphic* GuidePanel::MarkOn(engine::Node& subject) {
 }
 
 engine::Graphic* GuidePanel::MarkOn(engine::Node& subject, Vec2 size, Vec2 offset) {
+    return MarkOn(subject, engine::Box::Around(offset, size / engine::kPixelsPerUnit));
+}
+
+engine::Graphic* GuidePanel::MarkOn(engine::Node& subject, const engine::Box& around) {
     floorSubject_ = subject;
-    floorBox_ = engine::Box::Around(offset, size / engine::kPixelsPerUnit);
+    floorBox_ = around;
     return mark.Get();
 }
 

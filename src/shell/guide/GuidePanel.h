@@ -46,6 +46,8 @@ public:
     /// Hangs the mark on something on the floor, which it then follows through movement and zoom. `size` is in
     /// pixels at view size 10 and `offset` in floor units. Answers the mark, to be the target of the next prompt.
     engine::Graphic* MarkOn(engine::Node& subject, engine::Vec2 size, engine::Vec2 offset = {});
+    /// The same over `around`, in floor units from the subject.
+    engine::Graphic* MarkOn(engine::Node& subject, const engine::Box& around);
     /// The same over the subject's collider.
     engine::Graphic* MarkOn(engine::Node& subject);
     /// The node that the current prompt is about, or null.

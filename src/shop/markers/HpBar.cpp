@@ -30,6 +30,14 @@ void HpBar::InitHpBar(engine::Node& follow) {
 
 void HpBar::SetFill(float v) { fill->fill = std::clamp(v, 0.0f, 1.0f); }
 
+engine::Box HpBar::Span() const {
+    // The layer lies on the floor, so the bar's back is a box of floor units in the world.
+    const engine::Node& back = *fill->node().Parent();
+    const engine::Box box = back.ToWorld() * back.Require<engine::Rect>().LocalBox();
+    const engine::Vec2 from = Followed() ? Followed()->ToWorld().origin : box.Center();
+    return {box.min - from, box.max - from};
+}
+
 void HpBar::GiveWayToFaces() {
     const DialogManager* speech = DialogManager::Instance.Get();
     if (!speech) return;

@@ -11,6 +11,8 @@ class HpBar : public FloorMarker {
 public:
     void InitHpBar(engine::Node& follow);
     void SetFill(float v);
+    /// Where the bar hangs now, in floor units from what it follows.
+    engine::Box Span() const;
 
 private:
     void Describe(engine::Fields& fields) override;

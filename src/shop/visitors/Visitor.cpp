@@ -11,6 +11,10 @@ namespace {
 
 constexpr float kRemarkInterval = 1;
 constexpr int kMostSpeakers = 4;
+/// Any visitor's figure, with his hat or hair.
+constexpr engine::Box kFigure{{-0.72f, -0.39f}, {0.72f, 1.99f}};
+/// Between the bar and the guide's frame round it.
+constexpr float kBarMargin = 0.15f;
 
 }  // namespace
 
@@ -27,6 +31,12 @@ void Visitor::Exit() {
     GuideManager::Instance->ForgetSubject(node());
     TouristsManager::Instance->CharacterLeave(*character);
     ScheduleSuccessor();
+}
+
+engine::Box Visitor::Figure() const {
+    if (!hpBar || !hpBar->node().IsActive()) return kFigure;
+    const engine::Box bar = hpBar->Span();
+    return {glm::min(kFigure.min, bar.min - kBarMargin), glm::max(kFigure.max, bar.max + kBarMargin)};
 }
 
 bool Visitor::IsAttended() const { return Varnik::BeanManager::Instance->GetCustomerAttended(groupId); }

@@ -14,6 +14,9 @@ public:
     virtual bool AcceptsTaps() const { return IsExposed() && !character->IsLeaving; }
     /// Ends the visit. However often it is called, there is one successor.
     virtual void Exit();
+    /// What the guide frames when it introduces the visitor, in floor units from the feet: the figure, and the bar over
+    /// it once that shows, so that the guide's finger points from above the bar rather than hiding it.
+    engine::Box Figure() const;
 
     engine::Ref<AbstractCharacter> character;
 
