@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/WidgetGroup.h"
 #include "playtest/Commands.h"
 #include "playtest/Targets.h"
 
@@ -77,6 +78,7 @@ void DescribeNode(const Call& call) {
         answer["color"] = HexOf(text->color);
     }
     if (const auto* graphic = node.Get<Graphic>()) answer["alpha"] = Rounded(graphic->Alpha());
+    if (const auto* group = node.Get<WidgetGroup>()) answer["groupAlpha"] = Rounded(group->Alpha());
     if (const auto* control = node.Get<Control>()) answer["interactable"] = control->interactable;
     if (const auto* toggle = node.Get<Toggle>()) answer["isOn"] = toggle->IsOn();
     if (const auto* sprite = node.Get<Sprite>()) answer["picture"] = sprite->picture ? sprite->picture->path : "";
