@@ -237,5 +237,36 @@ TEST_F(SceneTest, ACrowdedParentStartsItsChildrenInTheOrderOfTheTree) {
     EXPECT_EQ(calls, expected);
 }
 
+TEST_F(SceneTest, ANestedListStartsInTreeOrderHoweverItsEntriesWereMade) {
+    struct Case {
+        int moved;
+        bool isInnerFirst;
+    };
+    // In order; a few or many entries moved, which finds their places in two ways; children made before parents.
+    for (const Case made : {Case{0, false}, Case{3, false}, Case{30, false}, Case{0, true}}) {
+        Node& list = Scene().AddChild("List");
+        for (int i = 0; i < 60; ++i) {
+            Node& entry = list.AddChild(fmt::format("E{}", i));
+            const auto addInner = [&] { entry.AddChild(fmt::format("I{}", i)).Add<Probe>(); };
+            if (made.isInnerFirst) addInner();
+            entry.Add<Probe>();
+            entry.Add<Probe>();
+            if (!made.isInnerFirst) addInner();
+        }
+        for (int i = 0; i < made.moved; ++i) list.Require(fmt::format("E{}", i * 7 % 60)).SetAsFirstSibling();
+        std::vector<std::string> expected;
+        for (const Node* entry : list.Children()) {
+            expected.insert(expected.end(), 2, entry->Name() + ".Start");
+            expected.push_back(entry->Child(0).Name() + ".Start");
+        }
+        calls.clear();
+        Frames(1);
+        std::erase_if(calls, [](const std::string& call) { return !call.ends_with(".Start"); });
+        EXPECT_EQ(calls, expected) << made.moved << (made.isInnerFirst ? " inner first" : "");
+        list.Destroy();
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace engine

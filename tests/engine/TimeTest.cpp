@@ -129,5 +129,28 @@ TEST_F(TimeTest, AnEventDropsTheHandlersOfTheDeadAndKeepsTheOthersInOrder) {
     EXPECT_EQ(heard, expected);
 }
 
+TEST_F(TimeTest, AnEventForgetsTheDeadAFewAtATimeAndCallsTheLivingOnceInOrderMeanwhile) {
+    Event<> event;
+    std::vector<int> heard, expected;
+    const auto held = std::make_shared<int>();  // By every handler of the first hundred until it is forgotten.
+    for (int handler = 0; handler < 400; ++handler) {
+        Node& owner = Scene().AddChild("Owner");
+        if (handler < 100) {
+            event += {&owner, [&heard, handler, held] { heard.push_back(handler); }};
+        } else {
+            event += {&owner, [&heard, handler] { heard.push_back(handler); }};
+        }
+        if (handler % 3 == 0) {
+            owner.Destroy();
+        } else {
+            expected.push_back(handler);
+        }
+        heard.clear();
+        event();
+        ASSERT_EQ(heard, expected) << "after " << handler;
+    }
+    EXPECT_EQ(held.use_count(), 1 + 66);
+}
+
 }  // namespace
 }  // namespace engine

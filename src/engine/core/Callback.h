@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -51,13 +53,8 @@ template <class... Args>
 class Event {
 public:
     void operator+=(Callback<Args...> handler) {
-        // Handlers whose owners have gone are dropped once the list has doubled since the last time, so that adding
-        // stays cheap however many there are.
-        if (raising_ == 0 && handlers_.size() >= dropAt_) {
-            std::erase_if(handlers_, [](const auto& old) { return !old; });
-            dropAt_ = std::max(kFirstDrop, 2 * handlers_.size());
-        }
         handlers_.push_back(std::move(handler));
+        if (raising_ == 0) Sweep();
     }
 
     /// Removes the handlers of `owner`. Only needed while it lives on.
@@ -76,10 +73,36 @@ public:
     }
 
 private:
-    static constexpr size_t kFirstDrop = 8;
+    static constexpr size_t kFirstSweep = 8, kNotSweeping = SIZE_MAX;
+    /// More than one, so that a sweep outruns the additions.
+    static constexpr int kSweptPerAddition = 2;
+
+    /// Handlers whose owners have gone are dropped once the list has doubled since the last sweep, so that adding
+    /// stays cheap however many there are. A few are looked at with each addition, so that no one addition pays for
+    /// all that a list of thousands left behind. Those still to be looked at lie beyond a gap of empty handlers.
+    void Sweep() {
+        if (swept_ == kNotSweeping) {
+            if (handlers_.size() < sweepAt_) return;
+            swept_ = kept_ = 0;
+        }
+        for (int step = 0; step < kSweptPerAddition && swept_ < handlers_.size(); ++step, ++swept_) {
+            auto& handler = handlers_[swept_];
+            if (!handler) {
+                handler = nullptr;
+            } else if (kept_++ != swept_) {
+                handlers_[kept_ - 1] = std::exchange(handler, nullptr);
+            }
+        }
+        if (swept_ < handlers_.size()) return;
+        handlers_.resize(kept_);
+        sweepAt_ = std::max(kFirstSweep, 2 * kept_);
+        swept_ = kNotSweeping;
+    }
 
     std::vector<Callback<Args...>> handlers_;
-    size_t dropAt_ = kFirstDrop;
+    size_t sweepAt_ = kFirstSweep;
+    /// While sweeping, those before `kept_` are the living among the first `swept_`.
+    size_t swept_ = kNotSweeping, kept_ = 0;
     int raising_ = 0;
 };
 

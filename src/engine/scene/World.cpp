@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "engine/scene/Blueprints.h"
@@ -12,40 +13,100 @@ namespace {
 /// The frames over which a scene that loads in the background is built.
 constexpr size_t kLoadFrames = 8;
 
-/// The sibling indices from the root down: sorting by these is tree order. The children of a parent that is asked about
-/// often are counted once, so that a list of thousands of entries starts in time that grows only with its length.
+/// Where nodes stand: the sibling indices from the root down, by which tree order is sorting. The place of a parent is
+/// found once, and most often the next of its children asked about is the one after the last, so that a list of
+/// thousands of entries starts in time that grows only with its length.
 class PlacesInTree {
 public:
-    std::vector<size_t> Of(const Node& node) {
-        if (!node.Parent()) return {};
-        std::vector<size_t> place = Of(*node.Parent());
-        place.push_back(SiblingIndex(node));
-        return place;
+    void Of(const Node& node, std::vector<size_t>& place) {
+        place.clear();
+        if (!node.Parent()) return;
+        Parent& parent = Known(*node.Parent());
+        place.assign(parent.place.begin(), parent.place.end());
+        place.push_back(SiblingIndex(node, parent));
     }
 
 private:
-    /// Below this a search is cheaper, the more so as a new node is the last of its siblings.
-    static constexpr int kAsksBeforeCounting = 8;
+    /// Misses below this are cheaper searched, the more so as a new node is the last of its siblings.
+    static constexpr int kMissesBeforeCounting = 8;
 
-    struct Siblings {
-        int asked = 0;
+    struct Parent {
+        bool isPlaced = false;
+        std::vector<size_t> place;
+        /// The index after that of the last child asked about.
+        size_t next = 0;
+        int misses = 0;
         std::unordered_map<const Node*, size_t> indices;
     };
 
-    size_t SiblingIndex(const Node& node) {
-        const Node& parent = *node.Parent();
-        Siblings& siblings = parents_[&parent];
-        if (siblings.indices.empty()) {
-            if (++siblings.asked <= kAsksBeforeCounting) return node.SiblingIndex();
-            for (size_t index = 0; index < parent.ChildCount(); ++index) {
-                siblings.indices.emplace(&parent.Child(index), index);
-            }
-        }
-        return siblings.indices.at(&node);
+    Parent& Known(const Node& node) {
+        Parent& known = parents_[&node];  // It stays where it is as the map grows.
+        if (!std::exchange(known.isPlaced, true)) Of(node, known.place);
+        return known;
     }
 
-    std::unordered_map<const Node*, Siblings> parents_;
+    static size_t SiblingIndex(const Node& node, Parent& parent) {
+        const Node& above = *node.Parent();
+        // The same node again, for its next component, or the next sibling.
+        if (parent.next > 0 && &above.Child(parent.next - 1) == &node) return parent.next - 1;
+        if (parent.next < above.ChildCount() && &above.Child(parent.next) == &node) return parent.next++;
+        if (parent.indices.empty()) {
+            if (++parent.misses <= kMissesBeforeCounting) {
+                parent.next = node.SiblingIndex() + 1;
+                return parent.next - 1;
+            }
+            parent.indices.reserve(above.ChildCount());
+            for (size_t index = 0; index < above.ChildCount(); ++index)
+                parent.indices.emplace(&above.Child(index), index);
+        }
+        return parent.indices.at(&node);
+    }
+
+    std::unordered_map<const Node*, Parent> parents_;
 };
+
+/// Clears those that cannot start, and tells whether the rest are in tree order already, as they most often are.
+template <class CanStart>
+bool ClearUnfitAndCheckOrder(std::vector<Ref<Component>>& components, PlacesInTree& places, CanStart canStart) {
+    std::vector<size_t> previous, current;
+    bool isFirst = true, isInOrder = true;
+    for (Ref<Component>& component : components) {
+        if (!component || !canStart(*component)) {
+            component = nullptr;
+            continue;
+        }
+        if (!isInOrder) continue;
+        places.Of(component->node(), current);
+        isInOrder = isFirst || current >= previous;
+        isFirst = false;
+        std::swap(previous, current);
+    }
+    return isInOrder;
+}
+
+/// Puts those left in tree order, and in their order where they are on one node.
+void SortStartersByTree(std::vector<Ref<Component>>& components, PlacesInTree& places) {
+    struct Starter {
+        size_t from, length;
+        Ref<Component> component;
+    };
+    std::vector<Starter> starters;
+    std::vector<size_t> digits, place;
+    for (const Ref<Component>& component : components) {
+        if (!component) continue;
+        places.Of(component->node(), place);
+        starters.push_back({digits.size(), place.size(), component});
+        digits.insert(digits.end(), place.begin(), place.end());
+    }
+    const auto placeOf = [&](const Starter& starter) {
+        return std::span(digits).subspan(starter.from, starter.length);
+    };
+    std::ranges::stable_sort(starters, [&](const Starter& a, const Starter& b) {
+        return std::ranges::lexicographical_compare(placeOf(a), placeOf(b));
+    });
+    components.clear();
+    for (const Starter& starter : starters) components.push_back(starter.component);
+}
 
 }  // namespace
 
@@ -133,22 +194,27 @@ Node& World::SceneOf(const Node* node) const {
 
 void World::RunStarts() {
     while (!unstarted_.empty()) {
-        std::vector<std::pair<std::vector<size_t>, Component*>> batch;
+        // Those that start may queue more, for the next round.
+        std::swap(starting_, unstarted_);
         PlacesInTree places;
-        for (const Ref<Component>& component : std::exchange(unstarted_, {})) {
-            if (component && component->isEnabled_) batch.emplace_back(places.Of(component->node()), component.Get());
-        }
-        std::ranges::stable_sort(batch, {}, &decltype(batch)::value_type::first);
+        const auto canStart = [](const Component& component) { return component.isEnabled_; };
+        if (!ClearUnfitAndCheckOrder(starting_, places, canStart)) SortStartersByTree(starting_, places);
 
-        for (const auto& entry : batch) {
-            Component& component = *entry.second;
-            if (!component.isEnabled_ || std::exchange(component.hasStarted_, true)) continue;
+        for (const Ref<Component>& starter : starting_) {
+            Component* component = starter.Get();
+            if (!component || !component->isEnabled_ || std::exchange(component->hasStarted_, true)) continue;
             for (auto* tickers : {&updating_, &lateUpdating_}) {
-                const auto place = std::ranges::upper_bound(*tickers, component.serial_, {}, &Ticker::serial);
-                tickers->insert(place, {component.serial_, component});
+                // Most often the newest of all, which goes last.
+                if (tickers->empty() || tickers->back().serial < component->serial_) {
+                    tickers->push_back({component->serial_, *component});
+                    continue;
+                }
+                const auto place = std::ranges::upper_bound(*tickers, component->serial_, {}, &Ticker::serial);
+                tickers->insert(place, {component->serial_, *component});
             }
-            Guard(&component, [&] { component.Start(); });
+            Guard(component, [&] { component->Start(); });
         }
+        starting_.clear();
     }
 }
 

@@ -78,7 +78,7 @@ private:
     std::string sceneName_;
     std::unique_ptr<PendingScene> pending_;
 
-    std::vector<Ref<Component>> unstarted_;
+    std::vector<Ref<Component>> unstarted_, starting_;
     std::vector<Ticker> updating_, lateUpdating_;
     std::vector<std::unique_ptr<Node>> graveyard_;
     uint64_t lastSerial_ = 0;
