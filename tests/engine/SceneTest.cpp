@@ -35,12 +35,24 @@ struct Probe : Component {
     Action onUpdate;
 };
 
+/// Counts its frames through hooks that nobody else may call.
+class Hidden : public Component {
+public:
+    int frames = 0;
+
+private:
+    void Update() override { ++frames; }
+    void LateUpdate() override { ++frames; }
+};
+
+struct Heir : Hidden {};
+
 struct SceneTest : testing::EngineTest {
     SceneTest() : EngineTest(Components()) { calls.clear(); }
 
     static ComponentRegistry Components() {
         ComponentRegistry registry;
-        registry.Add<Probe>();
+        registry.Add<Probe, Hidden>();
         return registry;
     }
 };
@@ -266,6 +278,15 @@ TEST_F(SceneTest, ANestedListStartsInTreeOrderHoweverItsEntriesWereMade) {
         list.Destroy();
         Frames(1);
     }
+}
+
+TEST_F(SceneTest, HooksForEveryFrameRunHoweverTheyAreDeclaredAndTheComponentIsMade) {
+    Load(R"(<Node name="Read"><Hidden/></Node>)");
+    Hidden* hooked[] = {&Scene().Require<Hidden>("Read"), &Scene().AddChild("Added").Add<Hidden>(),
+                        &Scene().AddChild("Inherited").Add<Heir>()};
+    for (Hidden* component : hooked) component->frames = 0;
+    Frames(3);
+    for (const Hidden* component : hooked) EXPECT_EQ(component->frames, 6) << component->node().Name();
 }
 
 }  // namespace

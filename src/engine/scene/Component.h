@@ -1,6 +1,9 @@
 #pragma once
 
+#include <concepts>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Callback.h"
 #include "engine/scene/Node.h"
@@ -64,6 +67,8 @@ public:
     static void StopRoutine(RoutineId& id);
 
 private:
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
     friend class Node;
     friend class Scheduler;
     friend class World;
@@ -80,5 +85,18 @@ private:
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
 };
+
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    Component& component = *made;
+    component.hasUpdate_ = !requires {
+        { &T::Update } -> std::same_as<void (Component::*)()>;
+    };
+    component.hasLateUpdate_ = !requires {
+        { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+    };
+    return made;
+}
 
 }  // namespace engine

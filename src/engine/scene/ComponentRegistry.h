@@ -14,8 +14,7 @@ public:
     /// Lets scene files name each of the types by its class name.
     template <class... T>
     void Add() {
-        (makers_.emplace(TypeName(typeid(T)), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }),
-         ...);
+        (makers_.emplace(TypeName(typeid(T)), []() -> std::unique_ptr<Component> { return MakeComponent<T>(); }), ...);
     }
 
     /// Null for a name that was not added.

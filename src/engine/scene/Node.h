@@ -16,6 +16,10 @@
 namespace engine {
 
 class Component;
+/// A new `T`, which the frame loop leaves out of the hooks for every frame that `T` leaves alone; any that it cannot
+/// see are called once to learn.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args);
 
 /// A named place in the scene tree. It has a transform and children, and leaves everything else to its components.
 /// The pointers that it hands out last for the frame; keep a `Ref` for longer.
@@ -106,7 +110,7 @@ public:
     /// Adds a component, which wakes at once if the node is active.
     template <class T, class... Args>
     T& Add(Args&&... args) {
-        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T&>(Attach(MakeComponent<T>(std::forward<Args>(args)...)));
     }
     Component& Attach(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }

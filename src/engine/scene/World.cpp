@@ -70,12 +70,14 @@ template <class CanStart>
 bool ClearUnfitAndCheckOrder(std::vector<Ref<Component>>& components, PlacesInTree& places, CanStart canStart) {
     std::vector<size_t> previous, current;
     bool isFirst = true, isInOrder = true;
+    const Node* previousNode = nullptr;
     for (Ref<Component>& component : components) {
         if (!component || !canStart(*component)) {
             component = nullptr;
             continue;
         }
-        if (!isInOrder) continue;
+        if (!isInOrder || &component->node() == previousNode) continue;
+        previousNode = &component->node();
         places.Of(component->node(), current);
         isInOrder = isFirst || current >= previous;
         isFirst = false;
@@ -203,7 +205,9 @@ void World::RunStarts() {
         for (const Ref<Component>& starter : starting_) {
             Component* component = starter.Get();
             if (!component || !component->isEnabled_ || std::exchange(component->hasStarted_, true)) continue;
-            for (auto* tickers : {&updating_, &lateUpdating_}) {
+            for (auto [tickers, hasHook] :
+                 {std::pair{&updating_, component->hasUpdate_}, std::pair{&lateUpdating_, component->hasLateUpdate_}}) {
+                if (!hasHook) continue;
                 // Most often the newest of all, which goes last.
                 if (tickers->empty() || tickers->back().serial < component->serial_) {
                     tickers->push_back({component->serial_, *component});
