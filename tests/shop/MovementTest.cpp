@@ -867,4 +867,41 @@ TEST_F(MovementTest, OneWhoStandsAsideByAnArchKeepsOffThePlaceThatSomeoneWalksUp
     }
 }
 
+// Two who come up to an arch together as someone comes down it both stand aside, one beyond the other: neither walks
+// through the other on the way to its spot, nor picks a spot that the other walks through to its own.
+TEST_F(MovementTest, TwoWhoStandAsideByOneArchWalkToTheirSpotsClearOfEachOther) {
+    NobodyElseComesIn();
+    constexpr float kStroll = 1.45f;
+    struct Case {
+        /// Where the second sets out from, and how long after the one who comes down the first two set out.
+        Vec2 second;
+        double after;
+    };
+    const Case cases[] = {{{-5.5f, 10.45f}, 1.4}, {{-5.5f, 10.45f}, 2}, {{-5.5f, 10.7f}, 1.4}, {{-5.5f, 10.7f}, 2}};
+    for (const auto& [second, after] : cases) {
+        std::vector<AbstractCharacter*> walkers = StartWalking({{{-5.875f, 17}, {-5.2f, 9}, kStroll}});
+        game.Frames(engine::FramesIn(after));
+        for (AbstractCharacter* walker : StartWalking({
+                 {{-4.73f, 11.4f}, {-7.5f, 17.2f}, kStroll},
+                 {second, {-3.9f, 17.2f}, kStroll},
+             })) {
+            walkers.push_back(walker);
+        }
+        const auto walking = [&] {
+            return !std::ranges::all_of(walkers, &AbstractCharacter::IsReachedEndofCurrentPath);
+        };
+        bool stoodAside = false;
+        const auto watching = [&] {
+            stoodAside = stoodAside || (walkers[1]->navAgent->StandsAsideAt() && walkers[2]->navAgent->StandsAsideAt());
+            return walking();
+        };
+        EXPECT_EQ(LongestTimeInOthers(walkers[1]->node(), {&walkers[2]->node()}, watching, 30), 0)
+            << second.y << " after " << after;
+        EXPECT_TRUE(stoodAside) << second.y << " after " << after << ": both stand aside at once";
+        EXPECT_FALSE(walking()) << second.y << " after " << after;
+        for (AbstractCharacter* walker : walkers) walker->node().Destroy();
+        game.Frames(1);
+    }
+}
+
 }  // namespace

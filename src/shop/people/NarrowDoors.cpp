@@ -37,6 +37,36 @@ constexpr double kLongestAside = 8;
 /// Of those short of the door's far mouth, only whoever is this near it is waited for.
 constexpr float kAboutToEnter = 0.8f;
 
+/// Someone who walks straight from `from` to `to` at `speed` and stops there.
+struct StraightWalk {
+    Vec2 from, to;
+    float speed;
+
+    float Takes() const { return speed > 0 ? engine::Distance(from, to) / speed : 0; }
+    Vec2 At(float time) const {
+        const float takes = Takes();
+        return takes > time ? from + (to - from) * (time / takes) : to;
+    }
+};
+
+/// Whether two who walk straight at once come within `room` of each other on the way or where they stop. Two who set
+/// out in each other, as two who come up in step, count only where they come closer still or end so.
+bool WalkInto(const StraightWalk& mine, const StraightWalk& theirs, Vec2 room) {
+    // How far apart they are, as a share of the room: within it below 1.
+    const auto apart = [&](float time) {
+        const Vec2 share = glm::abs(mine.At(time) - theirs.At(time)) / room;
+        return std::max(share.x, share.y);
+    };
+    const float until = std::max(mine.Takes(), theirs.Takes()), from = apart(0);
+    const float near = std::min(from - kHair, 1.f);
+    // Looked at as finely as a door is looked along, by the faster of the two.
+    const float step = kDoorStep / std::max({mine.speed, theirs.speed, kHair});
+    for (float time = step; time < until; time += step) {
+        if (apart(time) < near) return true;
+    }
+    return apart(until) < 1;
+}
+
 }  // namespace
 
 std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
@@ -128,6 +158,7 @@ std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, c
     const engine::NavGrid& grid = engine::Navigation::Get().Grid();
     // Two who stand aside keep clear of each other's faces.
     const Vec2 across(door.heading.y, -door.heading.x), room{elbowRoom.x * kMargin, kFaceDepth};
+    const Vec2 passing = elbowRoom * kMargin;
     // Away from where the one who comes through is bound, or else on the right.
     const float first = glm::dot(coming.bound - door.entry, across) > 0 ? -1.f : 1.f;
     for (const float back : kAsideBack) {
@@ -139,7 +170,9 @@ std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, c
                 // Nor on the way of the one who comes through, as of one who comes down an arch and turns along the
                 // wall below it.
                 if (coming.who && coming.who->WalksBy(coming.at, spot, room)) continue;
-                // Clear of whoever is there now, and of the spots where others stand aside or go to.
+                // Clear of whoever is there now, and of the spots where others stand aside or go to; nor through any
+                // of them, or through someone who walks to stand aside meanwhile, on the way there.
+                const StraightWalk walk{position, spot, speed};
                 bool taken = false;
                 const Vec2 reach = room + kFarthestStandingAside;
                 engine::Navigation::Get().crowd.ForEachIn(
@@ -151,7 +184,11 @@ std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, c
                         const Vec2 kept = other.velocity == Vec2{} ? room * 2.f : room;
                         taken = apart.x < kept.x && apart.y < kept.y;
                         const auto* agent = taken ? nullptr : dynamic_cast<const PathAgent*>(other.walker);
-                        if (!agent) return;
+                        if (!taken && (other.velocity == Vec2{} || (agent && agent->givingWayAt))) {
+                            const Vec2 theirSpot = agent && agent->givingWayAt ? agent->aside : other.at;
+                            taken = WalkInto(walk, {other.at, theirSpot, agent ? agent->speed : 0}, passing);
+                        }
+                        if (!agent || taken) return;
                         // The next in a queue walks up to its place and stands there.
                         if (!agent->reachedEndofPath) {
                             const Vec2 goal = glm::abs(agent->destination - spot);
