@@ -540,4 +540,43 @@ TEST_F(FloorPlanTest, EveryFaceInTheQueuesByTheArchesShows) {
     }
 }
 
+// The street's traffic keeps to the road, below the kerb of the pavement where people walk, and shows within the
+// camera's bounds only while it drives past: between its runs it waits beyond them.
+TEST_F(FloorPlanTest, TrafficKeepsToTheRoadAndWaitsOutOfSight) {
+    constexpr float kStep = 0.1f;
+    engine::Rig& traffic = Scene().Require<engine::Rig>("Street/Traffic");
+    const engine::Node& node = traffic.node();
+    const float kerb = Scene().Require("Ground/Kerb").Position().y;
+    ASSERT_TRUE(engine::Camera::Main->confiner);
+    const engine::Box bounds = *engine::Camera::Main->confiner;
+    const engine::RigClip* clip = traffic.Data().FindClip("animation");
+    ASSERT_TRUE(clip);
+    const auto onFloor = [&](const engine::Box& pixels) {
+        const float scale = node.Scale().x / engine::kPixelsPerUnit;
+        return engine::Box{node.Position() + pixels.min * scale, node.Position() + pixels.max * scale};
+    };
+    struct Vehicle {
+        const char* slot;
+        std::optional<engine::Box> last;
+        bool driven = false;
+    };
+    std::vector<Vehicle> vehicles{{"van"}, {"car"}};
+    traffic.Loop("animation");
+    for (float time = 0; time <= clip->length; time += kStep, traffic.Advance(kStep)) {
+        for (Vehicle& vehicle : vehicles) {
+            const auto shown = traffic.SlotBox(vehicle.slot, {});
+            ASSERT_TRUE(shown) << vehicle.slot;
+            const engine::Box box = onFloor(*shown);
+            EXPECT_LT(box.max.y, kerb) << vehicle.slot << " at " << time << " s";
+            const bool inBounds = box.max.x > bounds.min.x && box.min.x < bounds.max.x;
+            if (inBounds && vehicle.last) {
+                EXPECT_NE(box.Center().x, vehicle.last->Center().x) << vehicle.slot << " stands in view at " << time;
+                vehicle.driven = true;
+            }
+            vehicle.last = box;
+        }
+    }
+    for (const Vehicle& vehicle : vehicles) EXPECT_TRUE(vehicle.driven) << vehicle.slot << " never drives past";
+}
+
 }  // namespace
