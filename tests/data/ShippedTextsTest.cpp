@@ -90,6 +90,14 @@ TEST_F(ShippedTables, EveryTextHasNineLanguagesWithTheSamePlaceholdersAndColours
     }
 }
 
+TEST_F(ShippedTables, FrenchMarksStayOnTheLineOfTheirWords) {
+    // French sets a space inside : ; ! ? and « »; a plain one there lets the mark wrap onto a line of its own.
+    for (const Language& row : tables.Languages()) {
+        for (std::string_view loose : {" :", " ;", " !", " ?", " »", "« "})
+            EXPECT_THAT(row.French, Not(HasSubstr(std::string(loose)))) << row.Key;
+    }
+}
+
 TEST_F(ShippedTables, TheTutorialQuotesTheButtonsAsTheyAreLabelled) {
     const std::pair<const char*, const char*> quotes[] = {
         {"点击“装修”，查看理发店所有设施详情", "装修"},
