@@ -312,6 +312,27 @@ TEST_F(VisitorTest, TheMasterAndHisBarStandClearOfTheCleanerWhereverSheSweeps) {
     }
 }
 
+// The master's reward brings the clowns on stage while he dances: none covers his body, nor he one of theirs.
+TEST_F(VisitorTest, TheMasterDancesInTheClearOfTheClownsHeCallsOut) {
+    KnowEveryVisitor();
+    const auto master = Meet(&TouristsManager::CreateHairMaster);
+    Press(*master, 10);
+    const auto figure = [](const engine::Node& who) {
+        const engine::Affine toCanvas =
+            engine::FloorGraphic::ToCanvas(engine::Camera::Main->FloorToCanvas(), who.ToWorld());
+        return toCanvas * who.Require<engine::Rig>().PosedBounds();
+    };
+    for (float time = 0; time < 5; time += 0.1f) {
+        game.Wait(0.1);
+        const engine::Box him = figure(master->node());
+        for (const engine::Node* clown : Scene().Require("BalloonPromoters").Children()) {
+            if (!clown->IsActive()) continue;
+            const engine::Box it = figure(*clown);
+            EXPECT_FALSE(BodyOf(him).Overlaps(it) || BodyOf(it).Overlaps(him)) << clown->Path() << " at " << time;
+        }
+    }
+}
+
 // The coins of a chair land in the pocket before the next chair's stylist: the thief takes them from a spot within his
 // reach a shoulder from her, rather than from where he would stand in her.
 TEST_F(VisitorTest, TheThiefTakesACoinBesideAStylistAtWorkFromAShoulderOff) {
