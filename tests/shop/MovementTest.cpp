@@ -135,7 +135,7 @@ TEST_F(MovementTest, ARedirectedWalkerReportsOneArrivalAndAtTheNewGoal) {
 TEST_F(MovementTest, OneWhoWaitsToSetOutGoesAtOnceWhereverItIsSentMeanwhile) {
     AbstractCharacter& walker = *Walker({0, 4}).character;
     bool setOut = false;
-    walker.SetOutAfterPassers({-2, 4}, {&walker, [&] { setOut = true; }}, /*beatFirst=*/true);
+    walker.SetOutWhenQuiet({&walker, [&] { setOut = true; }});
     game.Frames(1);
     EXPECT_EQ(walker.node().Position(), Vec2(0, 4)) << "it waits its beat";
     walker.SetDestination({1, 4});

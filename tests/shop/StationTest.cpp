@@ -215,9 +215,9 @@ TEST_F(StationTest, StylistsWhoFinishWithNobodyWaitingStrollToSpotsApart) {
     }
 }
 
-// When a cut ends with nobody waiting, the customer gets up and her stylist goes to stroll: she sets out a beat after
-// her customer, rather than walk out of the row in step beside her.
-TEST_F(StationTest, AStylistWhoseCutHasEndedLetsHerCustomerGoFirst) {
+// When a cut ends with nobody waiting, the customer gets up and her stylist goes to stroll: she stays by her chair
+// until her customer has walked on out of a knot's reach, rather than walk out of the row among those who leave it.
+TEST_F(StationTest, AStylistWhoseCutHasEndedLetsHerCustomerGoOnOutOfReachFirst) {
     for (const int chair : {100, 200, 300}) Beans().SetAdornLv(chair, 1);
     // The last cut begun while nobody waits.
     Service* chair = nullptr;
@@ -229,18 +229,27 @@ TEST_F(StationTest, AStylistWhoseCutHasEndedLetsHerCustomerGoFirst) {
         }
         return chair;
     }));
-    Tourist& customer = *chair->currentGuest;
+    const engine::Ref<Tourist> customer(*chair->currentGuest);
     const auto stylists = Scene().GetAll<EmployeeHairstylist>();
     const AbstractCharacter& stylist =
         *(*std::ranges::min_element(stylists, {}, [&](const EmployeeHairstylist* one) {
              return engine::Distance(one->node().Position(), chair->workerPosition->Position());
          }))->character;
-    const engine::Vec2 seat = customer.node().Position(), chairSide = stylist.node().Position();
-    ASSERT_TRUE(game.Until(60, [&] { return engine::Distance(customer.node().Position(), seat) > 0.01f; }));
-    const std::optional<double> setOut =
-        game.Until(3, [&] { return engine::Distance(stylist.node().Position(), chairSide) > 0.01f; });
+    const engine::Vec2 seat = customer->node().Position(), chairSide = stylist.node().Position();
+    ASSERT_TRUE(game.Until(60, [&] { return engine::Distance(customer->node().Position(), seat) > 0.01f; }));
+    // Where her customer was when she set out, unless the customer had left the shop by then.
+    std::optional<engine::Vec2> customerAt;
+    const std::optional<double> setOut = game.Until(12, [&] {
+        customerAt = customer ? std::optional(customer->node().Position()) : std::nullopt;
+        return engine::Distance(stylist.node().Position(), chairSide) > 0.01f;
+    });
     ASSERT_TRUE(setOut) << "she goes to stroll";
-    EXPECT_GE(*setOut, 0.2) << "she sets out a beat after her customer";
+    EXPECT_GE(*setOut, 0.2) << "she sets out a beat after her customer at the soonest";
+    if (customerAt) {
+        const engine::Vec2 apart = glm::abs(*customerAt - chairSide);
+        EXPECT_TRUE(apart.x > 3.3f || apart.y > 1.6f) << "her customer was " << apart.x << " sideways and " << apart.y
+                                                      << " deep from her after " << *setOut << " s";
+    }
 }
 
 }  // namespace

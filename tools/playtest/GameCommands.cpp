@@ -39,7 +39,7 @@ Json Levels(const Table& table, int (BeanManager::*levelOf)(int) const) {
 /// desk or at the door.
 void Crowds(const Call& call) {
     const Floor floor = LookAtFloor(call.driver);
-    Json people = Json::array(), knot = Json::array();
+    Json people = Json::array(), knot = Json::array(), knotFeet = Json::array();
     for (const Sighting& person : floor) {
         Json seen = {{"path", person.Name()}, {"x", Rounded(person.feet.x)}, {"y", Rounded(person.feet.y)}};
         const auto* legs = person.who->Get<AbstractCharacter>();
@@ -49,13 +49,17 @@ void Crowds(const Call& call) {
         }
         people.push_back(std::move(seen));
     }
-    for (const Sighting* person : KnotAtChairs(floor)) knot.push_back(person->Name());
+    for (const Sighting* person : KnotAtChairs(floor)) {
+        knot.push_back(person->Name());
+        knotFeet.push_back({Rounded(person->feet.x), Rounded(person->feet.y)});
+    }
     Json byTheDesk = Json::array();
     for (const Sighting* person : KnotAtChairs(floor, ByTheDesk())) byTheDesk.push_back(person->Name());
     Json atTheDoor = Json::array();
     for (const Sighting* person : KnotAtChairs(floor, AtTheDoor())) atTheDoor.push_back(person->Name());
     call.answer["people"] = std::move(people);
     call.answer["knot"] = std::move(knot);
+    call.answer["knotFeet"] = std::move(knotFeet);
     call.answer["knotByDesk"] = std::move(byTheDesk);
     call.answer["knotAtDoor"] = std::move(atTheDoor);
 }

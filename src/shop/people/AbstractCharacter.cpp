@@ -11,9 +11,12 @@ namespace {
 constexpr std::string_view kSetOut = "SetOut";
 /// How far about one who sets out it looks for someone who walks its way.
 constexpr engine::Vec2 kLookAbout = kShoulderRoom * 3.0f;
-/// How long it waits for them at a time, and at most.
+/// How far about one who waits for the floor to clear it looks for anyone walking: the reach of a knot either way
+/// sideways, and the depth of the strip before a row of chairs.
+constexpr engine::Vec2 kQuietAbout{2 * 3.45f, 2 * 1.75f};
+/// How long each waits at a time, and at most.
 constexpr double kBeat = 0.25;
-constexpr int kMostBeats = 6;
+constexpr int kMostBeats = 6, kMostQuietBeats = 40;
 
 }  // namespace
 
@@ -34,26 +37,36 @@ void AbstractCharacter::SetWalkSpeedMultiple(float mul) {
     avatar->SetAnimPlaySpeed(mul);
 }
 
-void AbstractCharacter::SetOutAfterPassers(engine::Vec2 pos, engine::Action setOut, bool beatFirst) {
+void AbstractCharacter::SetOutAfterPassers(engine::Vec2 pos, engine::Action setOut) {
     CancelInvoke(kSetOut);
-    settingOut = {pos, std::move(setOut), beatFirst ? 1 : 0};
-    if (beatFirst) return Invoke(kSetOut, kBeat, {this, &AbstractCharacter::SetOutOrWait});
+    settingOut = {pos, std::move(setOut), 0};
     SetOutOrWait();
 }
 
+void AbstractCharacter::SetOutWhenQuiet(engine::Action setOut) {
+    CancelInvoke(kSetOut);
+    settingOut = {std::nullopt, std::move(setOut), 1};
+    Invoke(kSetOut, kBeat, {this, &AbstractCharacter::SetOutOrWait});
+}
+
 void AbstractCharacter::SetOutOrWait() {
-    if (settingOut.beatsWaited < kMostBeats && SomeoneWalksBy(settingOut.towards)) {
+    const engine::Vec2 at = node().Position();
+    const bool wait = settingOut.towards ? settingOut.beatsWaited < kMostBeats &&
+                                               SomeoneWalks(engine::Box::Around(at, kLookAbout), settingOut.towards)
+                                         : settingOut.beatsWaited < kMostQuietBeats &&
+                                               SomeoneWalks(engine::Box::Around(at, kQuietAbout), std::nullopt);
+    if (wait) {
         ++settingOut.beatsWaited;
         return Invoke(kSetOut, kBeat, {this, &AbstractCharacter::SetOutOrWait});
     }
     std::exchange(settingOut.go, nullptr)();
 }
 
-bool AbstractCharacter::SomeoneWalksBy(engine::Vec2 pos) const {
+bool AbstractCharacter::SomeoneWalks(const engine::Box& about, std::optional<engine::Vec2> towards) const {
     const engine::Vec2 at = node().Position();
     bool walks = false;
-    engine::Navigation::Get().crowd.ForEachIn(
-        engine::Box::Around(at, kLookAbout), *navAgent,
-        [&](const engine::Passer& other) { walks = walks || glm::dot(other.velocity, pos - at) > 0; });
+    engine::Navigation::Get().crowd.ForEachIn(about, *navAgent, [&](const engine::Passer& other) {
+        walks = walks || (towards ? glm::dot(other.velocity, *towards - at) > 0 : other.velocity != engine::Vec2{});
+    });
     return walks;
 }

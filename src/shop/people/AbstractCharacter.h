@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shop/people/PathAgent.h"
 #include "shop/people/SpineCharacter.h"
 
@@ -9,9 +11,12 @@ public:
     /// Drops the arrival callback of any earlier walk, and calls off a `SetOutAfterPassers`.
     void SetDestination(engine::Vec2 pos, engine::Action OnArrived = {});
     /// Runs `setOut` once nobody close by walks its way towards `pos`, rather than walk in step beside them: at once,
-    /// or after quarter-second beats, for at most a second and a half. `beatFirst` waits one beat in any case, for
-    /// someone who is only now getting up to walk.
-    void SetOutAfterPassers(engine::Vec2 pos, engine::Action setOut, bool beatFirst = false);
+    /// or after quarter-second beats, for at most a second and a half.
+    void SetOutAfterPassers(engine::Vec2 pos, engine::Action setOut);
+    /// Runs `setOut` once nobody walks about it, whichever way, within the reach of a knot: a beat from now at the
+    /// soonest, for someone who is only now getting up to walk, and ten seconds at the latest. One who has nothing to
+    /// do waits where it is for the floor about it to clear, rather than walk off among whoever passes.
+    void SetOutWhenQuiet(engine::Action setOut);
     void CancelDestinationCallback() { navAgent->onReachedCallback = nullptr; }
     /// Halts, keeping the path for `CarryOn`.
     void Stand() { navAgent->Pause(true); }
@@ -28,11 +33,11 @@ private:
     void Describe(engine::Fields& fields) override;
     void Update() override { avatar->SetCurDirection(navAgent->desiredVelocity); }
     void SetOutOrWait();
-    /// Whether someone close by walks its way towards `pos`.
-    bool SomeoneWalksBy(engine::Vec2 pos) const;
+    /// Whether someone in `about` walks, and where `towards` is given, walks its way towards it.
+    bool SomeoneWalks(const engine::Box& about, std::optional<engine::Vec2> towards) const;
 
     struct SettingOut {
-        engine::Vec2 towards{};
+        std::optional<engine::Vec2> towards;  // None while it waits for the floor about it to clear.
         engine::Action go;
         int beatsWaited = 0;
     } settingOut;

@@ -233,11 +233,11 @@ engine::Action HaircutServer::GetFinishSessionFunc(const Haircut& cut) {
         cut.guest->character->CarryOn();
         cut.guest->AutoIdlWalk();
         if (queue->QueueCount() > 0) return;
-        // Her customer, who gets up now, and whoever else walks her way go first, rather than she walk in step beside
-        // them. The place is chosen as she sets out, clear of where any who set out meanwhile are going; called back
-        // to the chair before then, she goes at once.
+        // She stays by her chair until her customer, who gets up now, and whoever else walks close by have gone on,
+        // rather than walk off among them and make a knot before the chairs. The place is chosen as she sets out,
+        // clear of where any who set out meanwhile are going; called back to the chair before then, she goes at once.
         const auto setOut = [this, cut] { HairstylistWander(*cut.chair, StrollPlaceFor(*cut.stylist)); };
-        cut.stylist->character->SetOutAfterPassers(StrollPlaceFor(*cut.stylist), {this, setOut}, /*beatFirst=*/true);
+        cut.stylist->character->SetOutWhenQuiet({this, setOut});
     };
     return {this, getUp};
 }
