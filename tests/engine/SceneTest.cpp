@@ -251,11 +251,14 @@ TEST_F(SceneTest, ACrowdedParentStartsItsChildrenInTheOrderOfTheTree) {
 
 TEST_F(SceneTest, ANestedListStartsInTreeOrderHoweverItsEntriesWereMade) {
     struct Case {
-        int moved;
+        int movedToFront;
+        bool isOneMovedOnePlace;
         bool isInnerFirst;
     };
-    // In order; a few or many entries moved, which finds their places in two ways; children made before parents.
-    for (const Case made : {Case{0, false}, Case{3, false}, Case{30, false}, Case{0, true}}) {
+    // In order; a few or many entries moved, which finds their places in two ways; one moved a place down, which
+    // leaves the others where they were; children made before parents.
+    for (const Case made : {Case{0, false, false}, Case{3, false, false}, Case{30, false, false}, Case{0, true, false},
+                            Case{0, false, true}}) {
         Node& list = Scene().AddChild("List");
         for (int i = 0; i < 60; ++i) {
             Node& entry = list.AddChild(fmt::format("E{}", i));
@@ -265,7 +268,8 @@ TEST_F(SceneTest, ANestedListStartsInTreeOrderHoweverItsEntriesWereMade) {
             entry.Add<Probe>();
             if (!made.isInnerFirst) addInner();
         }
-        for (int i = 0; i < made.moved; ++i) list.Require(fmt::format("E{}", i * 7 % 60)).SetAsFirstSibling();
+        for (int i = 0; i < made.movedToFront; ++i) list.Require(fmt::format("E{}", i * 7 % 60)).SetAsFirstSibling();
+        if (made.isOneMovedOnePlace) list.Require("E20").SetSiblingIndex(21);
         std::vector<std::string> expected;
         for (const Node* entry : list.Children()) {
             expected.insert(expected.end(), 2, entry->Name() + ".Start");
@@ -274,7 +278,7 @@ TEST_F(SceneTest, ANestedListStartsInTreeOrderHoweverItsEntriesWereMade) {
         calls.clear();
         Frames(1);
         std::erase_if(calls, [](const std::string& call) { return !call.ends_with(".Start"); });
-        EXPECT_EQ(calls, expected) << made.moved << (made.isInnerFirst ? " inner first" : "");
+        EXPECT_EQ(calls, expected) << made.movedToFront << made.isOneMovedOnePlace << made.isInnerFirst;
         list.Destroy();
         Frames(1);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Fault.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
@@ -129,7 +130,11 @@ void Node::RefreshActive() {
     // The whole branch changes before any component hears of it, so that hooks see a consistent tree.
     std::vector<Component*> affected;
     SpreadActive(parent_ && parent_->active_, affected);
-    for (Component* component : affected) component->FollowNode();
+    constexpr size_t kAhead = 16;  // A branch of thousands of components lies far apart in memory.
+    for (size_t i = 0; i < affected.size(); ++i) {
+        if (i + kAhead < affected.size()) Prefetch(affected[i + kAhead]);
+        affected[i]->FollowNode();
+    }
 }
 
 void Node::SpreadActive(bool parentActive, std::vector<Component*>& affected) {
@@ -137,7 +142,10 @@ void Node::SpreadActive(bool parentActive, std::vector<Component*>& affected) {
     if (active_ == active) return;
     active_ = active;
     for (const auto& component : components_) affected.push_back(component.get());
-    for (const auto& child : children_) child->SpreadActive(active, affected);
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (i + 1 < children_.size()) Prefetch(children_[i + 1].get());
+        children_[i]->SpreadActive(active, affected);
+    }
 }
 
 void Node::Notify(void (Component::*hook)()) {

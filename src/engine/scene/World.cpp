@@ -4,6 +4,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Blueprints.h"
 #include "engine/scene/NodeBuilder.h"
 
@@ -65,29 +66,75 @@ private:
     std::unordered_map<const Node*, Parent> parents_;
 };
 
+/// Follows nodes one after another through the tree, and tells whether each comes no earlier than the one before. It
+/// walks up from each to where it leaves the last one's branch, and searches a parent's children once, from where the
+/// last search among them ended, so that it costs no more than the depth of each.
+class TreeWalk {
+public:
+    bool Follows(const Node& node) {
+        next_.clear();
+        for (const Node* above = &node; above; above = above->Parent()) next_.push_back(above);
+        std::ranges::reverse(next_);
+        const size_t depth = std::ranges::mismatch(path_, next_).in1 - path_.begin();
+        // The same node, one below it, or one that leaves its branch for a later one; not one above it, nor one of
+        // another tree.
+        const bool isInOrder =
+            depth == next_.size() ? depth == path_.size() : depth == path_.size() || (depth > 0 && Later(depth));
+        std::swap(path_, next_);
+        indices_.resize(std::min(indices_.size(), depth + 1));
+        return isInOrder;
+    }
+
+private:
+    static constexpr size_t kUnknown = SIZE_MAX;
+
+    /// Whether the new branch leaves the last at `depth` for a later sibling, whose index is then known.
+    bool Later(size_t depth) {
+        const Node& parent = *path_[depth - 1];
+        indices_.resize(std::max(indices_.size(), depth + 1), kUnknown);
+        size_t& index = indices_[depth];
+        if (index == kUnknown) index = path_[depth]->SiblingIndex();
+        while (++index < parent.ChildCount()) {
+            if (&parent.Child(index) == next_[depth]) return true;
+        }
+        return false;
+    }
+
+    /// From the root down to the last node, and the index of each among its siblings where it is known.
+    std::vector<const Node*> path_, next_;
+    std::vector<size_t> indices_;
+};
+
+/// How far ahead a walk through those that start asks for their memory.
+constexpr size_t kComponentsAhead = 32, kNodesAhead = 16;
+
 /// Clears those that cannot start, and tells whether the rest are in tree order already, as they most often are.
 template <class CanStart>
-bool ClearUnfitAndCheckOrder(std::vector<Ref<Component>>& components, PlacesInTree& places, CanStart canStart) {
-    std::vector<size_t> previous, current;
-    bool isFirst = true, isInOrder = true;
-    const Node* previousNode = nullptr;
-    for (Ref<Component>& component : components) {
+bool ClearUnfitAndCheckOrder(std::vector<Ref<Component>>& components, CanStart canStart) {
+    TreeWalk walk;
+    bool isInOrder = true;
+    const Node* previous = nullptr;
+    for (size_t i = 0; i < components.size(); ++i) {
+        // Each component and then its node, far enough ahead to come from memory in time.
+        if (i + kComponentsAhead < components.size()) Prefetch(components[i + kComponentsAhead].Get());
+        if (i + kNodesAhead < components.size()) {
+            if (const Component* ahead = components[i + kNodesAhead].Get()) Prefetch(&ahead->node());
+        }
+        Ref<Component>& component = components[i];
         if (!component || !canStart(*component)) {
             component = nullptr;
             continue;
         }
-        if (!isInOrder || &component->node() == previousNode) continue;
-        previousNode = &component->node();
-        places.Of(component->node(), current);
-        isInOrder = isFirst || current >= previous;
-        isFirst = false;
-        std::swap(previous, current);
+        if (!isInOrder || &component->node() == previous) continue;
+        previous = &component->node();
+        isInOrder = walk.Follows(*previous);
     }
     return isInOrder;
 }
 
 /// Puts those left in tree order, and in their order where they are on one node.
-void SortStartersByTree(std::vector<Ref<Component>>& components, PlacesInTree& places) {
+void SortStartersByTree(std::vector<Ref<Component>>& components) {
+    PlacesInTree places;
     struct Starter {
         size_t from, length;
         Ref<Component> component;
@@ -198,12 +245,12 @@ void World::RunStarts() {
     while (!unstarted_.empty()) {
         // Those that start may queue more, for the next round.
         std::swap(starting_, unstarted_);
-        PlacesInTree places;
         const auto canStart = [](const Component& component) { return component.isEnabled_; };
-        if (!ClearUnfitAndCheckOrder(starting_, places, canStart)) SortStartersByTree(starting_, places);
+        if (!ClearUnfitAndCheckOrder(starting_, canStart)) SortStartersByTree(starting_);
 
-        for (const Ref<Component>& starter : starting_) {
-            Component* component = starter.Get();
+        for (size_t i = 0; i < starting_.size(); ++i) {
+            if (i + kComponentsAhead < starting_.size()) Prefetch(starting_[i + kComponentsAhead].Get());
+            Component* component = starting_[i].Get();
             if (!component || !component->isEnabled_ || std::exchange(component->hasStarted_, true)) continue;
             for (auto [tickers, hasHook] :
                  {std::pair{&updating_, component->hasUpdate_}, std::pair{&lateUpdating_, component->hasLateUpdate_}}) {
