@@ -75,6 +75,29 @@ TEST_F(TextTest, ShrinksToItsLimitBeforeItOverflows) {
     EXPECT_TRUE(block.Overflows(full * 0.45f));
 }
 
+TEST_F(TextTest, AWordLeftAloneOnTheLastLineIsJoinedByOthersButFullLinesKeepTheirBreaks) {
+    struct Case {
+        std::string_view text, firstLine, lastLine;
+        bool isEvenedOut;
+    };
+    const Case cases[] = {
+        {"Where frogs come to check their hair.", "Where frogs come to check their", "hair.", true},
+        {"Picks up silver and walks faster. Works 180 s.", "Picks up silver and walks faster.", "Works 180 s.", false}};
+    for (const TextAlign align : {TextAlign::Left, TextAlign::Right}) {
+        for (const Case& c : cases) {
+            TextBlock first;
+            first.SetText(c.firstLine);
+            TextBlock block;
+            block.style.align = align;
+            block.SetText(c.text);
+            // Just wide enough for the first line as it is filled from the left.
+            const std::vector<std::string> lines = block.Lines({first.PreferredSize().x + 2, 500});
+            ASSERT_EQ(lines.size(), 2u) << c.text;
+            EXPECT_EQ(lines[1] != c.lastLine, c.isEvenedOut) << c.text << ": " << lines[0] << " / " << lines[1];
+        }
+    }
+}
+
 TEST_F(TextTest, TheFontsCoverEveryScriptAndReportWhatTheyLack) {
     TextBlock block;
     block.SetText("Größe œ ñ ã Işığı İ Привет 发型 髮型，…\n");

@@ -16,11 +16,20 @@ namespace {
 /// Canvas pixels by which a text may exceed its box, so that it fits one of exactly its preferred size.
 constexpr float kTolerance = 0.5f;
 constexpr float kShrinkStep = 0.96f;
+/// A last line shorter than this share of the widest is a word left alone, and the lines are evened out. Otherwise
+/// text that is not centred keeps the breaks that fill its lines, which tend to fall between its sentences.
+constexpr float kWidowShare = 1.0f / 3;
 
 /// The share of the spare room that goes before the text, for either kind of alignment.
 template <class Align>
 float ShareBefore(Align align) {
     return static_cast<int>(align) * 0.5f;
+}
+
+bool EndsInAWidow(const TextLayout& layout) {
+    const auto& lines = layout.Lines();
+    return lines.size() > 1 &&
+           lines.back().width < kWidowShare * std::ranges::max(lines, {}, &TextLayout::Line::width).width;
 }
 
 void AppendUtf8(std::string& text, char32_t c) {
@@ -89,7 +98,8 @@ const TextBlock::Cache& TextBlock::Fitted(Vec2 boxSize, float ceiling) const {
         cache.overflows = !wordsAreWhole || std::max(excess.x, excess.y) > kTolerance;
         if (!cache.overflows || cache.size <= least) break;
     }
-    if (style.wrap && style.align == TextAlign::Center && !cache.overflows) cache.layout.Balance();
+    if (style.wrap && !cache.overflows && (style.align == TextAlign::Center || EndsInAWidow(cache.layout)))
+        cache.layout.Balance();
     return cache;
 }
 
