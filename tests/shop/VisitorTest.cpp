@@ -4,6 +4,7 @@
 #include "engine/floor/FloorGraphic.h"
 #include "engine/floor/Navigation.h"
 #include "engine/rig/Rig.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
@@ -36,7 +37,7 @@ namespace {
 using engine::Ref;
 using Create = void (TouristsManager::*)();
 
-constexpr int kThief = 2100, kGangster = 2200, kSofa = 900;
+constexpr int kThief = 2100, kGangster = 2200, kBillionaire = 2300, kSofa = 900;
 
 struct VisitorTest : ShopTest {
     VisitorTest() {
@@ -230,6 +231,39 @@ TEST_F(VisitorTest, OnceTheYardIsOpenAnIntroductionGivesWayToAnotherDialog) {
     game.Wait(2);
     EXPECT_FALSE(Beans().GetCustomerGuideFirst(kThief));
     EXPECT_EQ(GuideManager::Instance->GuidePanel->Subject(), nullptr);
+}
+
+// A finger shown over a visitor points at him from just over his bar, or over his head where he has none, rather than
+// covering the bar or hanging over whoever stands behind him.
+TEST_F(VisitorTest, AFingerPointsAtAVisitorFromJustOverHisBarOrHead) {
+    const float unit = engine::Camera::Main->FloorToCanvas().y.y;
+    const auto tipOver = [&](float top) {
+        return (engine::Canvas::PlaceOf(playtest::RequireTarget("SceneUI/Finger/Down")).y - top) / unit;
+    };
+    const auto hasFinger = [] { return !Scene().Require("SceneUI").GetAll<GameObjectFollower>().empty(); };
+
+    KnowEveryVisitor();
+    const auto thief = Meet(&TouristsManager::CreatThief);
+    ASSERT_TRUE(game.Until(20, hasFinger));
+    const auto bars = Scene().GetAll<HpBar>();
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_THAT(tipOver(bars[0]->node().Require<engine::Rect>("Bar").CanvasBox().max.y),
+                testing::AllOf(testing::Gt(0), testing::Lt(0.3f)));
+    thief->Exit();
+
+    // Met for the first time, he waits for the tap that the finger then follows.
+    Beans().SetCustomerBeanProp(kBillionaire, [](auto& bean) { bean.attended = false; });
+    Beans().SetCustomerGuideFirst(kBillionaire, true);
+    const auto billionaire = Meet(&TouristsManager::CreateBillionaire);
+    ASSERT_TRUE(game.Until(5, IsDialogUp));
+    Press(*billionaire);
+    ASSERT_TRUE(hasFinger());
+    // As he strolls, whichever way he faces.
+    for (int look = 0; look < 10; ++look) {
+        game.Wait(0.3);
+        const float top = FigureAt(billionaire->node().Position(), "Billionaire", {"daiji"}).max.y;
+        EXPECT_THAT(tipOver(top), testing::AllOf(testing::Gt(0), testing::Lt(0.3f)));
+    }
 }
 
 TEST_F(VisitorTest, TheBillionaireThrowsTheTipRateEvenOnHisWayOut) {

@@ -22,6 +22,7 @@ void AbstractGuest::ShowFingerTip(FingerStyle style, engine::Action handler) {
     if (finger) return;
     finger = TouristsManager::Instance->fingerprefab.Instantiate<GameObjectFollower>();
     finger->Init(node(), {}, style);
+    if (style == FingerStyle::Down && FingerTipHeight() > 0) finger->PointDownFrom(FingerTipHeight());
     finger->PointerDownAction = std::move(handler);
 }
 

@@ -20,6 +20,9 @@ public:
 protected:
     void Describe(engine::Fields& fields) override;
     void OnDestroy() override { HideFingerTip(); }
+    /// How high over the feet a `Down` finger points from, in floor units; 0 leaves it where the finger hangs by
+    /// itself.
+    virtual float FingerTipHeight() const { return 0; }
 
 private:
     bool isExposed = false;

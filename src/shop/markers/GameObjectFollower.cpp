@@ -28,6 +28,12 @@ void GameObjectFollower::Init(engine::Node& follow, engine::Vec2 followOffset, F
     Follow(follow);
 }
 
+void GameObjectFollower::PointDownFrom(float height) {
+    // The hand hangs in the marker's pixels above the marker's own point, which lies on the floor.
+    const engine::Node& hand = *fingers.at(static_cast<size_t>(FingerStyle::Down));
+    offset = {0, height - (hand.ToWorld().origin.y - node().ToWorld().origin.y)};
+}
+
 void GameObjectFollower::LateUpdate() {
     FloorMarker::LateUpdate();
     if (style_ != FingerStyle::Bang)

@@ -11,6 +11,8 @@ class GameObjectFollower : public FloorMarker {
 public:
     /// `Down` and `Bang` hover above a person's head, whatever the offset.
     void Init(engine::Node& follow, engine::Vec2 followOffset, FingerStyle style);
+    /// Hangs a `Down` finger with its tip `height` floor units above the feet of what it follows.
+    void PointDownFrom(float height);
 
     engine::Action PointerDownAction;
 

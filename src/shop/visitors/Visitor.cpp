@@ -1,6 +1,8 @@
 #include "shop/visitors/Visitor.h"
 
 #include "data/BeanManager.h"
+#include "engine/floor/FloorGraphic.h"
+#include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/speech/DialogManager.h"
@@ -11,10 +13,12 @@ namespace {
 
 constexpr float kRemarkInterval = 1;
 constexpr int kMostSpeakers = 4;
-/// Any visitor's figure, with his hat or hair.
+/// The least of any visitor's figure; his hat or hair, as he stands now, may reach higher.
 constexpr engine::Box kFigure{{-0.72f, -0.39f}, {0.72f, 1.99f}};
 /// Between the bar and the guide's frame round it.
 constexpr float kBarMargin = 0.15f;
+/// Between the top of the figure and a finger's tip.
+constexpr float kFingerGap = 0.1f;
 
 }  // namespace
 
@@ -34,10 +38,15 @@ void Visitor::Exit() {
 }
 
 engine::Box Visitor::Figure() const {
-    if (!hpBar || !hpBar->node().IsActive()) return kFigure;
+    engine::Box figure = kFigure;
+    if (const auto* rig = node().Get<engine::Rig>())
+        figure.max.y = std::max(figure.max.y, rig->PosedBounds().max.y / engine::kPixelsPerUnit);
+    if (!hpBar || !hpBar->node().IsActive()) return figure;
     const engine::Box bar = hpBar->Span();
-    return {glm::min(kFigure.min, bar.min - kBarMargin), glm::max(kFigure.max, bar.max + kBarMargin)};
+    return {glm::min(figure.min, bar.min - kBarMargin), glm::max(figure.max, bar.max + kBarMargin)};
 }
+
+float Visitor::FingerTipHeight() const { return Figure().max.y + kFingerGap; }
 
 bool Visitor::IsAttended() const { return Varnik::BeanManager::Instance->GetCustomerAttended(groupId); }
 

@@ -15,13 +15,15 @@ public:
     /// Ends the visit. However often it is called, there is one successor.
     virtual void Exit();
     /// What the guide frames when it introduces the visitor, in floor units from the feet: the figure, and the bar over
-    /// it once that shows, so that the guide's finger points from above the bar rather than hiding it.
+    /// it once that shows, so that a finger points from above the bar rather than hiding it.
     engine::Box Figure() const;
 
     engine::Ref<AbstractCharacter> character;
 
 protected:
     void Describe(engine::Fields& fields) override;
+    /// Just over the head or the bar, so that the finger points at this visitor rather than at whoever stands behind.
+    float FingerTipHeight() const override;
     virtual void ScheduleSuccessor() = 0;
 
     bool IsExited() const { return isExited; }
