@@ -27,12 +27,15 @@ struct Probe : Component {
         Note(".Update");
         onUpdate();
     }
-    void OnDestroy() override { Note(".Destroy"); }
+    void OnDestroy() override {
+        Note(".Destroy");
+        onDestroy();
+    }
 
     int size = 0;
     Mood mood = Mood::Calm;
     std::vector<Ref<Probe>> friends;
-    Action onUpdate;
+    Action onUpdate, onDestroy;
 };
 
 /// Counts its frames through hooks that nobody else may call.
@@ -162,6 +165,74 @@ TEST_F(SceneTest, ADestroyedNodeGetsNoMoreCallsAndItsHandlesStayDead) {
     for (int i = 0; i < 4; ++i) Scene().AddChild("Successor").Add<Probe>();
     EXPECT_FALSE(b);
     EXPECT_THROW(b->node(), std::logic_error);
+}
+
+TEST_F(SceneTest, DestroyingChildrenEndsEachInTurnWhateverTheirHooksDoToTheFamily) {
+    struct Case {
+        const char* what;
+        std::function<void(Node& parent)> hooks;
+        std::function<void(Node& parent)> destroy;
+        std::vector<std::string> destroyed, left;
+    };
+    const auto destroyChildren = [](Node& parent) { parent.DestroyChildren(); };
+    const auto onDestroyOf = [](Node& parent, const char* name, std::function<void()> hook) {
+        Probe& probe = parent.Require<Probe>(name);
+        probe.onDestroy = {&probe, std::move(hook)};
+    };
+    const Case cases[] = {
+        {"in order, each with its own children",
+         [](Node&) {},
+         destroyChildren,
+         {"A.Destroy", "A1.Destroy", "B.Destroy", "C.Destroy", "D.Destroy"},
+         {}},
+        {"one that destroys a later sibling and one already gone, and makes a child",
+         [&](Node& parent) {
+             onDestroyOf(parent, "A", [&parent] {
+                 parent.Require("C").Destroy();
+                 parent.AddChild("Late").Add<Probe>();
+             });
+             onDestroyOf(parent, "B", [&parent] { parent.Require("A").Destroy(); });
+         },
+         destroyChildren,
+         {"A.Destroy", "C.Destroy", "Late.Awake", "A1.Destroy", "B.Destroy", "D.Destroy"},
+         {"Late"}},
+        {"one that destroys them all again",
+         [&](Node& parent) { onDestroyOf(parent, "B", [&parent] { parent.DestroyChildren(); }); },
+         destroyChildren,
+         {"A.Destroy", "A1.Destroy", "B.Destroy", "C.Destroy", "D.Destroy"},
+         {}},
+        {"one that moves a later sibling away",
+         [&](Node& parent) { onDestroyOf(parent, "A", [&parent] { parent.Require("D").SetParent(Scene()); }); },
+         destroyChildren,
+         {"A.Destroy", "A1.Destroy", "B.Destroy", "C.Destroy", "D.Destroy"},
+         {}},
+        {"all of them, from the hook of one destroyed alone",
+         [&](Node& parent) { onDestroyOf(parent, "C", [&parent] { parent.DestroyChildren(); }); },
+         [](Node& parent) { parent.Require("C").Destroy(); },
+         {"C.Destroy", "A.Destroy", "A1.Destroy", "B.Destroy", "D.Destroy"},
+         {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Load(R"(<Node name="P"><Node name="A"><Probe/><Node name="A1"><Probe/></Node></Node>
+                <Node name="B"><Probe/></Node><Node name="C"><Probe/></Node><Node name="D"><Probe/></Node></Node>)");
+        Node& parent = Scene().Require("P");
+        std::vector<Ref<Node>> children;
+        for (Node* child : parent.Children()) children.emplace_back(child);
+        const uint64_t revision = parent.BranchRevision();
+        test.hooks(parent);
+        calls.clear();
+
+        test.destroy(parent);
+        EXPECT_EQ(calls, test.destroyed);
+        std::vector<std::string> left;
+        for (const Node* child : parent.Children()) left.push_back(child->Name());
+        EXPECT_EQ(left, test.left);
+        EXPECT_TRUE(std::ranges::none_of(children, [](const Ref<Node>& child) { return bool(child); }));
+        EXPECT_NE(parent.BranchRevision(), revision);
+        EXPECT_EQ(Scene().Find("D"), nullptr);
+        Frames(1);
+    }
 }
 
 TEST_F(SceneTest, AFaultEndsOneCallAndIsLoggedWithItsNode) {

@@ -92,7 +92,11 @@ void Node::ThrowMissing(std::string_view path, const std::type_info& type) const
 }
 
 void Node::Destroy() {
-    if (isDying_ || !IsAlive()) return;
+    if (End()) World::Get().Bury(Detach());
+}
+
+bool Node::End() {
+    if (isDying_ || !IsAlive()) return false;
     if (!parent_) throw std::logic_error("only the world can end a scene");
     std::vector<Node*> doomed;
     Collect(doomed);
@@ -106,11 +110,30 @@ void Node::Destroy() {
         for (const auto& component : node->components_) component->Expire();
         node->Expire();
     }
-    World::Get().Bury(Detach());
+    return true;
 }
 
 void Node::DestroyChildren() {
-    for (Node* child : Children()) child->Destroy();
+    // Each child ends in turn as `Destroy` ends it, but those that have ended leave together, at the end: one by one,
+    // each would move every sibling after it. Until then they stay in their places, dead, as the children of a
+    // destroyed node do while its hooks run.
+    for (Node* child : Children()) {
+        if (child->parent_ == this) {
+            child->End();
+        } else {
+            child->Destroy();  // Moved away by a sibling's hook.
+        }
+    }
+    // Only a node that has ended here is dead in the tree, as `Destroy` takes one out as soon as it has ended.
+    const auto left = std::ranges::stable_partition(children_, &Node::IsAlive);
+    if (left.empty()) return;
+    for (auto& child : left) {
+        child->parent_ = nullptr;
+        World::Get().Bury(std::move(child));
+    }
+    children_.erase(left.begin(), left.end());
+    Changed(true);
+    Notify(&Component::OnChildrenChanged);
 }
 
 void Node::Collect(std::vector<Node*>& nodes) {

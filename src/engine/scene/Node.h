@@ -67,6 +67,8 @@ public:
 
     /// Switches off, runs `OnDestroy`, leaves the tree and kills every handle at once. The memory lasts for the frame.
     void Destroy();
+    /// Destroys each child in turn, in order. Those destroyed stay in their places until all have been, then leave
+    /// together; a child made meanwhile stays.
     void DestroyChildren();
 
     // Being switched on.
@@ -181,6 +183,8 @@ private:
 
     [[noreturn]] void ThrowMissing(std::string_view path, const std::type_info& type) const;
     void Adopt(std::unique_ptr<Node> child);
+    /// `Destroy` short of leaving the tree; false if the node was already on its way.
+    bool End();
     std::unique_ptr<Node> Detach();
     void RefreshActive();
     void SpreadActive(bool parentActive, std::vector<Component*>& affected);
