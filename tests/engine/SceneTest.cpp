@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/Fields.h"
 #include "support/EngineTest.h"
 
@@ -49,6 +52,12 @@ private:
 };
 
 struct Heir : Hidden {};
+
+/// A component of about `size` bytes.
+template <size_t size>
+struct Padded : Component {
+    std::array<char, size> bytes{};
+};
 
 struct SceneTest : testing::EngineTest {
     SceneTest() : EngineTest(Components()) { calls.clear(); }
@@ -231,6 +240,33 @@ TEST_F(SceneTest, DestroyingChildrenEndsEachInTurnWhateverTheirHooksDoToTheFamil
         EXPECT_TRUE(std::ranges::none_of(children, [](const Ref<Node>& child) { return bool(child); }));
         EXPECT_NE(parent.BranchRevision(), revision);
         EXPECT_EQ(Scene().Find("D"), nullptr);
+        Frames(1);
+    }
+}
+
+TEST_F(SceneTest, NodesAndComponentsEachBeginACacheLineAndShareNone) {
+    for (int round = 0; round < 2; ++round) {  // The second takes the cells that the first gave back.
+        Node& parent = Scene().AddChild("Parent");
+        std::vector<std::pair<uintptr_t, size_t>> blocks;
+        const auto note = [&](const void* block, size_t size) {
+            blocks.emplace_back(reinterpret_cast<uintptr_t>(block), size);
+        };
+        for (int i = 0; i < 500; ++i) {
+            Node& node = parent.AddChild("Thing");
+            note(&node, sizeof(Node));
+            note(&node.Add<Probe>(), sizeof(Probe));
+            note(&node.Add<Padded<40>>(), sizeof(Padded<40>));
+            note(&node.Add<Padded<100>>(), sizeof(Padded<100>));
+            if (i % 7 == 0) note(&node.Add<Padded<3000>>(), sizeof(Padded<3000>));
+        }
+        std::ranges::sort(blocks);
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            EXPECT_EQ(blocks[i].first % kCacheLine, 0u);
+            if (i > 0) {
+                EXPECT_LE(blocks[i - 1].first + blocks[i - 1].second, blocks[i].first);
+            }
+        }
+        parent.Destroy();
         Frames(1);
     }
 }

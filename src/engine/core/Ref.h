@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Prefetch.h"
+
 namespace engine {
 
 namespace detail {
@@ -69,6 +71,10 @@ public:
         if (!lease_.IsCurrent()) detail::ThrowDeadRef(typeid(T*));
         return target_;
     }
+
+    /// Asks for the target's memory ahead of its use, as `engine::Prefetch` does, without asking first whether it
+    /// lives: nothing of it is read.
+    void Prefetch() const { engine::Prefetch(target_); }
 
     /// Equal when both point at the same living object, or both at none.
     bool operator==(const Ref& other) const { return Get() == other.Get(); }

@@ -17,6 +17,9 @@ class Fields;
 /// A piece of behaviour on a node. The engine calls the hooks below; docs/architecture.md gives their order.
 class Component : public Owner {
 public:
+    static void* operator new(size_t size) { return cells::Take(size); }
+    static void operator delete(void* component, size_t size) { cells::Give(component, size); }
+
     Node& node() const { return *node_; }
     /// Counts up with every component made, and so gives their order of creation.
     uint64_t Serial() const { return serial_; }

@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Cells.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
@@ -27,6 +28,9 @@ class Node final : public Owner {
 public:
     explicit Node(std::string name);
     ~Node() override;
+
+    static void* operator new(size_t size) { return cells::Take(size); }
+    static void operator delete(void* node, size_t size) { cells::Give(node, size); }
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -196,10 +200,10 @@ private:
 
     static inline uint64_t lastRevision_ = 0, moveMark_ = 1;
 
-    // What a move reads and writes comes first, right after the handle's lease, and the parent that it may mark next:
-    // thousands of nodes move in a frame, and with that many each cache line of one that a move touches costs. The
-    // anchor lies between the origin and the local position, as the compiler would otherwise write the two as one
-    // vector, and build it first.
+    // What a move reads and writes comes first, right after the handle's lease, so that it fills the node's first
+    // cache line, and the parent that it may mark next opens the second: thousands of nodes move in a frame, and with
+    // that many each cache line of one that a move touches costs. The anchor lies between the origin and the local
+    // position, as the compiler would otherwise write the two as one vector, and build it first.
     Affine toParent_;
     Vec2 anchorPoint_{}, position_{};
     uint64_t moveRevision_ = 0;

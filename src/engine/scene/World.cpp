@@ -108,6 +108,10 @@ private:
 /// How far ahead a walk through those that start asks for their memory.
 constexpr size_t kComponentsAhead = 32, kNodesAhead = 16;
 
+/// How far ahead of its turn a ticking component's memory is asked for. Once thousands tick, most of them have left
+/// the nearer caches by the next frame, and waiting for each one in turn is a good part of the frame.
+constexpr size_t kTickersAhead = 8;
+
 /// Clears those that cannot start, and tells whether the rest are in tree order already, as they most often are.
 template <class CanStart>
 bool ClearUnfitAndCheckOrder(std::vector<Ref<Component>>& components, CanStart canStart) {
@@ -252,38 +256,48 @@ void World::RunStarts() {
             if (i + kComponentsAhead < starting_.size()) Prefetch(starting_[i + kComponentsAhead].Get());
             Component* component = starting_[i].Get();
             if (!component || !component->isEnabled_ || std::exchange(component->hasStarted_, true)) continue;
-            for (auto [tickers, hasHook] :
-                 {std::pair{&updating_, component->hasUpdate_}, std::pair{&lateUpdating_, component->hasLateUpdate_}}) {
-                if (!hasHook) continue;
-                // Most often the newest of all, which goes last.
-                if (tickers->empty() || tickers->back().serial < component->serial_) {
-                    tickers->push_back({component->serial_, *component});
-                    continue;
-                }
-                const auto place = std::ranges::upper_bound(*tickers, component->serial_, {}, &Ticker::serial);
-                tickers->insert(place, {component->serial_, *component});
-            }
+            if (component->hasUpdate_) updating_.Add(*component);
+            if (component->hasLateUpdate_) lateUpdating_.Add(*component);
             Guard(component, [&] { component->Start(); });
         }
         starting_.clear();
     }
 }
 
-void World::RunUpdates() { Tick(updating_, &Component::Update, &Component::hasUpdate_); }
-void World::RunLateUpdates() { Tick(lateUpdating_, &Component::LateUpdate, &Component::hasLateUpdate_); }
+void World::RunUpdates() { updating_.Tick<&Component::Update, &Component::hasUpdate_>(); }
+void World::RunLateUpdates() { lateUpdating_.Tick<&Component::LateUpdate, &Component::hasLateUpdate_>(); }
 
-void World::Tick(std::vector<Ticker>& tickers, void (Component::*hook)(), bool Component::*hasHook) {
+void World::Tickers::Add(Component& component) {
+    // Most often the newest of all, which goes last.
+    if (serials.empty() || serials.back() < component.serial_) {
+        serials.push_back(component.serial_);
+        components.emplace_back(component);
+        return;
+    }
+    const auto place = std::ranges::upper_bound(serials, component.serial_) - serials.begin();
+    serials.insert(serials.begin() + place, component.serial_);
+    components.insert(components.begin() + place, component);
+}
+
+template <void (Component::*hook)(), bool Component::*hasHook>
+void World::Tickers::Tick() {
     size_t kept = 0;
-    for (const Ticker& ticker : tickers) {
-        Component* component = ticker.component.Get();
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kTickersAhead < count) components[i + kTickersAhead].Prefetch();
+        Component* component = components[i].Get();
         if (!component) continue;
         if (component->isEnabled_) Guard(component, [&] { (component->*hook)(); });
         if (!(component->*hasHook)) continue;
         // Until one leaves, each stays where it is.
-        if (&ticker != &tickers[kept]) tickers[kept] = ticker;
+        if (i != kept) {
+            components[kept] = components[i];
+            serials[kept] = serials[i];
+        }
         ++kept;
     }
-    tickers.resize(kept);
+    components.resize(kept);
+    serials.resize(kept);
 }
 
 }  // namespace engine

@@ -63,12 +63,16 @@ public:
 private:
     struct PendingScene;
 
-    struct Ticker {
-        uint64_t serial;
-        Ref<Component> component;
-    };
+    /// The components that a hook is called on every frame, in the order in which they were made. A frame reads only
+    /// the handles; the serials, which keep that order as components start, lie apart.
+    struct Tickers {
+        std::vector<Ref<Component>> components;
+        std::vector<uint64_t> serials;
 
-    static void Tick(std::vector<Ticker>& tickers, void (Component::*hook)(), bool Component::*hasHook);
+        void Add(Component& component);
+        template <void (Component::*hook)(), bool Component::*hasHook>
+        void Tick();
+    };
 
     const ComponentRegistry& registry_;
     std::unique_ptr<Blueprints> blueprints_;
@@ -79,7 +83,7 @@ private:
     std::unique_ptr<PendingScene> pending_;
 
     std::vector<Ref<Component>> unstarted_, starting_;
-    std::vector<Ticker> updating_, lateUpdating_;
+    Tickers updating_, lateUpdating_;
     std::vector<std::unique_ptr<Node>> graveyard_;
     uint64_t lastSerial_ = 0;
 };
