@@ -1,4 +1,7 @@
 #include <map>
+#include <string>
+
+#include "engine/floor/Navigation.h"
 
 #include "shell/guide/GuideManager.h"
 #include "shell/startup/GameManager.h"
@@ -250,6 +253,49 @@ TEST_F(StationTest, AStylistWhoseCutHasEndedLetsHerCustomerGoOnOutOfReachFirst) 
         EXPECT_TRUE(apart.x > 3.3f || apart.y > 1.6f) << "her customer was " << apart.x << " sideways and " << apart.y
                                                       << " deep from her after " << *setOut << " s";
     }
+}
+
+// A stylist of the front row goes to and from her stroll round the nearer end of her row and along the way behind it,
+// never along the strip before the row past its other chairs, where she made knots with the customers who leave them.
+TEST_F(StationTest, AFrontRowStylistNeverWalksBeforeTheOtherChairsOfHerRow) {
+    for (int chair = 100; chair <= 600; chair += 100) Beans().SetAdornLv(chair, 1);
+    game.Frames(1);
+    struct FrontRow {
+        const engine::Node* stylist;
+        engine::Vec2 place;
+        engine::Box before;
+    };
+    std::vector<FrontRow> frontRow;
+    const auto stylists = Scene().GetAll<EmployeeHairstylist>();
+    for (int group = 100; group <= 600; group += 100) {
+        const engine::Vec2 place = Seat(group).workerPosition->Position();
+        for (const engine::Aisle* aisle : Scene().GetAll<engine::Aisle>()) {
+            if (!aisle->Bounds().Contains(place)) continue;
+            const auto* stylist = *std::ranges::min_element(stylists, {}, [&](const EmployeeHairstylist* one) {
+                return engine::Distance(one->node().Position(), place);
+            });
+            frontRow.push_back({&stylist->node(), place, aisle->Bounds()});
+        }
+    }
+    ASSERT_EQ(frontRow.size(), 3u);
+    int framesAway = 0;
+    std::string walkedPast;
+    game.Until(600, [&] {
+        while (HasBubble()) TapBubble();
+        for (const FrontRow& one : frontRow) {
+            const engine::Vec2 at = one.stylist->Position();
+            framesAway += engine::Distance(at, one.place) > 1;
+            const bool towardsFarEnd =
+                one.place.x < one.before.Center().x ? at.x > one.place.x + 0.6f : at.x < one.place.x - 0.6f;
+            if (walkedPast.empty() && towardsFarEnd && at.y < one.before.max.y) {
+                walkedPast = std::to_string(at.x) + " " + std::to_string(at.y) + " from her place at " +
+                             std::to_string(one.place.x);
+            }
+        }
+        return !walkedPast.empty();
+    });
+    EXPECT_EQ(walkedPast, "");
+    EXPECT_GT(framesAway, 0) << "they go to stroll";
 }
 
 }  // namespace

@@ -57,10 +57,10 @@ void Navigation::AddAislesKeptOff(Vec2 start, Vec2 goal, std::vector<Box>& keepO
     });
 }
 
-void Navigation::RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>& answer) {
+void Navigation::RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>& answer, std::vector<Box> alsoKeepOff) {
     if (!answer) return;
-    Scheduler::Get().Post({answer.GetOwner(), [=, this] {
-                               keepOff_.clear();
+    Scheduler::Get().Post({answer.GetOwner(), [=, this, also = std::move(alsoKeepOff)] {
+                               keepOff_.assign(also.begin(), also.end());
                                AddAislesKeptOff(start, goal, keepOff_);
                                if (const auto* walker = dynamic_cast<const Walker*>(answer.GetOwner())) {
                                    // Those who stand about the way, not the whole floor.

@@ -54,8 +54,8 @@ public:
 
     /// `answer` gets the path (see `NavGrid::FindPath`) at the start of the next frame, in the order asked. It keeps
     /// out of the aisles that are not its ends' (`AddAislesKeptOff`), and, when a walker asks, its elbow room from
-    /// those who stand then, where it can.
-    void RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>& answer);
+    /// those who stand then, and of the boxes `alsoKeepOff`, where it can.
+    void RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>& answer, std::vector<Box> alsoKeepOff = {});
 
     /// Adds to `keepOff` the aisles that a way from `start` to `goal` keeps out of: those that neither end lies in.
     /// Aisles that overlap are one, so the way may cross any that overlaps one an end lies in.

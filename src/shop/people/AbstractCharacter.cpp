@@ -25,9 +25,10 @@ void AbstractCharacter::Describe(engine::Fields& fields) {
     fields.Require("avatar", avatar);
 }
 
-void AbstractCharacter::SetDestination(engine::Vec2 pos, engine::Action OnArrived) {
+void AbstractCharacter::SetDestination(engine::Vec2 pos, engine::Action OnArrived, std::vector<engine::Box> keepOff) {
     CancelInvoke(kSetOut);
     settingOut.go = nullptr;
+    navAgent->keepOff = std::move(keepOff);
     navAgent->StartNewPath(pos);
     navAgent->onReachedCallback = std::move(OnArrived);
 }

@@ -8,8 +8,9 @@
 /// The legs and figure of anyone on the floor. Customers, visitors and staff each hold one as `character`.
 class AbstractCharacter : public engine::Component {
 public:
-    /// Drops the arrival callback of any earlier walk, and calls off a `SetOutAfterPassers`.
-    void SetDestination(engine::Vec2 pos, engine::Action OnArrived = {});
+    /// Drops the arrival callback of any earlier walk, and calls off a `SetOutAfterPassers` or `SetOutWhenQuiet`. The
+    /// way keeps off the boxes `keepOff` too, where it can.
+    void SetDestination(engine::Vec2 pos, engine::Action OnArrived = {}, std::vector<engine::Box> keepOff = {});
     /// Runs `setOut` once nobody close by walks its way towards `pos`, rather than walk in step beside them: at once,
     /// or after quarter-second beats, for at most a second and a half.
     void SetOutAfterPassers(engine::Vec2 pos, engine::Action setOut);

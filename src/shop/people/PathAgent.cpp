@@ -188,7 +188,7 @@ bool PathAgent::InTheWay() const {
 void PathAgent::StartNewPath(Vec2 newDist) {
     destination = newDist;
     ++unansweredRequests;
-    engine::Navigation::Get().RequestPath(node().Position(), destination, {this, &PathAgent::OnPathComplete});
+    engine::Navigation::Get().RequestPath(node().Position(), destination, {this, &PathAgent::OnPathComplete}, keepOff);
 }
 
 void PathAgent::OnPathComplete(const std::vector<Vec2>& answer) {

@@ -26,6 +26,8 @@ public:
 
     engine::Action onReachedCallback;
     engine::Vec2 destination{};
+    /// Floor that its ways to `destination` keep off as well as the aisles, where they can.
+    std::vector<engine::Box> keepOff;
     /// The direction of travel in this frame; zero when standing.
     engine::Vec2 desiredVelocity{};
     /// Floor units a second.

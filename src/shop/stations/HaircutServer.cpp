@@ -7,7 +7,9 @@
 #include "data/DataManager.h"
 #include "data/Res.h"
 #include "engine/core/Log.h"
+#include "engine/floor/Navigation.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/World.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/speech/DialogManager.h"
 #include "shell/startup/GameManager.h"
@@ -148,7 +150,8 @@ engine::Signal<int> HaircutServer::HairstylistReturnAsync(Service& chair) {
     engine::Signal<int> arrived;
     AbstractCharacter& stylist = *StylistOf(chair).character;
     stylist.avatar->autoSwitchIdleWalk = true;  // Cuts a dance short.
-    stylist.SetDestination(chair.workerPosition->Position(), {this, [arrived] { arrived.Complete(1); }});
+    stylist.SetDestination(chair.workerPosition->Position(), {this, [arrived] { arrived.Complete(1); }},
+                           BeyondTheNearerEnd(chair));
     return arrived;
 }
 
@@ -270,7 +273,20 @@ void HaircutServer::HairstylistWander(Service& chair, engine::Vec2 dest) {
     const auto maybeDance = [&stylist] {
         if (engine::Random::Int(0, 9) < kDancesInTen) stylist.Dance();
     };
-    stylist.character->SetDestination(dest, {&stylist, maybeDance});
+    stylist.character->SetDestination(dest, {&stylist, maybeDance}, BeyondTheNearerEnd(chair));
+}
+
+std::vector<engine::Box> HaircutServer::BeyondTheNearerEnd(const Service& chair) const {
+    const engine::Vec2 place = chair.workerPosition->Position();
+    for (const engine::Aisle* aisle : engine::World::Get().Scene().GetAll<engine::Aisle>()) {
+        const engine::Box before = aisle->Bounds();
+        if (!before.Contains(place)) continue;
+        // The floor before the row, from a step beyond her place on to the far end and down to the street.
+        constexpr float kStep = 0.45f, kFar = 1000;
+        if (place.x < before.Center().x) return {{{place.x + kStep, -kFar}, {kFar, before.max.y}}};
+        return {{{-kFar, -kFar}, {place.x - kStep, before.max.y}}};
+    }
+    return {};
 }
 
 engine::Routine HaircutServer::LetIdleStylistsChat() {

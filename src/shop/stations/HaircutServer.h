@@ -61,6 +61,10 @@ private:
     /// Somewhere to stroll to, as far as the corners allow from where the other stylists and the shift workers stand
     /// or are going.
     engine::Vec2 StrollPlaceFor(const EmployeeHairstylist& stylist) const;
+    /// What a stylist whose place lies in the aisle before a row keeps off on her ways to and from her strolls: the
+    /// floor before the row beyond her place from its nearer end, so that she goes round that end and along the way
+    /// behind the row rather than before the other chairs of her row. Nothing for a stylist of the back row.
+    std::vector<engine::Box> BeyondTheNearerEnd(const Service& chair) const;
 
     engine::Routine LetIdleStylistsChat();
     engine::Routine PointAtForgottenBubbles();
