@@ -123,6 +123,27 @@ TEST_F(Widgets, TextsOfOneSizeGroupShrinkTogether) {
     EXPECT_FALSE(At<Text>("Bar/Alone").Overflows());
 }
 
+TEST_F(Widgets, ATextLeavesItsSizeGroupWhereverItStandsAmongTheOthers) {
+    Show(R"(<Node name="Bar"><TextSizes/>
+              <Node name="A"><Rect size="100 30"/><Text text="Cut" size="20" sizeGroup="Labels"/></Node>
+              <Node name="B"><Rect size="100 30"/><Text text="Cut" size="20" sizeGroup="Labels"/></Node>
+              <Node name="C"><Rect size="100 30"/><Text text="Cut" size="20" sizeGroup="Labels"/></Node>
+              <Node name="Long"><Rect size="100 30"/><Text text="Haarschnitte" size="20" sizeGroup="Labels"/></Node>
+            </Node>)");
+    const float shrunk = At<Text>("Bar/Long").FittedSize();
+    ASSERT_LT(shrunk, 19);
+    // The first to leave is not the last to come, and the long one leaves from where it then stands.
+    At("Bar/A").SetActive(false);
+    EXPECT_FLOAT_EQ(At<Text>("Bar/B").DrawnSize(), shrunk);
+    At("Bar/Long").SetActive(false);
+    EXPECT_FLOAT_EQ(At<Text>("Bar/B").DrawnSize(), 20);
+    At("Bar/Long").Destroy();
+    At("Bar/A").SetActive(true);
+    At("Bar/C").SetActive(false);
+    At("Bar/C").SetActive(true);
+    for (const char* path : {"Bar/A", "Bar/B", "Bar/C"}) EXPECT_FLOAT_EQ(At<Text>(path).DrawnSize(), 20) << path;
+}
+
 TEST_F(Widgets, TheTopMostTakerGetsThePressAndTheFloorComesLast) {
     Show(
         R"(<Node name="Button"><Rect size="100"/><Button/><Node name="Badge" pos="60 0"><Rect size="40"/><Image/></Node></Node>

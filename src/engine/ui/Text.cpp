@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/gfx/DrawList.h"
 #include "engine/scene/Fields.h"
 
@@ -53,12 +55,25 @@ void Text::JoinSizes() {
     TextSizes* sizes = node().GetInParents<TextSizes>();
     if (!sizes) return;
     sizes_ = sizes;
+    placeInSizes_ = sizes->members_.size();
     sizes->members_.emplace_back(this);
 }
 
 void Text::LeaveSizes() {
     if (!sizes_) return;
-    std::erase_if(sizes_->members_, [this](const Ref<Text>& member) { return !member || &*member == this; });
+    // The last takes this one's place, as the order of the members does not count, so that a list of thousands of
+    // names can close in time that grows only with its length.
+    std::vector<Ref<Text>>& members = sizes_->members_;
+    if (placeInSizes_ >= members.size() || members[placeInSizes_].Get() != this) {
+        placeInSizes_ = static_cast<size_t>(std::ranges::find(members, this, &Ref<Text>::Get) - members.begin());
+    }
+    if (placeInSizes_ < members.size()) {
+        members[placeInSizes_] = std::move(members.back());
+        members.pop_back();
+        if (placeInSizes_ < members.size() && members[placeInSizes_])
+            members[placeInSizes_]->placeInSizes_ = placeInSizes_;
+    }
+    while (!members.empty() && !members.back()) members.pop_back();
     sizes_ = nullptr;
 }
 

@@ -48,6 +48,7 @@ private:
     TextBlock block_;
     std::string sizeGroup_;
     Ref<class TextSizes> sizes_;
+    size_t placeInSizes_ = 0;
     Layout::Fit fit_ = Layout::Fit::None;
     float maxWidth_ = 1e9f;
     Vec4 padding_{};
