@@ -64,7 +64,9 @@ void TasksItem::SetData(const DailyTasks& task) {
     Reward->SetInfo(task.Reward, Currencies::Picture(task.RewardType));
     Description->SetKey(task.Description);
     ShowIcon(dailyIcons, task.TargetType);
-    ShowProgress(fmt::format("{}/{}", value, task.Target),
+    // The count is shown as a single-precision float in its general form, seven figures at most, so that twelve
+    // million reads 1.2E+07.
+    ShowProgress(fmt::format("{:.7G}/{}", static_cast<float>(value), task.Target),
                  value >= task.Target ? 1 : static_cast<float>(value) / static_cast<float>(task.Target));
 }
 
