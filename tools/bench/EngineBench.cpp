@@ -183,5 +183,23 @@ void ListStart(benchmark::State& state) {
 }
 BENCHMARK(ListStart)->Args({2000, 16'000})->Iterations(9)->Unit(benchmark::kMillisecond);
 
+/// Destroying the children of one parent, each with a routine: the time should grow with their number.
+void DestroyChildren(benchmark::State& state) {
+    Stage stage;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Node& parent = World::Get().Scene().AddChild("Parent");
+        for (int64_t i = 0; i < state.range(); ++i) parent.AddChild("Child").Add<Waiter>();
+        stage.app.Tick();
+        state.ResumeTiming();
+        parent.DestroyChildren();
+        state.PauseTiming();
+        parent.Destroy();
+        stage.app.Tick();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DestroyChildren)->Arg(1000)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace bench
