@@ -361,6 +361,42 @@ TEST_F(StaffTest, TheCleanerLeavesLitterWhereACustomerStandsToTheLast) {
     EXPECT_TRUE(headsFor(farther));
 }
 
+// Where a customer walks to stroll by the only litter about on the way out, the cleaner leaves it until they have gone
+// on, rather than come to sweep it beside them as they stand there.
+TEST_F(StaffTest, TheCleanerLeavesLitterWhereACustomerIsGoingToStrollUntilTheyHaveGoneOn) {
+    GuideManager::Instance->RunGuide = true;
+    const engine::Vec2 litter{3.6f, 1.1f};
+    Beans().AddPlayerPrestige(100);
+    ASSERT_TRUE(game.Until(12, [] { return GarbageManager::Instance->garbages.size() == 1; }));
+    Beans().AddPlayerPrestige(-100);
+    engine::Node& piece = GarbageManager::Instance->garbages.front()->node();
+    engine::tween::Kill(piece);
+    piece.SetPosition(litter);
+    IEmpolyee& cleaner = Member(kCleaner);
+    cleaner.node().SetPosition({-1, 1.5f});
+    const engine::Vec2 strolls = litter + engine::Vec2{0.4f, -0.1f};
+    AbstractCharacter& stroller =
+        *TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), {5.6f, 10}).character;
+    stroller.SetDestination(strolls);
+    game.Frames(2);
+    Hire(kCleaner);
+    const PathAgent& legs = cleaner.node().Require<PathAgent>();
+    const engine::Vec2 street{4.7f, -3.8f};
+    bool stayed = false;
+    for (int64_t frame = 0; frame < engine::FramesIn(15) && !stayed; ++frame) {
+        game.Frames(1);
+        ASSERT_FALSE(Crowds(legs.destination, strolls) && Crowds(stroller.node().Position(), strolls)) << frame;
+        if (stroller.IsReachedEndofCurrentPath()) {
+            game.Wait(2);
+            stroller.SetDestination(street);
+            stayed = true;
+        }
+    }
+    ASSERT_TRUE(stayed);
+    EXPECT_TRUE(game.Until(15, [] { return GarbageManager::Instance->garbages.empty(); }))
+        << "She sweeps it once they go.";
+}
+
 TEST_F(StaffTest, CustomersWhoStrollByTheLitterStopAShoulderFromTheCleanerThere) {
     IEmpolyee& cleaner = Hire(kCleaner);
     game.Wait(1);

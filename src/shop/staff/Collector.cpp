@@ -45,7 +45,8 @@ void Collector::StartRest() {
 
 // It stops where its reach, which may lie ahead of its feet, covers the thing. Of the things that it could reach only
 // from where someone stands, or where another of the staff or a customer it heeds is going, it takes one only when
-// nothing else lies about, and one that it could reach only from where someone stands not until they have gone.
+// nothing else lies about, and one that it could reach only from where someone stands, or where a customer it heeds
+// walks to stroll, not until they have gone.
 void Collector::StartNewJob() {
     collider2d->SetEnabled(false);
     heading = {};
@@ -54,7 +55,7 @@ void Collector::StartNewJob() {
     });
     if (!target) target = FindNearest({});
     const std::optional<engine::Vec2> spot = target ? std::optional(StandOn(*target, /*apart=*/true)) : std::nullopt;
-    if (!spot || StandsAt(*spot)) return StartNewJobIn(kLookInterval);
+    if (!spot || StandsAt(*spot) || (heedsCustomers && IsStrolledTo(*spot))) return StartNewJobIn(kLookInterval);
     heading = engine::Ref(*target);
     GoTo(*spot);
 }

@@ -83,6 +83,13 @@ bool IEmpolyee::IsQueuedAt(engine::Vec2 spot) const {
     });
 }
 
+bool IEmpolyee::IsStrolledTo(engine::Vec2 spot) const {
+    return std::ranges::any_of(*TouristsManager::Instance, [spot](const auto& customer) {
+        const PathAgent* legs = customer ? customer->character->navAgent.Get() : nullptr;
+        return legs && !customer->currentQueue && !legs->IsReachedEndofCurrentPath() && Crowds(spot, legs->destination);
+    });
+}
+
 bool IEmpolyee::StandsAt(engine::Vec2 spot) const { return SomeoneStandsAt(spot, *character->navAgent); }
 
 void IEmpolyee::StopTalking() {

@@ -34,6 +34,9 @@ protected:
     bool StandsAt(engine::Vec2 spot) const;
     /// Whether a customer in a queue has its place, or is on the way to one, within a shoulder of `spot`.
     bool IsQueuedAt(engine::Vec2 spot) const;
+    /// Whether a customer in no queue, as one who strolls by the litter on the way out, is on the way to stop within a
+    /// shoulder of `spot`.
+    bool IsStrolledTo(engine::Vec2 spot) const;
     /// Whether it can stay on `spot` without standing in anyone: nobody stands there, and none of the others above
     /// is going there.
     bool IsFreeToStay(engine::Vec2 spot, bool customers) const {
