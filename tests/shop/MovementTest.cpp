@@ -1,6 +1,7 @@
 #include <map>
 #include <vector>
 
+#include "data/BeanManager.h"
 #include "engine/floor/Navigation.h"
 #include "engine/scene/Prefab.h"
 #include "engine/time/Scheduler.h"
@@ -15,7 +16,10 @@
 #include "shop/people/PathAgent.h"
 #include "shop/people/Reach.h"
 #include "shop/people/Room.h"
+#include "shop/people/StraightWalk.h"
 #include "shop/people/WatchArea.h"
+#include "shop/staff/EmployeeHairstylist.h"
+#include "shop/stations/HaircutServer.h"
 #include "shop/stations/Server.h"
 #include "shop/stations/Service.h"
 #include "shop/visitors/CharacterThief.h"
@@ -902,6 +906,75 @@ TEST_F(MovementTest, TwoWhoStandAsideByOneArchWalkToTheirSpotsClearOfEachOther) 
         for (AbstractCharacter* walker : walkers) walker->node().Destroy();
         game.Frames(1);
     }
+}
+
+// The top of the right aisle, where the stylists stroll, lies beside the right arch's mouth: while someone stands aside
+// there for whoever comes down the arch, an idle stylist strolls elsewhere rather than onto them.
+TEST_F(MovementTest, NoStylistStrollsOntoWhoeverStandsAsideByTheRightArch) {
+    NobodyElseComesIn();
+    Beans().SetAdornLv(100, 1);
+    game.Frames(1);
+    const EmployeeHairstylist* stylist = nullptr;
+    for (const EmployeeHairstylist* one : Scene().GetAll<EmployeeHairstylist>()) {
+        if (one->node().IsActive()) stylist = one;
+    }
+    ASSERT_TRUE(stylist);
+    constexpr float kStroll = 1.45f;
+    // Bound for the lounge, the one who comes down has the other stand aside on the left of the mouth.
+    std::vector<AbstractCharacter*> walkers = StartWalking({{{5.875f, 17}, {7.5f, 9}, kStroll}});
+    game.Frames(engine::FramesIn(1.5));
+    // A customer of the shop, whom the stylists see.
+    AbstractCharacter& up =
+        *TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"), {4.9f, 9.3f}).character;
+    up.SetWalkSpeedMultiple(kStroll);
+    up.SetDestination({5.875f, 17.2f});
+    walkers.push_back(&up);
+    const PathAgent& legs = *walkers[1]->navAgent;
+    int looked = 0;
+    for (int64_t frame = 0; frame < engine::FramesIn(10); ++frame) {
+        game.Frames(1);
+        const std::optional<Vec2> aside = legs.StandsAsideAt();
+        if (!aside || legs.Velocity() != Vec2{}) continue;
+        ++looked;
+        for (int draw = 0; draw < 20; ++draw) {
+            const Vec2 place = HaircutServer::Main().StrollPlaceFor(*stylist);
+            ASSERT_FALSE(Crowds(place, *aside))
+                << place.x << " " << place.y << " aside " << aside->x << " " << aside->y;
+        }
+    }
+    EXPECT_GT(looked, 0) << "someone stood aside on the stylists' side of the mouth";
+    for (AbstractCharacter* walker : walkers) walker->node().Destroy();
+}
+
+// Whoever walks straight to a spot aside keeps out of anyone who stands or walks to stand aside meanwhile: two who meet
+// on the way, or one who walks through another who stands, walk into each other; two who set out in each other, as
+// two who come up in step, do only where they stay so.
+TEST(StraightWalkTest, TwoWalkIntoEachOtherOnlyWhereTheyMeetOrStayTogether) {
+    using walking::StraightWalk;
+    constexpr Vec2 kRoom{0.72f, 0.3f};
+    constexpr float kStroll = 1.45f;
+    struct Case {
+        const char* how;
+        StraightWalk mine, theirs;
+        bool into;
+    };
+    const Case cases[] = {
+        {"through one who stands", {{0, 0}, {2, 0}, kStroll}, {{1, 0.1f}, {1, 0.1f}, 0}, true},
+        {"past one who stands, a body off", {{0, 0}, {2, 0}, kStroll}, {{1, 0.5f}, {1, 0.5f}, 0}, false},
+        {"through one who walks the same way to a nearer spot",
+         {{-5.72f, 11.03f}, {-7.51f, 10.83f}, kStroll},
+         {{-5.9f, 11.2f}, {-6.72f, 10.82f}, kStroll},
+         true},
+        {"across the way of another", {{0, 0}, {2, 0}, kStroll}, {{1, -1}, {1, 1}, kStroll}, true},
+        {"to where another stops", {{0, 0}, {2, 0}, kStroll}, {{2.2f, 1}, {2.2f, 0.1f}, kStroll}, true},
+        {"in step, to spots either way", {{0, 0}, {-1.5f, 0}, kStroll}, {{0.2f, 0.1f}, {1.7f, 0.1f}, kStroll}, false},
+        {"in step, to spots one beyond the other, together all the way",
+         {{5.81f, 10.91f}, {7.58f, 10.91f}, kStroll},
+         {{5.97f, 10.84f}, {6.68f, 10.79f}, kStroll},
+         true},
+        {"in step, parting only slowly", {{0, 0}, {0, -0.2f}, kStroll}, {{0.2f, 0}, {2, 0}, kStroll}, true},
+    };
+    for (const auto& [how, mine, theirs, into] : cases) EXPECT_EQ(walking::WalkInto(mine, theirs, kRoom), into) << how;
 }
 
 }  // namespace

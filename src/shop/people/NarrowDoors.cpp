@@ -8,6 +8,7 @@
 #include "engine/floor/Navigation.h"
 #include "engine/time/Clock.h"
 #include "shop/people/PathAgent.h"
+#include "shop/people/StraightWalk.h"
 #include "shop/people/Walking.h"
 
 using engine::Vec2;
@@ -36,37 +37,6 @@ constexpr float kComeOut = 0.8f;
 constexpr double kLongestAside = 8;
 /// Of those short of the door's far mouth, only whoever is this near it is waited for.
 constexpr float kAboutToEnter = 0.8f;
-
-/// Someone who walks straight from `from` to `to` at `speed` and stops there.
-struct StraightWalk {
-    Vec2 from, to;
-    float speed;
-
-    float Takes() const { return speed > 0 ? engine::Distance(from, to) / speed : 0; }
-    Vec2 At(float time) const {
-        const float takes = Takes();
-        return takes > time ? from + (to - from) * (time / takes) : to;
-    }
-};
-
-/// Whether two who walk straight at once come within `room` of each other on the way or where they stop. Two who set
-/// out in each other, as two who come up in step, count only where they come closer still or end so.
-bool WalkInto(const StraightWalk& mine, const StraightWalk& theirs, Vec2 room) {
-    // How far apart they are, as a share of the room: within it below 1.
-    const auto apart = [&](float time) {
-        const Vec2 share = glm::abs(mine.At(time) - theirs.At(time)) / room;
-        return std::max(share.x, share.y);
-    };
-    const float until = std::max(mine.Takes(), theirs.Takes()), from = apart(0);
-    const float near = std::min(from - kHair, 1.f);
-    // Looked at as finely as a door is looked along, by the faster of the two.
-    const float step = kDoorStep / std::max({mine.speed, theirs.speed, kHair});
-    for (float time = step; time < until; time += step) {
-        if (apart(time) < near) return true;
-    }
-    return apart(until) < 1;
-}
-
 }  // namespace
 
 std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {

@@ -18,6 +18,7 @@
 #include "shop/drops/CoinThrower.h"
 #include "shop/guests/ChoosehairBubble.h"
 #include "shop/guests/Tourist.h"
+#include "shop/guests/TouristsManager.h"
 #include "shop/markers/HaircutProgressbar.h"
 #include "shop/people/AbstractCharacter.h"
 #include "shop/people/PathAgent.h"
@@ -257,12 +258,21 @@ engine::Vec2 HaircutServer::StrollPlaceFor(const EmployeeHairstylist& stylist) c
     for (const auto& [id, other] : workTables) {
         if (other && other.Get() != &stylist) taken.push_back(other->character->navAgent->destination);
     }
-    // The shift workers too, as the cashier at a coin in front of the corner.
+    // The shift workers too, as the cashier at a coin in front of the corner, and whoever stands aside by the mouth of
+    // the right arch, at the top of the right aisle, while someone comes down it.
+    const auto heed = [&taken](const AbstractCharacter& walker) {
+        taken.push_back(walker.navAgent->StandsAsideAt().value_or(walker.navAgent->destination));
+    };
     if (EmployeeManager::Instance) {
         for (const auto& worker : EmployeeManager::Instance->employees) {
             const auto* walker =
                 worker && worker->node().IsActive() ? worker->node().Get<AbstractCharacter>() : nullptr;
-            if (walker) taken.push_back(walker->navAgent->destination);
+            if (walker) heed(*walker);
+        }
+    }
+    if (TouristsManager::Instance) {
+        for (const auto& customer : *TouristsManager::Instance) {
+            if (customer && customer->character->navAgent->StandsAsideAt()) heed(*customer->character);
         }
     }
     return WatchArea::RoomiestPosIn(hairstylistWanderAreas, taken);

@@ -31,6 +31,9 @@ public:
     void OnAutoConfirmStart();
     /// Whether a stylist is going to, or stands at, a spot that crowds `spot`.
     bool IsStylistGoingTo(engine::Vec2 spot) const;
+    /// Somewhere to stroll to, as far as the corners allow from where the other stylists and the shift workers stand
+    /// or are going, and from whoever stands aside by an arch meanwhile.
+    engine::Vec2 StrollPlaceFor(const EmployeeHairstylist& stylist) const;
 
 private:
     /// One customer's turn in a chair.
@@ -58,9 +61,6 @@ private:
     engine::Action GetCompleteServiceFunc(const Haircut& cut);
     engine::Action GetFinishSessionFunc(const Haircut& cut);
     void HairstylistWander(Service& chair, engine::Vec2 dest);
-    /// Somewhere to stroll to, as far as the corners allow from where the other stylists and the shift workers stand
-    /// or are going.
-    engine::Vec2 StrollPlaceFor(const EmployeeHairstylist& stylist) const;
     /// What a stylist whose place lies in the aisle before a row keeps off on her ways to and from her strolls: the
     /// floor before the row beyond her place from its nearer end, so that she goes round that end and along the way
     /// behind the row rather than before the other chairs of her row. Nothing for a stylist of the back row.
