@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
 #include "shell/guide/GuideManager.h"
 #include "shop/guests/TouristsManager.h"
 
@@ -13,11 +12,6 @@ constexpr float kFingerDelay = 10;
 constexpr float kFleeingSpeed = 2;
 
 }  // namespace
-
-void BadGuy::Describe(engine::Fields& fields) {
-    Visitor::Describe(fields);
-    fields("beida", beida);
-}
 
 void BadGuy::Init(float time, HpBar& bar) {
     duration = time;
@@ -71,10 +65,6 @@ bool BadGuy::TakeTap() {
         HideFingerTip();
     }
     return true;
-}
-
-void BadGuy::Flinch() {
-    if (character->avatar->skAnim->CurrentClip() != beida) character->avatar->Gesture(beida);
 }
 
 void BadGuy::ScheduleSuccessor() { TouristsManager::Instance->Schedule_BadGuy(); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "shop/visitors/Visitor.h"
 
 /// What the thief and the gangster share: they make trouble until their time is up or the player's taps and the
@@ -13,7 +11,6 @@ public:
     void SetCurrentHp(float value);
 
 protected:
-    void Describe(engine::Fields& fields) override;
     void Init(float time, HpBar& bar);
 
     /// Sets the exit timer, unless this is the first meeting.
@@ -23,7 +20,6 @@ protected:
     void Expose(Notify notify);
     /// All that a tap does, short of taking a hit point. False when the tap is to be ignored.
     bool TakeTap();
-    void Flinch();
 
     virtual void MakeTrouble() = 0;
     /// Just before `SetCurrentHp` sends him out.
@@ -36,7 +32,6 @@ private:
     void ScheduleSuccessor() override;
     void AskForTaps();
 
-    std::string beida = "beida";
     float duration = 0;
     bool needAClickToActive = false;
     bool firstAttended = false;

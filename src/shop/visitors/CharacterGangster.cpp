@@ -1,6 +1,7 @@
 #include "shop/visitors/CharacterGangster.h"
 
 #include "data/Notify.h"
+#include "engine/scene/Fields.h"
 #include "shell/speech/DialogManager.h"
 #include "shop/GameContext.h"
 #include "shop/guests/Tourist.h"
@@ -13,6 +14,11 @@ constexpr float kScareInterval = 1, kScareRadius = 4;
 constexpr int kMostConsidered = 10;
 
 }  // namespace
+
+void CharacterGangster::Describe(engine::Fields& fields) {
+    BadGuy::Describe(fields);
+    fields("beida", beida);
+}
 
 void CharacterGangster::Init(std::vector<engine::Ref<engine::Node>> wps, HpBar& bar, float time) {
     BadGuy::Init(time, bar);
@@ -43,6 +49,10 @@ void CharacterGangster::ScareCustomers() {
             guests.DriveOff(*guest, GuestSpeech::DrivenOff);
         }
     }
+}
+
+void CharacterGangster::Flinch() {
+    if (character->avatar->skAnim->CurrentClip() != beida) character->avatar->Gesture(beida);
 }
 
 void CharacterGangster::OnPointerDown() {

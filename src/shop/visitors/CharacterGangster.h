@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "shop/people/Patrol.h"
 #include "shop/visitors/BadGuy.h"
 
@@ -9,6 +11,7 @@ public:
     void Init(std::vector<engine::Ref<engine::Node>> wps, HpBar& bar, float time);
 
 private:
+    void Describe(engine::Fields& fields) override;
     void Start() override;
     void OnPointerDown() override;
     void MakeTrouble() override { GoToNextWayPoint(); }
@@ -16,6 +19,9 @@ private:
     void GoToNextWayPoint();
     void OnWayPointReached();
     void ScareCustomers();
+    /// Each tap makes him reel, unless he reels already.
+    void Flinch();
 
     Patrol patrol;
+    std::string beida = "beida";
 };

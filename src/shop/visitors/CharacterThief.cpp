@@ -88,7 +88,6 @@ void CharacterThief::Steal(DropCoin& coin) {
 void CharacterThief::OnThiefClicked() {
     engine::log::Debug("点击小偷");
     if (!TakeTap()) return;
-    if (!isPicking) Flinch();  // A steal ends with its clip, which must not be replaced.
     SetCurrentHp(currentHp - 1);
 }
 
