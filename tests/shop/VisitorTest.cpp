@@ -6,6 +6,7 @@
 #include "engine/rig/Rig.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/WidgetGroup.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
 #include "shell/guide/GuideManager.h"
@@ -20,6 +21,7 @@
 #include "shop/guests/TouristsManager.h"
 #include "shop/markers/HpBar.h"
 #include "shop/people/AbstractCharacter.h"
+#include "shop/people/GuestQueue.h"
 #include "shop/people/PathAgent.h"
 #include "shop/people/Room.h"
 #include "shop/staff/EmployeeHairstylist.h"
@@ -322,6 +324,32 @@ TEST_F(VisitorTest, TheMastersBarHangsClearOfTheReceptionistWhereverSheStops) {
         const engine::Box her = toCanvas * receptionist.Require<engine::Rig>().PosedBounds();
         EXPECT_FALSE(bar.Overlaps(her)) << "with her at " << stop->Path();
     }
+}
+
+// The master waits in front of the head of the queue: with a full queue come in and standing, his bar hangs clear of
+// every face in it, so that it shows whole rather than fading where it would cover one.
+TEST_F(VisitorTest, TheMastersBarShowsWholeBesideAFullQueue) {
+    KnowEveryVisitor();
+    GuideManager::Instance->RunGuide = true;
+    for (const auto& tourist : Tourists()) {
+        if (tourist) tourist->node().Destroy();
+    }
+    GuestQueue& queue = *GameContext::ctx->barberServer->queue;
+    std::vector<Ref<Tourist>> queued;
+    while (!queue.IsQueueFull()) {
+        queued.push_back(Tourists().CreateGuest(engine::Prefab("Prefabs/Customers/Student"), {0, 1}));
+        queue.Enqueue(*queued.back());
+        game.Wait(0.5);
+    }
+    ASSERT_TRUE(game.Until(30, [&] {
+        return std::ranges::all_of(
+            queued, [](const auto& guest) { return guest && guest->character->navAgent->IsReachedEndofCurrentPath(); });
+    }));
+    Meet(&TouristsManager::CreateHairMaster);
+    const auto bars = Scene().GetAll<HpBar>();
+    ASSERT_EQ(bars.size(), 1u);
+    for (int look = 0; look < 20; ++look, game.Wait(0.5))
+        EXPECT_EQ(engine::WidgetGroup::Of(bars[0]->node()).Alpha(), 1) << "at " << look * 0.5 << " s";
 }
 
 // The master waits by the litter on either side of his stop: wherever a piece of it lies, the cleaner sweeps it with
