@@ -17,6 +17,7 @@ constexpr float kTrackInterval = 10, kLookOutInterval = 2;
 // Distances to the target.
 constexpr float kStandWithin = 0.7f, kHitWithin = 1, kChaseFrom = 1.1f;
 constexpr int kFramesBetweenPaths = 61;
+constexpr int kNobody = 0, kThief = 1, kGangster = 2;
 
 }  // namespace
 
@@ -49,9 +50,10 @@ void EmployeeGuard::StartRest() {
 
 void EmployeeGuard::TrackBadGuy() {
     SetStanding(false);
-    target = TouristsManager::Instance->FindThief();
-    if (!target) target = TouristsManager::Instance->FindGangster();
-    if (target) return Chase();
+    thief = TouristsManager::Instance->FindThief();
+    gangster = TouristsManager::Instance->FindGangster();
+    targetType = thief ? kThief : gangster ? kGangster : kNobody;
+    if (targetType != kNobody) return Chase();
 
     ReturnToPost();
     // Each look-out asks for the next, so they would pile up if the pending one stayed.
@@ -59,9 +61,15 @@ void EmployeeGuard::TrackBadGuy() {
     Invoke("LookOut", kLookOutInterval, {this, &EmployeeGuard::TrackBadGuy});
 }
 
+BadGuy* EmployeeGuard::Target() const {
+    if (targetType == kThief) return thief.Get();
+    if (targetType == kGangster) return gangster.Get();
+    return nullptr;
+}
+
 void EmployeeGuard::Chase() {
     SetStanding(false);
-    character->SetDestination(target->node().Position(), {this, &EmployeeGuard::TrackBadGuy});
+    character->SetDestination(Target()->node().Position(), {this, &EmployeeGuard::TrackBadGuy});
 }
 
 void EmployeeGuard::ReturnToPost() {
@@ -74,6 +82,7 @@ void EmployeeGuard::SetStanding(bool standing) {
 }
 
 void EmployeeGuard::Update() {
+    BadGuy* target = Target();
     if (!target || target->character->IsLeaving) {
         // One who walks finds out on arrival; one who stands would never arrive.
         if (isStanding) TrackBadGuy();
@@ -93,14 +102,15 @@ void EmployeeGuard::Update() {
 }
 
 void EmployeeGuard::Hit() {
+    BadGuy& target = *Target();
     engine::log::Debug("guard attack");
     attackTime = Clock::Time();
-    target->SetCurrentHp(target->CurrentHp() - Damage);
+    target.SetCurrentHp(target.CurrentHp() - Damage);
     Varnik::SoundManager::Instance->PlaySound("Attack");
 
     // The swing stands in for both standing and walking, so that the chase goes on through it.
     SpineCharacter& avatar = *character->avatar;
-    avatar.ForceFlipX(target->node().Position().x < node().Position().x ? -1 : 1);
+    avatar.ForceFlipX(target.node().Position().x < node().Position().x ? -1 : 1);
     avatar.idle = avatar.walk = da;
     const auto lowerBaton = [&avatar] {
         avatar.idle = SpineCharacter::stand;

@@ -5,6 +5,8 @@
 #include "shop/staff/IEmpolyee.h"
 
 class BadGuy;
+class CharacterGangster;
+class CharacterThief;
 
 /// The guard, who chases the thief or the gangster and hits him until he leaves. A rest does not end a chase.
 class EmployeeGuard : public IEmpolyee {
@@ -23,9 +25,13 @@ private:
     void ReturnToPost();
     void Hit();
     void SetStanding(bool standing);
+    /// The visitor that `targetType` names, or null.
+    BadGuy* Target() const;
 
-    /// The thief, or else the gangster.
-    engine::Ref<BadGuy> target;
+    engine::Ref<CharacterThief> thief;
+    engine::Ref<CharacterGangster> gangster;
+    /// Whom it pursues: 0 nobody, 1 the thief, 2 the gangster.
+    int targetType = 0;
     float AttackInterval = 4;
     float Damage = 0;
     double attackTime = 0;
