@@ -110,6 +110,41 @@ TEST_F(ShippedTables, TheTutorialQuotesTheButtonsAsTheyAreLabelled) {
     }
 }
 
+TEST_F(ShippedTables, TheShopsOwnWordsReadAsWrittenInSimplifiedChinese) {
+    // What the guide, the notices and the floor say is written in Simplified Chinese, which is also its key, and is
+    // shown in that language word for word; only the other eight are translations.
+    const char* const ownWords[] = {
+        "钞票+",
+        "金币+",
+        "声望+",
+        "哈哈哈！经过努力筹备，我们的理发店终于开张了！",
+        "点击“装修”，查看理发店所有设施详情",
+        "你好，我是美女前台波波，请跟随我的提示继续游戏吧！",
+        "有的理发师在摸鱼啦！赶紧试一下宣传X15，为理发店招揽15个客人吧！（首次使用免费哦！）",
+        "现在店里生意越来越好，许愿后会有奖品哦！",
+        "以后每日前来许愿，可以保佑生意兴隆，财源滚滚",
+        "今后可以在治疗中心生产美发产品了",
+        "先给机器添加物料，生产一次",
+        "好大一坨垃圾！赶快趁没人发现捡起来吧！",
+        "那个鬼鬼祟祟蒙着头的人是谁？看起来很像小偷，快把他赶出去。",
+        "穿一身黑拿个斧子的人一看就不是什么善茬，快把他赶走。",
+        "哇！这不是潮哥吗！快去给他按摩两下，他可是很大方的哦！",
+        "店里来了一位很酷的客人，看他的样子，莫非就是传说中的魔发侠？",
+        "第一单生意来了！这么快就有客人来咱们理发店剪头了！",
+        "不知道这位客人想剪一个怎样的发型，我们去看看吧",
+        "这位客人想剪的发型通过点击图标进行确认",
+        "剪发结束，客人支付了现金",
+        "我们的理发店能否火起来，就全依靠理发师的技术了！",
+        "要让理发师努力提高自己的技术，学会更多的发型，才能满足更多客户的需求",
+        "好的理发师，需学习更多的发型，点击“发型”",
+    };
+    for (const char* words : ownWords) {
+        EXPECT_TRUE(std::ranges::any_of(tables.Languages(), [&](const Language& row) { return row.Key == words; }))
+            << words;
+        EXPECT_EQ(tables.GetLanguageTxt(words, SystemLanguage::ChineseSimplified), words);
+    }
+}
+
 TEST_F(ShippedTables, EveryoneHasSomethingToSay) {
     const auto expectLines = [](const auto& rows, int group, std::initializer_list<int> situations) {
         for (int situation : situations) {
