@@ -55,7 +55,7 @@ std::string BigNumberToString(int64_t number) {
     return WithDecimalMark(fmt::format("{:.3f}{}", std::round(quotient * 1000) / 1000, kUnits[thousands - 1]));
 }
 
-std::string FractionToString(float number) { return WithDecimalMark(fmt::to_string(number)); }
+std::string FractionToString(float number) { return WithDecimalMark(fmt::format("{:.7G}", number)); }
 
 std::string CountdownToString(engine::TimeSpan remaining) {
     const int64_t seconds = std::max<int64_t>(0, std::chrono::ceil<std::chrono::seconds>(remaining).count());

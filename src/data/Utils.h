@@ -24,8 +24,8 @@ inline constexpr float DoScaleDuration = 0.15f;
 /// locale ("1,234K" in German).
 std::string BigNumberToString(int64_t number);
 
-/// A number with a fraction, as short as it can be written, with the decimal mark of the device's locale: 2.5 is "2,5"
-/// in German.
+/// A number with a fraction in the general form of a single-precision float, seven figures at most, with the decimal
+/// mark of the device's locale: 2.5 is "2,5" in German, and twelve million is "1.2E+07".
 std::string FractionToString(float number);
 
 /// "26:05:09": the total hours, and never a negative time. The second that has begun counts, so that "00:00:00" shows

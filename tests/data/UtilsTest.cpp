@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <tuple>
 
 #include "data/CollectionExtensions.h"
 #include "engine/Device.h"
@@ -46,6 +47,26 @@ TEST(Utils, BigNumbersTakeTheDecimalMarkOfTheDevice) {
     const engine::Device german({.locale = "de_DE"});
     EXPECT_EQ(Utils::BigNumberToString(999), "999");
     EXPECT_EQ(Utils::BigNumberToString(-1'234'567), "-1,235M");
+}
+
+TEST(Utils, FractionsAreWrittenAsSinglePrecisionFloatsInTheDecimalMarkOfTheDevice) {
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"en_US", 45, "45"},
+        {"en_US", 1.5f, "1.5"},
+        {"en_US", 4.7f, "4.7"},
+        {"en_US", 0, "0"},
+        {"en_US", 1234567, "1234567"},
+        {"en_US", 12'000'000, "1.2E+07"},
+        {"en_US", 0.00001f, "1E-05"},
+        {"de_DE", 2.5f, "2,5"},
+        {"de_DE", 12'000'000, "1,2E+07"},
+        {"zh_CN", 0.25f, "0.25"},
+        {"fr_FR", 123456789, "1,234568E+08"},
+    };
+    for (const auto& [locale, number, text] : cases) {
+        const engine::Device device({.locale = locale});
+        EXPECT_EQ(Utils::FractionToString(number), text) << locale << " " << number;
+    }
 }
 
 TEST(Utils, CountdownsShowTotalHoursAndReachZeroOnlyWhenTheTimeIsUp) {

@@ -7,6 +7,7 @@
 #include "data/AchieveManager.h"
 #include "data/BeanManager.h"
 #include "data/DataManager.h"
+#include "data/Utils.h"
 #include "data/config/TaskRecords.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Tween.h"
@@ -64,9 +65,8 @@ void TasksItem::SetData(const DailyTasks& task) {
     Reward->SetInfo(task.Reward, Currencies::Picture(task.RewardType));
     Description->SetKey(task.Description);
     ShowIcon(dailyIcons, task.TargetType);
-    // The count is shown as a single-precision float in its general form, seven figures at most, so that twelve
-    // million reads 1.2E+07.
-    ShowProgress(fmt::format("{:.7G}/{}", static_cast<float>(value), task.Target),
+    // The count is written as a float, so that twelve million reads 1.2E+07.
+    ShowProgress(fmt::format("{}/{}", Utils::FractionToString(static_cast<float>(value)), task.Target),
                  value >= task.Target ? 1 : static_cast<float>(value) / static_cast<float>(task.Target));
 }
 
