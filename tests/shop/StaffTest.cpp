@@ -163,6 +163,25 @@ TEST_F(StaffTest, TheCashierLetsASeatsCoinLieUntilTheCustomerWhoPaidItHasGoneOn)
     }
 }
 
+// Soon after a coin is thrown she lets it lie while anyone walks about it, as those of the next chairs who come and go
+// there, and takes it once they have gone on.
+TEST_F(StaffTest, TheCashierLetsAFreshCoinLieWhileAnyoneWalksAboutIt) {
+    const engine::Vec2 spot{0, 4};
+    const PathAgent& legs = Hire(kCashier).node().Require<PathAgent>();
+    Member(kCashier).node().SetPosition(spot - engine::Vec2{0, 1.5f});
+    Tourist& passer = TouristsManager::Instance->CreateGuest(engine::Prefab("Prefabs/Customers/Student"),
+                                                             spot + engine::Vec2{-3, 0.5f});
+    passer.character->SetDestination(spot + engine::Vec2{3, 0.5f});
+    const int64_t before = Beans().GetPlayerSilver();
+    const DropCoin& coin = Throw(spot);
+    const auto setOut = [&] { return engine::Distance(legs.destination, coin.LandingPoint()) < 2; };
+
+    EXPECT_FALSE(game.Until(3, setOut)) << "she set out for it while someone walked by it";
+    EXPECT_TRUE(game.Until(10, [&] { return Beans().GetPlayerSilver() == before + 30; }))
+        << "she takes it once they stand";
+    passer.node().Destroy();
+}
+
 // Behind a bench of the waiting room both the spot short of a coin and the one below it lie in the bench's footprint.
 TEST_F(StaffTest, TheCashierReachesForACoinBehindFurnitureFromClearFloor) {
     const engine::Box box = WaitingRoomBench();

@@ -37,9 +37,10 @@ void DropCoin::Init(int64_t price, std::string g, engine::Vec2 spawnPosition, en
 }
 
 bool DropCoin::IsPayerBy(float room, double atMost) const {
-    return payer && engine::Clock::Time() - thrownAt < atMost &&
-           engine::Distance(payer->Position(), LandingPoint()) < room;
+    return payer && SecondsSinceThrown() < atMost && engine::Distance(payer->Position(), LandingPoint()) < room;
 }
+
+double DropCoin::SecondsSinceThrown() const { return engine::Clock::Time() - thrownAt; }
 
 void DropCoin::OnLanded() {
     GuideManager& guide = *GuideManager::Instance;

@@ -18,6 +18,7 @@ public:
     /// Whether the customer who paid it at a seat still stands or walks within `room` of where it lies, no longer
     /// than `atMost` seconds after it was thrown.
     bool IsPayerBy(float room, double atMost) const;
+    double SecondsSinceThrown() const;
 
     /// The `serviceId` of the seat that earned it, or one of `CoinThrower`'s named groups.
     std::string group;

@@ -4,6 +4,7 @@
 
 #include "engine/floor/Navigation.h"
 #include "engine/scene/Fields.h"
+#include "shop/people/Reach.h"
 #include "shop/people/Room.h"
 
 namespace {
@@ -11,9 +12,6 @@ namespace {
 constexpr std::string_view kSetOut = "SetOut";
 /// How far about one who sets out it looks for someone who walks its way.
 constexpr engine::Vec2 kLookAbout = kShoulderRoom * 3.0f;
-/// How far about one who waits for the floor to clear it looks for anyone walking: the reach of a knot either way
-/// sideways, and the depth of the strip before a row of chairs.
-constexpr engine::Vec2 kQuietAbout{2 * 3.45f, 2 * 1.75f};
 /// How long each waits at a time, and at most.
 constexpr double kBeat = 0.25;
 constexpr int kMostBeats = 6, kMostQuietBeats = 40;
@@ -51,11 +49,9 @@ void AbstractCharacter::SetOutWhenQuiet(engine::Action setOut) {
 }
 
 void AbstractCharacter::SetOutOrWait() {
-    const engine::Vec2 at = node().Position();
-    const bool wait = settingOut.towards ? settingOut.beatsWaited < kMostBeats &&
-                                               SomeoneWalks(engine::Box::Around(at, kLookAbout), settingOut.towards)
-                                         : settingOut.beatsWaited < kMostQuietBeats &&
-                                               SomeoneWalks(engine::Box::Around(at, kQuietAbout), std::nullopt);
+    const bool wait = settingOut.towards
+                          ? settingOut.beatsWaited < kMostBeats && SomeoneWalksBy(*settingOut.towards)
+                          : settingOut.beatsWaited < kMostQuietBeats && SomeoneWalksAbout(node().Position(), *navAgent);
     if (wait) {
         ++settingOut.beatsWaited;
         return Invoke(kSetOut, kBeat, {this, &AbstractCharacter::SetOutOrWait});
@@ -63,11 +59,11 @@ void AbstractCharacter::SetOutOrWait() {
     std::exchange(settingOut.go, nullptr)();
 }
 
-bool AbstractCharacter::SomeoneWalks(const engine::Box& about, std::optional<engine::Vec2> towards) const {
+bool AbstractCharacter::SomeoneWalksBy(engine::Vec2 pos) const {
     const engine::Vec2 at = node().Position();
     bool walks = false;
-    engine::Navigation::Get().crowd.ForEachIn(about, *navAgent, [&](const engine::Passer& other) {
-        walks = walks || (towards ? glm::dot(other.velocity, *towards - at) > 0 : other.velocity != engine::Vec2{});
-    });
+    engine::Navigation::Get().crowd.ForEachIn(
+        engine::Box::Around(at, kLookAbout), *navAgent,
+        [&](const engine::Passer& other) { walks = walks || glm::dot(other.velocity, pos - at) > 0; });
     return walks;
 }

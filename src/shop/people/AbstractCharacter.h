@@ -14,9 +14,9 @@ public:
     /// Runs `setOut` once nobody close by walks its way towards `pos`, rather than walk in step beside them: at once,
     /// or after quarter-second beats, for at most a second and a half.
     void SetOutAfterPassers(engine::Vec2 pos, engine::Action setOut);
-    /// Runs `setOut` once nobody walks about it, whichever way, within the reach of a knot: a beat from now at the
-    /// soonest, for someone who is only now getting up to walk, and ten seconds at the latest. One who has nothing to
-    /// do waits where it is for the floor about it to clear, rather than walk off among whoever passes.
+    /// Runs `setOut` once nobody walks about it, whichever way, within a knot's reach (`SomeoneWalksAbout`): a beat
+    /// from now at the soonest, for someone who is only now getting up to walk, and ten seconds at the latest. One who
+    /// has nothing to do waits where it is for the floor about it to clear, rather than walk off among whoever passes.
     void SetOutWhenQuiet(engine::Action setOut);
     void CancelDestinationCallback() { navAgent->onReachedCallback = nullptr; }
     /// Halts, keeping the path for `CarryOn`.
@@ -34,8 +34,8 @@ private:
     void Describe(engine::Fields& fields) override;
     void Update() override { avatar->SetCurDirection(navAgent->desiredVelocity); }
     void SetOutOrWait();
-    /// Whether someone in `about` walks, and where `towards` is given, walks its way towards it.
-    bool SomeoneWalks(const engine::Box& about, std::optional<engine::Vec2> towards) const;
+    /// Whether someone close by walks its way towards `pos`.
+    bool SomeoneWalksBy(engine::Vec2 pos) const;
 
     struct SettingOut {
         std::optional<engine::Vec2> towards;  // None while it waits for the floor about it to clear.

@@ -28,6 +28,14 @@ engine::Vec2 SpotToReach(engine::Vec2 wanted, engine::Vec2 reach, const engine::
     return floor.NearestClear(wanted, engine::Box::Around(wanted, around)).value_or(wanted);
 }
 
+bool SomeoneWalksAbout(engine::Vec2 spot, const engine::Walker& self) {
+    bool walks = false;
+    engine::Navigation::Get().crowd.ForEachIn(
+        {spot - kKnotReach, spot + kKnotReach}, self,
+        [&](const engine::Passer& other) { walks = walks || other.velocity != engine::Vec2{}; });
+    return walks;
+}
+
 bool SomeoneStandsAt(engine::Vec2 spot, const engine::Walker& self) {
     bool stands = false;
     const engine::Box near = engine::Box::Around(spot, kShoulderRoom * 2.0f);

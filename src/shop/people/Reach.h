@@ -16,6 +16,9 @@ class Walker;
 engine::Vec2 SpotToReach(engine::Vec2 wanted, engine::Vec2 reach, const engine::Collider* thing, engine::Vec2 lies,
                          const std::function<bool(engine::Vec2)>& accept = {});
 
+/// Whether anyone but `self` walks, whichever way, within a knot's reach of `spot` (`kKnotReach`).
+bool SomeoneWalksAbout(engine::Vec2 spot, const engine::Walker& self);
+
 /// Whether anyone but `self` stands within a shoulder of `spot`: not one who waits a beat on the way, nor one that has
 /// just been sent on.
 bool SomeoneStandsAt(engine::Vec2 spot, const engine::Walker& self);

@@ -8,6 +8,10 @@
 /// How far apart two people stand so that neither stands in the other: a shoulder sideways, or a step in depth.
 inline constexpr engine::Vec2 kShoulderRoom{0.7f, 0.35f};
 
+/// How far others walking about someone make a knot with them to the eye: 200 pixels either way sideways at
+/// 720x1280, and in depth the strip before a row of chairs.
+inline constexpr engine::Vec2 kKnotReach{3.45f, 1.75f};
+
 /// How many times the room that they need lies between two people, sideways or in depth: below 1 they crowd.
 inline float RoomBetween(engine::Vec2 a, engine::Vec2 b) {
     return std::max(std::abs(a.x - b.x) / kShoulderRoom.x, std::abs(a.y - b.y) / kShoulderRoom.y);

@@ -7,6 +7,8 @@
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
 #include "shop/people/AbstractCharacter.h"
+#include "shop/people/PathAgent.h"
+#include "shop/people/Reach.h"
 #include "shop/staff/EmployeeManager.h"
 
 void EmployeeCashier::Describe(engine::Fields& fields) {
@@ -22,12 +24,17 @@ void EmployeeCashier::StartWork() {
 }
 
 // A seat's coin is thrown as its customer gets up, who then leaves it, with the stylist, by the way she would come
-// to it: she lets it lie until they have gone on, rather than stand in their way or make a knot with them.
+// to it, while those of the next chairs come and go: she lets it lie until they have gone on, and while anyone walks
+// about it for a while after, rather than stand in their way or make a knot with them.
 const engine::Component* EmployeeCashier::FindNearest(const Accept& accept) const {
     constexpr float kPayerGoneBy = 2.5f;
-    constexpr double kPayerGoneWithin = 6;
+    constexpr double kPayerGoneWithin = 6, kPassersGoneWithin = 10;
     return CoinThrower::Instance->FindNearbyCoin(node(), [&](const DropCoin& coin) {
-        return !coin.IsPayerBy(kPayerGoneBy, kPayerGoneWithin) && (!accept || accept(coin));
+        if (coin.IsPayerBy(kPayerGoneBy, kPayerGoneWithin)) return false;
+        if (coin.SecondsSinceThrown() < kPassersGoneWithin &&
+            SomeoneWalksAbout(coin.LandingPoint(), *character->navAgent))
+            return false;
+        return !accept || accept(coin);
     });
 }
 
