@@ -56,10 +56,12 @@ std::multiset<std::string_view> Placeholders(std::string_view text) {
 }
 
 /// The colours of the `<color=…>` tags, so that what is highlighted looks alike in every language.
-std::multiset<std::string> Colours(std::string_view text) {
+/// The colours a text is drawn in. A language may colour its words in more pieces than another, as Chinese colours the
+/// level's mark after its number apart from the number.
+std::set<std::string> Colours(std::string_view text) {
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    std::multiset<std::string> found;
+    std::set<std::string> found;
     constexpr std::string_view kTag = "<color=";
     for (size_t at = lower.find(kTag); at != lower.npos; at = lower.find(kTag, at + 1)) {
         const size_t from = at + kTag.size();
@@ -111,8 +113,8 @@ TEST_F(ShippedTables, TheTutorialQuotesTheButtonsAsTheyAreLabelled) {
 }
 
 TEST_F(ShippedTables, TheShopsOwnWordsReadAsWrittenInSimplifiedChinese) {
-    // What the guide, the notices and the floor say is written in Simplified Chinese, which is also its key, and is
-    // shown in that language word for word; only the other eight are translations.
+    // What the guide, the notices, the windows and the floor say is written in Simplified Chinese, which is also its
+    // key, and is shown in that language word for word; only the other eight are translations.
     const char* const ownWords[] = {
         "钞票+",
         "金币+",
@@ -137,6 +139,19 @@ TEST_F(ShippedTables, TheShopsOwnWordsReadAsWrittenInSimplifiedChinese) {
         "我们的理发店能否火起来，就全依靠理发师的技术了！",
         "要让理发师努力提高自己的技术，学会更多的发型，才能满足更多客户的需求",
         "好的理发师，需学习更多的发型，点击“发型”",
+        "<color=#679ACA>{0}</Color><color=#F2877C>{1}</color><color=#679ACA>级</color>",
+        "增加小费收入+ {0}",
+        "增加小费收入上限+ {0}",
+        "客人每次消费后可获得+ {0}",
+        "每个30秒可获得额外收入+ {0}",
+        "放置产品，可使用次数+ {0}",
+        "有了“理发台”才可以给客人美发",
+        "点击解锁",
+        "最近这个头型比较流行，快学习研究一下吧",
+        "点击「研究」即可获得这个头型的介绍和修剪方法",
+        "关闭，返回理发店",
+        "理发店来的客人怎么这么少？生意不好的话，我们很难经营下去的啊",
+        "我们要多多派发宣传单，多吸引些顾客",
     };
     for (const char* words : ownWords) {
         EXPECT_TRUE(std::ranges::any_of(tables.Languages(), [&](const Language& row) { return row.Key == words; }))

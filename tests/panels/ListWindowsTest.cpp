@@ -126,8 +126,9 @@ TEST_F(ListWindowsTest, ComposedTextsFollowTheLanguage) {
     game.Frames(1);
     BeanManager::SetLanguage(SystemLanguage::ChineseSimplified);
     const Adorn& row = *Tables().GetAdorn(100, 1);
-    EXPECT_EQ(TextOf("Lv_Name"), "<color=#4A79A8>" + row.Name + "</color> <color=#D9645C>1级</color>");
-    EXPECT_EQ(TextOf("Attribute_1"), fmt::format("小费收入+{}\n", row.TipAdditionAllVal));
+    EXPECT_EQ(TextOf("Lv_Name"),
+              "<color=#679ACA>" + row.Name + "</Color><color=#F2877C>1</color><color=#679ACA>级</color>");
+    EXPECT_EQ(TextOf("Attribute_1"), fmt::format("增加小费收入+ {}\n", row.TipAdditionAllVal));
 }
 
 TEST_F(ListWindowsTest, ACustomersRewardIsPaidOnceOnEitherCard) {
