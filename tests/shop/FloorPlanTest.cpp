@@ -468,11 +468,14 @@ TEST_F(FloorPlanTest, NoneOfTheStaffStopsOverTheSignAboveTheDoor) {
     EXPECT_GT(looked, 0);
 }
 
-// The queues by the arches slant away from the camera towards their heads, so that every waiting face shows over the
-// shoulder of the one behind it. Heads and hair are round: each is taken as the oval that fills its picture's box,
-// and of a waiting head, whoever stands at its place, facing either way, no more than a tenth lies under the hair or
-// head of a neighbour drawn over it. Measured in floor units, a rig's pixels taken at their size on the floor.
-TEST_F(FloorPlanTest, EveryFaceInTheQueuesByTheArchesShows) {
+// Every waiting face shows: the queues by the arches slant away from the camera towards their heads, so that each face
+// shows over the shoulder of the one behind it, those of the bath and the beauty bed stand far enough apart along
+// their runners that big hair beside a face leaves it clear, and the barber queue's second row stands half a place
+// along and a head lower than the first. Heads and hair are round: each is taken as the oval that fills its picture's
+// box, and of a waiting head, whoever stands at its place, facing either way, no more than a tenth lies under the
+// hair or head of anyone waiting in front of it or level with it, in its own line or another. Measured in floor
+// units, a rig's pixels taken at their size on the floor.
+TEST_F(FloorPlanTest, EveryFaceInAQueueShows) {
     constexpr float kMostHidden = 0.1f;
     constexpr int kAcross = 16;
     const auto onFloor = [](const engine::Box& pixels, Vec2 at) {
@@ -519,21 +522,30 @@ TEST_F(FloorPlanTest, EveryFaceInTheQueuesByTheArchesShows) {
         customer.node().Destroy();
     }
 
-    for (const char* station : {"Nails", "Feet"}) {
+    // Every place of every queue, by its station.
+    struct Place {
+        std::string station;
+        int index;
+        Vec2 at;
+    };
+    std::vector<Place> places;
+    for (const char* station : {"Haircuts", "Beauty", "Bath", "Nails", "Feet"}) {
         const GuestQueue& queue = Scene().Require(station).Require<GuestQueue>("Queue");
         for (int place = 0; place < queue.Capacity; ++place) {
-            const Vec2 at = queue.Place(static_cast<size_t>(place));
-            // A neighbour lower on the floor is drawn over it, and one level with it may be.
-            for (const int next : {place - 1, place + 1}) {
-                const Vec2 there = queue.Place(static_cast<size_t>(std::clamp(next, 0, queue.Capacity - 1)));
-                if (next < 0 || next >= queue.Capacity || there.y > at.y) continue;
-                for (const Look& waiting : looks) {
-                    for (const Look& neighbour : looks) {
-                        const float share = hidden(onFloor(waiting.head, at),
-                                                   {onFloor(neighbour.hair, there), onFloor(neighbour.head, there)});
-                        EXPECT_LE(share, kMostHidden) << station << " place " << place << ": " << waiting.name
-                                                      << " behind " << neighbour.name << " at place " << next;
-                    }
+            places.push_back({station, place, queue.Place(static_cast<size_t>(place))});
+        }
+    }
+    for (const Place& waiting : places) {
+        // One lower on the floor is drawn over it, and one level with it may be.
+        for (const Place& neighbour : places) {
+            if (&neighbour == &waiting || neighbour.at.y > waiting.at.y) continue;
+            for (const Look& face : looks) {
+                for (const Look& other : looks) {
+                    const float share = hidden(onFloor(face.head, waiting.at),
+                                               {onFloor(other.hair, neighbour.at), onFloor(other.head, neighbour.at)});
+                    EXPECT_LE(share, kMostHidden)
+                        << waiting.station << " place " << waiting.index << ": " << face.name << " behind "
+                        << other.name << " at " << neighbour.station << " place " << neighbour.index;
                 }
             }
         }

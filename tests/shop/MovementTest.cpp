@@ -242,7 +242,7 @@ TEST_F(MovementTest, AQueueStandsASpaceApartAndTheBarberQueueTurnsBackInASecondR
     };
     // The bath queue is straight; the barber queue turns back after five.
     const Place places[] = {
-        {"Bath", 2, {2.188f, 0}},       {"Haircuts", 0, {0, 0}},        {"Haircuts", 1, {1.6f, 0}},
+        {"Bath", 2, {2.5f, 0}},         {"Haircuts", 0, {0, 0}},        {"Haircuts", 1, {1.6f, 0}},
         {"Haircuts", 4, {6.4f, 0}},     {"Haircuts", 5, {7.2f, -1.4f}}, {"Haircuts", 6, {5.6f, -1.4f}},
         {"Haircuts", 9, {0.8f, -1.4f}},
     };
