@@ -291,9 +291,12 @@ std::vector<Vec2> NavGrid::Search(Cell start, Cell goal) {
 
 void NavGrid::Close(std::span<const Box> boxes) {
     for (const Box& box : boxes) {
+        // A box may reach far beyond the floor, as one that keeps a way off everything to one side does.
         const Cell first = CellAt(box.min), last = CellAt(box.max);
-        for (int y = first.y; y <= last.y; ++y) {
-            for (int x = first.x; x <= last.x; ++x) {
+        const int fromX = std::max(first.x, 0), toX = std::min(last.x, width_ - 1);
+        const int fromY = std::max(first.y, 0), toY = std::min(last.y, height_ - 1);
+        for (int y = fromY; y <= toY; ++y) {
+            for (int x = fromX; x <= toX; ++x) {
                 if (!IsOpen({x, y}) || !box.Contains(Middle({x, y}))) continue;
                 open_[IndexOf({x, y})] = false;
                 closed_.push_back(IndexOf({x, y}));
