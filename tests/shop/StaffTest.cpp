@@ -19,6 +19,7 @@
 #include "shop/staff/EmployeeHairstylist.h"
 #include "shop/staff/EmployeeManager.h"
 #include "shop/staff/IEmpolyee.h"
+#include "shop/visitors/CharacterEntrepreneur.h"
 #include "shop/visitors/CharacterGangster.h"
 
 using namespace std::chrono_literals;
@@ -460,6 +461,30 @@ TEST_F(StaffTest, AWorkerOnARoundStopsAStepAsideOfWhoeverStandsOnTheStopOrIsGoin
         EXPECT_FALSE(Crowds(director.node().Position(), customer.node().Position()));
         customer.node().Destroy();
     }
+}
+
+// The investor waits for taps at the far end of the queue, beside the waiter's round: the waiter holds his round at a
+// stop beside him rather than pace to and fro in front of him, and goes on once he has gone.
+TEST_F(StaffTest, AWorkerOnARoundNeverWalksInFrontOfAVisitorWhoWaitsForTaps) {
+    for (int group = 2100; group <= 2500; group += 100) {
+        AbstractGuest::MarkAttended(group);
+        Beans().SetCustomerGuideFirst(group, false);
+    }
+    const engine::Node& waiter = Hire(kWaiter, 600, 600).node();
+    const engine::Vec2 stop = Scene().Require("Staff/WaiterRound/1").Position();
+    ASSERT_TRUE(game.Until(60, [&] { return engine::Distance(waiter.Position(), stop) < 0.3f; }));
+    TouristsManager::Instance->CreateZorbel();
+    const engine::Ref<CharacterEntrepreneur> investor = Scene().GetAll<CharacterEntrepreneur>().back();
+    ASSERT_TRUE(game.Until(20, [&] { return investor->AcceptsTaps(); }));
+    game.Wait(3);  // Whoever was already walking in front of him when he came has gone on.
+    for (int look = 0; look < 300; ++look, game.Wait(0.1)) {
+        const engine::Vec2 apart = investor->node().Position() - waiter.Position();
+        ASSERT_FALSE(std::abs(apart.x) < 0.8f && apart.y >= 0 && apart.y < 1)
+            << "at " << look / 10.0 << " s, (" << waiter.Position().x << " " << waiter.Position().y << ")";
+    }
+    const engine::Vec2 held = waiter.Position();
+    investor->Exit();
+    EXPECT_TRUE(game.Until(20, [&] { return engine::Distance(waiter.Position(), held) > 0.3f; }));
 }
 
 // Setting out from a stop just as someone walks by his way, he lets them go first rather than walk in step with them.

@@ -2,13 +2,38 @@
 
 #include "engine/floor/Navigation.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/World.h"
 #include "shop/people/AbstractCharacter.h"
 #include "shop/people/Room.h"
+#include "shop/visitors/Visitor.h"
 
 namespace {
 
 /// How far from a way point, sideways and in depth, one stops who finds someone there.
 constexpr engine::Vec2 kAside = kShoulderRoom * 1.5f;
+/// Whoever stands within this sideways and this much nearer the camera hides a visitor's body.
+constexpr engine::Vec2 kHidesVisitor{0.8f, 1.0f};
+constexpr float kLookAgain = 1;
+
+/// Whether someone at `spot` hides a visitor who waits for taps.
+bool HidesAVisitor(engine::Vec2 spot) {
+    for (const Visitor* visitor : engine::World::Get().Scene().GetAll<Visitor>()) {
+        if (!visitor->AcceptsTaps()) continue;
+        const engine::Vec2 at = visitor->node().Position();
+        if (std::abs(at.x - spot.x) < kHidesVisitor.x && at.y - spot.y >= 0 && at.y - spot.y < kHidesVisitor.y)
+            return true;
+    }
+    return false;
+}
+
+/// Whether a walk straight from `from` to `to` passes in front of a visitor who waits for taps.
+bool PassesInFrontOfAVisitor(engine::Vec2 from, engine::Vec2 to) {
+    constexpr int kSteps = 10;
+    for (int step = 0; step <= kSteps; ++step) {
+        if (HidesAVisitor(glm::mix(from, to, static_cast<float>(step) / kSteps))) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -24,7 +49,19 @@ void Patroller::StartWork() {
     character->SetOutAfterPassers(patrol.Current(), {this, &Patroller::SetOut});
 }
 
+// A visitor who waits for taps stays in view: the round walks neither in front of him nor to a stop there. It waits
+// where it is and looks again, or, standing in front of him when he came, goes on to a stop clear of him.
 void Patroller::SetOut() {
+    const engine::Vec2 here = node().Position();
+    holdsForAVisitor = false;
+    if (PassesInFrontOfAVisitor(here, patrol.Current())) {
+        if (!HidesAVisitor(here)) {
+            holdsForAVisitor = true;
+            return Invoke("LookAgain", kLookAgain, {this, &Patroller::SetOut});
+        }
+        for (size_t tries = 0; tries < patrol.WayPoints.size() && HidesAVisitor(patrol.Current()); ++tries)
+            patrol.Advance();
+    }
     character->SetDestination(StopFor(patrol.Current()), {this, &Patroller::OnWayPointReached});
 }
 

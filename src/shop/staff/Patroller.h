@@ -9,6 +9,8 @@ class Patroller : public IEmpolyee {
 public:
     void StartWork() override;
     void StartRest() override;
+    /// Whether it stands at a stop of its round rather than walk on in front of a visitor who waits for taps.
+    bool HoldsForAVisitor() const { return holdsForAVisitor && IsWorking(); }
 
 protected:
     void Describe(engine::Fields& fields) override;
@@ -28,4 +30,6 @@ private:
     /// Where it stops for the way point at `wayPoint`: there, or the nearest clear floor a step aside where nobody
     /// stands or is going.
     engine::Vec2 StopFor(engine::Vec2 wayPoint) const;
+
+    bool holdsForAVisitor = false;
 };

@@ -99,7 +99,8 @@ void Inspector::InspectPerson(const AbstractCharacter& person, bool hasMoved) {
 
     if (const auto* guest = node.Get<Tourist>()) {
         if (!IsQueuedOrSeated(*guest)) Tolerate(person, "standing about", kLongestPause);
-    } else if (const auto* patroller = node.Get<Patroller>(); patroller && patroller->IsWorking()) {
+    } else if (const auto* patroller = node.Get<Patroller>();
+               patroller && patroller->IsWorking() && !patroller->HoldsForAVisitor()) {
         Tolerate(person, "off its round", kLongestPause);
     } else if (const Vec2 goal = person.navAgent->destination; goal != Vec2{} && Distance(node.Position(), goal) > 1) {
         Tolerate(person, "frozen on its way", kLongestPause);
