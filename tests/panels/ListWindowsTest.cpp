@@ -2,6 +2,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "panels/decor/AdornItem.h"
+#include "panels/tasks/TasksItem.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
 #include "shell/windows/UIManagers.h"
@@ -219,15 +220,29 @@ TEST_P(ListWindowShapesTest, AListWindowHangsUnderTheTopBarAndGrowsByWholeRowsIn
     // The styles fit in the window as it was drawn.
     EXPECT_EQ(Open("HairPanel").Size().y, kDrawnHeight);
 
-    // Its frame stays put as the tabs change lists.
+    // Its top stays put as the tabs change lists, and the day's few tasks leave no empty rows below them, however
+    // tall the achievements made it.
     const engine::Rect& tasks = Open("TaskPanel");
     const engine::Box achievements = tasks.CanvasBox();
     EXPECT_EQ(achievements.max.y - achievements.min.y > kDrawnHeight, GetParam().isTall);
-    for (const char* tab : {"TaskPanel/ToggleGroup/Daily", "TaskPanel/ToggleGroup/Reservation"}) {
+    for (const char* tab :
+         {"TaskPanel/ToggleGroup/Daily", "TaskPanel/ToggleGroup/Reservation", "TaskPanel/ToggleGroup/Achieve"}) {
         playtest::Hand(game).Tap(playtest::RequireTarget(tab));
         game.Wait(0.5);
-        EXPECT_EQ(tasks.CanvasBox().min.y, achievements.min.y) << tab;
         EXPECT_EQ(tasks.CanvasBox().max.y, achievements.max.y) << tab;
+        EXPECT_GE(tasks.Size().y, kDrawnHeight) << tab;
+    }
+    EXPECT_EQ(tasks.CanvasBox().min.y, achievements.min.y) << "back on the achievements";
+
+    playtest::Hand(game).Tap(playtest::RequireTarget("TaskPanel/ToggleGroup/Daily"));
+    game.Wait(0.5);
+    const auto rows = playtest::RequireTarget("DailyTask/DailyScrollView").GetAll<TasksItem>();
+    ASSERT_EQ(rows.size(), 5u);
+    const auto lastRow = playtest::VisibleBoxOf(rows.back()->node());
+    ASSERT_TRUE(lastRow) << "the last of the day's tasks shows";
+    const float below = lastRow->min.y - tasks.CanvasBox().min.y;
+    if (GetParam().isTall) {
+        EXPECT_LT(below, rows.back()->node().Require<engine::Rect>().Size().y) << "empty rows";
     }
 }
 

@@ -23,7 +23,9 @@ void TallWindow::Awake() {
 
 void TallWindow::LateUpdate() {
     const engine::Box safe = engine::Screen::SafeArea();
-    if (isFitted_ && safe.min == fittedTo_.min && safe.max == fittedTo_.max) return;
+    // A tab that hides the list in front asks for the next one to be fitted.
+    const bool sameList = !hadList_ || (fittedList_ && fittedList_->node().IsActive());
+    if (isFitted_ && sameList && safe.min == fittedTo_.min && safe.max == fittedTo_.max) return;
     const float topEdge = safe.max.y - top, room = topEdge - (safe.min.y + bottom);
     float height = drawnHeight_;
     engine::Vec2 place = drawnPlace_;
@@ -33,10 +35,12 @@ void TallWindow::LateUpdate() {
         engine::Layout::Settle();
         // The list in front, found without making a list of them, for a window whose list is empty looks again in
         // every frame.
-        const engine::ScrollView* list = nullptr;
+        engine::ScrollView* list = nullptr;
         node().ForEachActive([&list](const engine::Node& each) {
             if (!list) list = each.Get<engine::ScrollView>();
         });
+        hadList_ = list != nullptr;
+        fittedList_ = list;
         if (list) {
             const float around = rect_->Size().y - list->node().Require<engine::Rect>().Size().y;
             const auto wholeRows = list->Content().Require<engine::Grid>().WholeRowsHeight(around, room);

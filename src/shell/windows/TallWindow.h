@@ -4,7 +4,8 @@
 
 namespace engine {
 class Rect;
-}
+class ScrollView;
+}  // namespace engine
 
 namespace Varnik {
 
@@ -25,9 +26,11 @@ private:
     /// The height and place that the file gives.
     float drawnHeight_ = 0;
     engine::Vec2 drawnPlace_;
-    /// Whether it has fitted a list, and the safe area that it fitted it to.
+    /// Whether it has fitted a list, the safe area that it fitted it to, and the list, if it had one.
     bool isFitted_ = false;
     engine::Box fittedTo_;
+    bool hadList_ = false;
+    engine::Ref<engine::ScrollView> fittedList_;
 };
 
 }  // namespace Varnik
