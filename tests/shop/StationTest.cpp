@@ -3,6 +3,10 @@
 
 #include "engine/floor/Navigation.h"
 
+#include "engine/ui/Rect.h"
+#include "engine/ui/WidgetGroup.h"
+#include "playtest/Hand.h"
+#include "shell/CanvasM.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/startup/GameManager.h"
 #include "shop/GameContext.h"
@@ -139,6 +143,54 @@ TEST_F(StationTest, AForgottenBubbleGetsTheFinger) {
     EXPECT_NEAR(game.Until(30, ChoosehairBubble::IsFingerTipShowing).value_or(0), 20.5, 2.5);
     TapBubble();
     EXPECT_FALSE(ChoosehairBubble::IsFingerTipShowing());
+}
+
+TEST_F(StationTest, AStyleBubbleStaysBelowTheHudOrHidesAsItsChairLeavesTheView) {
+    Beans().SetAdornLv(100, 1);
+    ASSERT_TRUE(game.Until(30, HasBubble));
+    ChoosehairBubble& bubble = *HaircutServer::Main().OpenBubbles().at(0).bubble;
+    engine::Camera& camera = *engine::Camera::Main;
+    const auto shows = [&] {
+        const auto* group = bubble.node().Get<engine::WidgetGroup>();
+        return !group || group->Alpha() > 0;
+    };
+    // The view sinks from one in which the bubble floats free to one in which its chair is under the top bar.
+    const float atRest = bubble.node().Position().y;
+    bool lowered = false, hidden = false, tappedHidden = false;
+    for (float y = 8; y >= 2; y -= 0.25f) {
+        camera.node().SetPosition({0.3f, y});
+        camera.viewSize = 8;
+        game.Frames(2);
+        if (!shows()) {
+            hidden = true;
+            // Where it would be, below the bar, a press goes through it.
+            const engine::Box box = bubble.node().Require<engine::Rect>().CanvasBox();
+            const engine::Vec2 point{box.Center().x, box.min.y + 6};
+            if (!tappedHidden && std::ranges::none_of(Varnik::CanvasM::Instance->HudBoxes(),
+                                                      [&](const engine::Box& bar) { return bar.Contains(point); })) {
+                playtest::Hand(game).TapAt(point);
+                EXPECT_TRUE(HasBubble()) << "a hidden bubble took a tap at " << y;
+                tappedHidden = true;
+            }
+            continue;
+        }
+        EXPECT_FALSE(hidden) << "it shows again further down, at " << y;
+        const engine::Box box = bubble.node().Require<engine::Rect>().CanvasBox();
+        for (const engine::Box& bar : Varnik::CanvasM::Instance->HudBoxes())
+            EXPECT_FALSE(bar.Overlaps(box)) << "at " << y;
+        const float sunk = atRest - bubble.node().Position().y;
+        EXPECT_THAT(sunk, testing::AllOf(testing::Ge(-0.01f), testing::Le(0.51f))) << "at " << y;
+        lowered = lowered || sunk > 0.01f;
+    }
+    EXPECT_TRUE(lowered && hidden && tappedHidden);
+
+    // Back in the open, it shows where it was and starts the cut.
+    camera.node().SetPosition({0.3f, 8});
+    game.Frames(2);
+    EXPECT_TRUE(shows());
+    EXPECT_NEAR(bubble.node().Position().y, atRest, 0.01f);
+    TapBubble();
+    EXPECT_FALSE(HasBubble());
 }
 
 TEST_F(StationTest, TheDessertBarEarnsByItselfOnceBought) {

@@ -28,7 +28,11 @@ public:
 private:
     void Describe(engine::Fields& fields) override;
     void Start() override { Throb(pulseScale); }
+    void LateUpdate() override;
     void OnPointerClick() override { Confirm(); }
+    /// Lowers it as far as `furthestDrop` to keep it clear of the HUD as the view moves, or hides it until its chair
+    /// comes back into the open.
+    void KeepClearOfHud();
     void Throb(float scale);
     void Confirm();
     engine::Routine AutoConfirm();
@@ -40,6 +44,9 @@ private:
     engine::Ref<engine::Image> hairstyle;
     /// It swells to this and back, over and over, so that it is not taken for the mirror behind it.
     float pulseScale = 1;
+    /// How far, in floor units, it may sink over its customer's head to stay below the HUD.
+    float furthestDrop = 0;
+    bool isHidden_ = false;
     engine::Action StartWorkAction;
     bool isConfirmed = false;
 };
