@@ -1,4 +1,5 @@
 #include "engine/floor/Camera.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Rect.h"
 #include "panels/bag/BagItem.h"
 #include "panels/bag/BagMiniPanel.h"
@@ -83,6 +84,37 @@ TEST_F(BagTest, AUnitGivenBackByThePostmanFitsInABagThatFilledMeanwhile) {
 }
 
 /// The picker over the back yard's shelf and the bag in the postman's overlay, at a shape of the window.
+TEST_F(BagTest, TheBagFillsTheRowsThatItShowsWithEmptyCellsAfterItsEntries) {
+    UIManagers::Instance->ShowWindow("", "BagBigPanel");
+    game.Wait(0.5);
+    const engine::Node& content = playtest::RequireTarget("BagBigPanel/Scroll View/Viewport/Content");
+    const float view = content.Parent()->Require<engine::Rect>().Size().y;
+    const auto& grid = content.Require<engine::Grid>();
+    const float row = grid.Cell().y + grid.Spacing().y;
+    const auto expectEntriesThenCells = [&](size_t entries) {
+        for (size_t i = 0; i < content.ChildCount(); ++i) {
+            EXPECT_EQ(content.Child(i).Get<BagItem>() != nullptr, i < entries) << "cell " << i;
+        }
+        EXPECT_EQ(content.ChildCount() % 4, 0u) << "the last row is whole";
+    };
+
+    // One entry: the view is full of cells, and nothing scrolls.
+    expectEntriesThenCells(1);
+    const float filled = content.Require<engine::Rect>().Size().y;
+    EXPECT_LE(filled, view);
+    EXPECT_GT(filled + row, view) << "a row of the view is left bare";
+
+    // A bag of every kind fills the rows that it shows, and only its last row is completed.
+    for (const Product& row : Tables().GetAllProducts()) {
+        if (!Prizes::IsMoney(row)) Beans().AddBagBeanNum(row.Group, row.Level, 1, 0);
+    }
+    game.Frames(2);
+    const size_t entries = content.GetAll<BagItem>().size();
+    ASSERT_GT(entries, 12u);
+    expectEntriesThenCells(entries);
+    EXPECT_LT(content.ChildCount() - entries, 4u);
+}
+
 class BagShapesTest : public testing::TestWithParam<std::string> {
 protected:
     BagShapesTest() {

@@ -90,6 +90,12 @@ size_t Grid::Columns(size_t count, float width) const {
     return step > 0 ? static_cast<size_t>(std::max(1.0f, (width + spacing_.x + 0.01f) / step)) : count;
 }
 
+size_t Grid::ColumnsIn(float width) const {
+    if (columns_ > 0) return static_cast<size_t>(columns_);
+    const float step = cell_.x + spacing_.x;
+    return step > 0 ? static_cast<size_t>(std::max(1.0f, (width + spacing_.x + 0.01f) / step)) : 1;
+}
+
 std::optional<float> Grid::WholeRowsHeight(float around, float room) const {
     float cell = cell_.y;
     for (size_t i = 0; cell <= 0 && i < node().ChildCount(); ++i) {

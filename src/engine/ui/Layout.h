@@ -90,6 +90,8 @@ public:
     /// shows whole rows and no sliver of the next; one row at the least. None while the first child decides the cell
     /// and there is none.
     std::optional<float> WholeRowsHeight(float around, float room) const;
+    /// How many cells go side by side in `width`, for a grid whose file gives the cell.
+    size_t ColumnsIn(float width) const;
 
 private:
     size_t Columns(size_t count, float width) const override;
