@@ -17,6 +17,7 @@
 #include "shop/guests/ChoosehairBubble.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
+#include "shop/markers/GameObjectFollower.h"
 #include "shop/people/AbstractCharacter.h"
 #include "shop/people/GuestQueue.h"
 #include "shop/people/PathAgent.h"
@@ -149,6 +150,16 @@ TEST_F(StationTest, AStyleBubbleStaysBelowTheHudOrHidesAsItsChairLeavesTheView) 
     Beans().SetAdornLv(100, 1);
     ASSERT_TRUE(game.Until(30, HasBubble));
     ChoosehairBubble& bubble = *HaircutServer::Main().OpenBubbles().at(0).bubble;
+    // Left alone, it gets the finger, which goes where it goes.
+    ASSERT_TRUE(game.Until(30, ChoosehairBubble::IsFingerTipShowing));
+    const auto fingerShows = [&] {
+        for (const GameObjectFollower* finger : Scene().GetAll<GameObjectFollower>()) {
+            if (engine::Length(finger->node().Position() - bubble.node().Position()) > 0.01f) continue;
+            const auto* group = finger->node().Get<engine::WidgetGroup>();
+            return !group || group->Alpha() > 0;
+        }
+        return false;
+    };
     engine::Camera& camera = *engine::Camera::Main;
     const auto shows = [&] {
         const auto* group = bubble.node().Get<engine::WidgetGroup>();
@@ -163,6 +174,7 @@ TEST_F(StationTest, AStyleBubbleStaysBelowTheHudOrHidesAsItsChairLeavesTheView) 
         game.Frames(2);
         if (!shows()) {
             hidden = true;
+            EXPECT_FALSE(fingerShows()) << "at " << y;
             // Where it would be, below the bar, a press goes through it.
             const engine::Box box = bubble.node().Require<engine::Rect>().CanvasBox();
             const engine::Vec2 point{box.Center().x, box.min.y + 6};
@@ -175,6 +187,7 @@ TEST_F(StationTest, AStyleBubbleStaysBelowTheHudOrHidesAsItsChairLeavesTheView) 
             continue;
         }
         EXPECT_FALSE(hidden) << "it shows again further down, at " << y;
+        EXPECT_TRUE(fingerShows()) << "at " << y;
         const engine::Box box = bubble.node().Require<engine::Rect>().CanvasBox();
         for (const engine::Box& bar : Varnik::CanvasM::Instance->HudBoxes())
             EXPECT_FALSE(bar.Overlaps(box)) << "at " << y;

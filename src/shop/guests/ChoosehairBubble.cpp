@@ -70,6 +70,8 @@ void ChoosehairBubble::KeepClearOfHud() {
     auto& group = engine::WidgetGroup::Of(node());
     group.SetAlpha(hide ? 0 : 1);
     group.presses = hide ? engine::WidgetGroup::Presses::Ignore : engine::WidgetGroup::Presses::Act;
+    // Nor does the finger point at the HUD in its place.
+    if (currentFingerTarget.Get() == this) engine::WidgetGroup::Of(fingerTip->node()).SetAlpha(hide ? 0 : 1);
 }
 
 void ChoosehairBubble::Init(Tourist& t, const engine::Picture* sp, engine::Action startWork) {
@@ -134,6 +136,7 @@ void ChoosehairBubble::ShowFingerTip(ChoosehairBubble& bubble) {
     if (!fingerTip) fingerTip = TouristsManager::Instance->fingerprefab.Instantiate<GameObjectFollower>();
     fingerTip->node().SetActive(true);
     fingerTip->Init(bubble.node(), {}, FingerStyle::Normal);
+    engine::WidgetGroup::Of(fingerTip->node()).SetAlpha(bubble.isHidden_ ? 0 : 1);
     currentFingerTarget = bubble;
 }
 
