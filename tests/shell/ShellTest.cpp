@@ -608,6 +608,10 @@ TEST_F(ShellTest, ABadgeIsListedOnceHoweverOftenItIsGivenAndAgainAfterItIsLetGo)
     EXPECT_EQ(listed(), std::pair(0L, 0L));
     badges.AddRedDot(badge);
     EXPECT_EQ(listed(), std::pair(1L, 1L));
+    // Let go of and given again before the lists are next looked at.
+    badges.Forget(badge);
+    badges.AddRedDot(badge);
+    EXPECT_EQ(listed(), std::pair(1L, 1L));
 }
 
 TEST_F(ShellTest, TheDecorationIconAnswersInTheFrameAfterAnyChangeThatTurnsAnEntry) {

@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Scheduler.h"
 #include "panels/mail/MailBoxPanel.h"
+#include "shell/badges/RedDotNode.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
@@ -222,6 +223,33 @@ void CustomerWindowOpens(benchmark::State& state) {
     state.counters["ratio"] = longer / shorter;
 }
 BENCHMARK(CustomerWindowOpens)->Args({5000, 20'000})->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A list of `range(0)` entries with a badge each, and one of `range(1)`, destroyed: the frame in which each goes.
+/// "ratio" should stay near the ratio of their lengths; letting go of each badge alone made it that ratio squared.
+void BadgesLetGo(benchmark::State& state) {
+    playtest::Driver game(AfterTutorial());
+    game.Wait(1);
+    const auto letGo = [&](int64_t count) {
+        engine::Node& list = engine::World::Get().Scene().AddChild("List");
+        for (int64_t i = 0; i < count; ++i) {
+            RedDotSystem::Instance->AddRedDot(list.AddChild("Entry").Add<Varnik::RedDotNode>());
+        }
+        game.Frames(1);
+        return ThreadSecondsOf([&] {
+            list.Destroy();
+            game.Frames(1);
+        });
+    };
+    Samples shorter, longer;
+    for (auto _ : state) {
+        shorter.Add(letGo(state.range(0)) * 1000);
+        longer.Add(letGo(state.range(1)) * 1000);
+    }
+    state.counters["shortMs"] = shorter.Percentile(50);
+    state.counters["longMs"] = longer.Percentile(50);
+    state.counters["ratio"] = longer.Percentile(50) / shorter.Percentile(50);
+}
+BENCHMARK(BadgesLetGo)->Args({2000, 16'000})->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

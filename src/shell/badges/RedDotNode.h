@@ -33,6 +33,8 @@ private:
     bool hasDisplayed_ = false;
     /// The registry that knows the badge already, so that a list of thousands is not searched for each of them.
     engine::Ref<const RedDotSystem> listedIn_;
+    /// Let go of, and still in the registry's lists until it next looks at them.
+    bool isForgotten_ = false;
 };
 
 }  // namespace Varnik

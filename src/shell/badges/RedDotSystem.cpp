@@ -1,6 +1,7 @@
 #include "shell/badges/RedDotSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/AchieveManager.h"
 #include "data/BeanManager.h"
@@ -54,17 +55,34 @@ void ShowPurchase(RedDotNode& badge, int group, const std::vector<Row>* ladder, 
 }  // namespace
 
 void RedDotSystem::AddRedDot(RedDotNode& badge) {
-    if (badge.listedIn_.Get() == this) return;
+    if (badge.listedIn_.Get() == this) {
+        // Given again before the lists dropped it: it keeps its place.
+        if (std::exchange(badge.isForgotten_, false)) --forgotten_;
+        return;
+    }
     badge.listedIn_ = this;
     redDots.emplace_back(badge);
     ofKind_.at(static_cast<size_t>(badge.RedDotType)).emplace_back(badge);
 }
 
 void RedDotSystem::Forget(RedDotNode& badge) {
-    const auto gone = [&](const auto& known) { return !known || known.Get() == &badge; };
-    std::erase_if(redDots, gone);
-    for (auto& kind : ofKind_) std::erase_if(kind, gone);
-    badge.listedIn_ = nullptr;
+    if (badge.listedIn_.Get() != this || std::exchange(badge.isForgotten_, true)) return;
+    ++forgotten_;
+}
+
+void RedDotSystem::Settle() {
+    if (forgotten_ == 0) return;
+    // A destroyed badge's handle is dead by now, and what it pointed at is never read.
+    for (auto& kind : ofKind_) std::erase_if(kind, [](const auto& known) { return !known || known->isForgotten_; });
+    std::erase_if(redDots, [](const auto& known) {
+        if (known && !known->isForgotten_) return false;
+        if (known) {
+            known->listedIn_ = nullptr;
+            known->isForgotten_ = false;
+        }
+        return true;
+    });
+    forgotten_ = 0;
 }
 
 void RedDotSystem::ShowHair(RedDotNode& badge, int hairGroup) {
