@@ -4,6 +4,7 @@
 #include <array>
 #include <glm/common.hpp>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -192,23 +193,35 @@ bool NavGrid::Explore(Cell start, std::optional<Cell> goal) {
     // Estimates are never below the lowest, so the ring is indexed by their lowest bits.
     const auto wait = [&](Cell cell, int index, int cost) {
         const int estimate = goal ? cost + Remaining(cell, index, *goal, *there) : cost;
-        leads_[std::clamp(estimate, lowest, lowest + kRing - 1) & (kRing - 1)].push_back({cost, index, cell});
+        int& top = tops_[std::clamp(estimate, lowest, lowest + kRing - 1) & (kRing - 1)];
+        const Lead lead{cost, index, cell, top};
+        if (spare_ >= 0) {
+            top = std::exchange(spare_, leads_[spare_].below);
+            leads_[top] = lead;
+        } else {
+            top = static_cast<int>(leads_.size());
+            leads_.push_back(lead);
+        }
         ++waiting;
     };
 
     ++search_;
-    for (std::vector<Lead>& leads : leads_) leads.clear();
+    leads_.clear();
+    tops_.fill(-1);
+    spare_ = -1;
     visits_[IndexOf(start)] = {search_, 0, -1};
     wait(start, IndexOf(start), 0);
     const int end = goal ? IndexOf(*goal) : -1;
     for (int visited = 0; waiting > 0;) {
-        std::vector<Lead>& leads = leads_[lowest & (kRing - 1)];
-        if (leads.empty()) {
+        int& top = tops_[lowest & (kRing - 1)];
+        if (top < 0) {
             ++lowest;
             continue;
         }
-        const Lead lead = leads.back();
-        leads.pop_back();
+        const int taken = top;
+        const Lead lead = leads_[taken];
+        top = lead.below;
+        leads_[taken].below = std::exchange(spare_, taken);
         --waiting;
         const int index = lead.index;
         if (lead.cost > visits_[index].cost) continue;

@@ -52,6 +52,7 @@ private:
     struct Lead {
         int cost, index;
         Cell cell;
+        int below;  // The next lead down in its list, or among the spare places; -1 at the bottom.
     };
     /// The leads wait in a ring of lists by their estimate, which a step raises by at most twice its cost.
     static constexpr int kRing = 32;
@@ -118,7 +119,13 @@ private:
     std::vector<uint32_t> flooded_;
     uint32_t flood_ = 0;
     std::vector<int> seeds_;
-    std::array<std::vector<Lead>, kRing> leads_;
+    /// The leads of the search under way. Each list of the ring is a stack threaded through them from its top, and a
+    /// lead taken leaves its place spare for the next, so that they take as much memory as the most that ever waited
+    /// at once: where each list kept the room of the most that it had held itself, the ring grew for hours as a few
+    /// long searches came by, each heaping its leads on another list.
+    std::vector<Lead> leads_;
+    std::array<int, kRing> tops_{};
+    int spare_ = -1;
     uint32_t search_ = 0;
 };
 
