@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "engine/scene/Fields.h"
 #include "support/EngineTest.h"
@@ -52,6 +53,20 @@ private:
 };
 
 struct Heir : Hidden {};
+
+/// Each overrides one hook of a component's start and frames, and counts its calls.
+struct OnlyStart : Component {
+    void Start() override { ++calls; }
+    int calls = 0;
+};
+struct OnlyUpdate : Component {
+    void Update() override { ++calls; }
+    int calls = 0;
+};
+struct OnlyLateUpdate : Component {
+    void LateUpdate() override { ++calls; }
+    int calls = 0;
+};
 
 /// A component of about `size` bytes.
 template <size_t size>
@@ -398,6 +413,16 @@ TEST_F(SceneTest, HooksForEveryFrameRunHoweverTheyAreDeclaredAndTheComponentIsMa
     for (Hidden* component : hooked) component->frames = 0;
     Frames(3);
     for (const Hidden* component : hooked) EXPECT_EQ(component->frames, 6) << component->node().Name();
+}
+
+TEST_F(SceneTest, AComponentWithOnlyOneHookOfItsStartAndFramesGetsIt) {
+    Node& node = Scene().AddChild("Hooked");
+    const int& starts = node.Add<OnlyStart>().calls;
+    const int& updates = node.Add<OnlyUpdate>().calls;
+    const int& lateUpdates = node.Add<OnlyLateUpdate>().calls;
+    node.Add<Padded<8>>();  // With none, it is never asked.
+    Frames(3);
+    EXPECT_EQ(std::tuple(starts, updates, lateUpdates), std::tuple(1, 3, 3));
 }
 
 }  // namespace

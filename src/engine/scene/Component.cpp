@@ -26,7 +26,15 @@ void Component::FollowNode() {
     if (!node_->IsActive()) ++spell_;
     if (isEnabled_ == node_->IsActive()) return;
     isEnabled_ = node_->IsActive();
-    if (isEnabled_ && !hasStarted_) World::Get().QueueStart(*this);
+    if (isEnabled_ && !hasStarted_) {
+        // One with nothing to do at its start, nor every frame, has started as it is: a list of thousands of entries
+        // would otherwise pass over all their memory once more in the frame that shows it.
+        if (hasStart_ || hasUpdate_ || hasLateUpdate_) {
+            World::Get().QueueStart(*this);
+        } else {
+            hasStarted_ = true;
+        }
+    }
     Guard(this, [this] { isEnabled_ ? OnEnable() : OnDisable(); });
 }
 

@@ -85,6 +85,7 @@ private:
     bool isAwake_ = false;
     bool isEnabled_ = false;
     bool hasStarted_ = false;
+    bool hasStart_ = true;
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
 };
@@ -93,6 +94,9 @@ template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... args) {
     auto made = std::make_unique<T>(std::forward<Args>(args)...);
     Component& component = *made;
+    component.hasStart_ = !requires {
+        { &T::Start } -> std::same_as<void (Component::*)()>;
+    };
     component.hasUpdate_ = !requires {
         { &T::Update } -> std::same_as<void (Component::*)()>;
     };

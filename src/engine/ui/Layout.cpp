@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/core/Reflect.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Interface.h"
 
@@ -23,6 +24,14 @@ Box Layout::InnerBox() const {
 Vec2 Layout::Fitted(Fit fit, Vec2 size, Vec2 content) {
     return {fit == Fit::Width || fit == Fit::Both ? content.x : size.x,
             fit == Fit::Height || fit == Fit::Both ? content.y : size.y};
+}
+
+Layout* Layout::Of(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (IsExactly<Row>(*component) || IsExactly<Column>(*component) || IsExactly<Grid>(*component))
+            return static_cast<Layout*>(component.get());
+    }
+    return nullptr;
 }
 
 void Layout::Describe(Fields& fields) {

@@ -30,6 +30,10 @@ public:
     Vec4 Padding() const { return padding_; }
     /// `size` with the measures that `fit` names taken from `content`.
     static Vec2 Fitted(Fit fit, Vec2 size, Vec2 content);
+    /// The layout on `node`, or null. Every kind is final and named here, as each rectangle asks this of its parent
+    /// when it is switched on, where a cast through each of the parent's components took a tenth of the opening of a
+    /// list of thousands.
+    static Layout* Of(const Node& node);
 
     void Describe(Fields& fields) override;
     void OnResized() override { Invalidate(); }

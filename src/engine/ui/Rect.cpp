@@ -99,7 +99,7 @@ void Rect::SetPivot(Vec2 pivot) {
 Box Rect::CanvasBox() const { return Canvas::ToCanvas(node()) * LocalBox(); }
 
 void Rect::Resolve() {
-    Layout* layout = node().Parent() && !isLoose_ ? node().Parent()->Get<Layout>() : nullptr;
+    Layout* layout = node().Parent() && !isLoose_ ? Layout::Of(*node().Parent()) : nullptr;
     const Box parent = layout ? layout->InnerBox() : BoxAbove(node());
     Box span{parent.min + parent.Size() * anchors_.min, parent.min + parent.Size() * anchors_.max};
     const Vec2 lowMargin{margin_.x, margin_.w}, highMargin{margin_.z, margin_.y};

@@ -46,8 +46,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    // Once on, a change above reaches it as the rectangle above resolves, so it needs nothing more at its start.
     void OnEnable() override { Resolve(); }
-    void Start() override { Resolve(); }
     void OnParentChanged() override { Resolve(); }
 
     /// Works out the size and the anchor point, and passes a change on to whatever depends on it.
