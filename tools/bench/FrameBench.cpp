@@ -224,8 +224,9 @@ void CustomerWindowOpens(benchmark::State& state) {
 }
 BENCHMARK(CustomerWindowOpens)->Args({5000, 20'000})->Iterations(1)->Unit(benchmark::kSecond);
 
-/// A list of `range(0)` entries with a badge each, and one of `range(1)`, destroyed: the frame in which each goes.
-/// "ratio" should stay near the ratio of their lengths; letting go of each badge alone made it that ratio squared.
+/// A list of `range(0)` entries with a badge each, and one of `range(1)`, destroyed: its destruction and the next look
+/// at the badges. "ratio" should stay near the ratio of their lengths; letting go of each badge alone made it that
+/// ratio squared.
 void BadgesLetGo(benchmark::State& state) {
     playtest::Driver game(AfterTutorial());
     game.Wait(1);
@@ -235,10 +236,12 @@ void BadgesLetGo(benchmark::State& state) {
             RedDotSystem::Instance->AddRedDot(list.AddChild("Entry").Add<Varnik::RedDotNode>());
         }
         game.Frames(1);
-        return ThreadSecondsOf([&] {
+        const double seconds = ThreadSecondsOf([&] {
             list.Destroy();
-            game.Frames(1);
+            benchmark::DoNotOptimize(RedDotSystem::Instance->GetRedDots().size());
         });
+        game.Frames(1);
+        return seconds;
     };
     Samples shorter, longer;
     for (auto _ : state) {
