@@ -19,6 +19,8 @@
 #include "shop/people/StraightWalk.h"
 #include "shop/people/WatchArea.h"
 #include "shop/staff/EmployeeHairstylist.h"
+#include "shop/staff/EmployeeManager.h"
+#include "shop/staff/IEmpolyee.h"
 #include "shop/stations/HaircutServer.h"
 #include "shop/stations/Server.h"
 #include "shop/stations/Service.h"
@@ -488,6 +490,40 @@ TEST_F(MovementTest, WhoeverPassesRoundAnEndOfTheFrontRowKeepsOffItsEndChair) {
         });
         EXPECT_TRUE(went.arrived) << who;
         EXPECT_FALSE(went.passed) << who;
+    }
+}
+
+// Those who come down the right aisle for the door turn past the far end of the queue, where the waiter paces: were
+// his round in their way, they would step round him up into the end of the strip before the front row, among those who
+// come round the row from its chairs, and make a knot there. Met at every moment of his round, they pass below it.
+TEST_F(MovementTest, ThoseWhoComeDownTheRightAisleForTheDoorPassTheWaiterBelowTheFrontRow) {
+    NobodyElseComesIn();
+    Scene().Require<Service>("Haircuts/Chair6").SetLevel(1);
+    constexpr int kWaiter = 300;
+    auto& firstLevel = const_cast<Employee&>(*Tables().GetEmployee(kWaiter, 1));
+    firstLevel.WorkTime = 600;
+    Beans().SetEmployeeLv(kWaiter, 1);
+    const engine::Node& waiter = EmployeeManager::Instance->FindEmployee(kWaiter)->node();
+    const Vec2 firstStop = Scene().Require("Staff/WaiterRound/1").Position();
+    ASSERT_TRUE(game.Until(60, [&] { return engine::Distance(waiter.Position(), firstStop) < 0.1f; }));
+    const engine::Box aisle = playtest::FrontAisle();
+    // The end of the strip and the floor beside it, short of its lower edge, which a walker turning for the door may
+    // brush.
+    constexpr float kBrush = 0.1f;
+    const engine::Box stripsEnd{{aisle.max.x - playtest::kRoundTheEnds, aisle.min.y + kBrush},
+                                {aisle.max.x + playtest::kRoundTheEnds, aisle.max.y}};
+    for (int walk = 0; walk < 8; ++walk) {
+        Vec2 stepped{}, waiterAt{};
+        const Went went = WalkAlone({5.9f, 13}, {0.3f, 0.9f}, [&](Vec2 at) {
+            if (!stripsEnd.Contains(at)) return false;
+            stepped = at;
+            waiterAt = waiter.Position();
+            return true;
+        });
+        EXPECT_TRUE(went.arrived) << walk;
+        EXPECT_FALSE(went.passed) << "walk " << walk << " stepped into the strip at (" << stepped.x << " " << stepped.y
+                                  << ") with the waiter at (" << waiterAt.x << " " << waiterAt.y << ")";
+        game.Wait(0.3 * walk);  // To meet him elsewhere on his round.
     }
 }
 
