@@ -206,6 +206,53 @@ TEST_F(StationTest, AStyleBubbleStaysBelowTheHudOrHidesAsItsChairLeavesTheView) 
     EXPECT_FALSE(HasBubble());
 }
 
+TEST_F(StationTest, AnExclamationMarkOverAChairSinksOrHidesUnderTheHudAndTakesNoPressesThere) {
+    Beans().SetAdornLv(100, 1);
+    auto& mark = TouristsManager::Instance->fingerprefab.Instantiate<GameObjectFollower>();
+    int presses = 0;
+    mark.PointerDownAction = {&mark, [&presses] { ++presses; }};
+    mark.Init(Seat(100).node(), {}, FingerStyle::Bang);
+    const engine::Node& bang = mark.node().Require("Bang");
+    const auto shows = [&] { return mark.node().Require<engine::WidgetGroup>().Alpha() > 0; };
+    const auto tapMark = [&] {
+        playtest::Hand(game).TapAt(bang.Require<engine::Rect>().CanvasBox().Center());
+        game.Frames(2);
+    };
+    engine::Camera& camera = *engine::Camera::Main;
+    const float atRest = mark.node().Position().y;
+    bool sunk = false, hidden = false;
+    for (float y = 8; y >= 2; y -= 0.25f) {
+        camera.node().SetPosition({0.3f, y});
+        camera.viewSize = 8;
+        game.Frames(2);
+        if (!shows()) {
+            if (!hidden) {
+                const int before = presses;
+                tapMark();
+                EXPECT_EQ(presses, before) << "a hidden mark took a press at " << y;
+            }
+            hidden = true;
+            continue;
+        }
+        EXPECT_FALSE(hidden) << "it shows again further down, at " << y;
+        const engine::Box box = bang.Require<engine::Rect>().CanvasBox();
+        for (const engine::Box& bar : Varnik::CanvasM::Instance->HudBoxes())
+            EXPECT_FALSE(bar.Overlaps(box)) << "at " << y;
+        EXPECT_THAT(atRest - mark.node().Position().y, testing::AllOf(testing::Ge(-0.01f), testing::Le(0.31f)))
+            << "at " << y;
+        sunk = sunk || atRest - mark.node().Position().y > 0.01f;
+    }
+    EXPECT_TRUE(sunk && hidden);
+
+    // Back in the open it takes presses again.
+    camera.node().SetPosition({0.3f, 8});
+    game.Frames(2);
+    ASSERT_TRUE(shows());
+    const int before = presses;
+    tapMark();
+    EXPECT_EQ(presses, before + 1);
+}
+
 TEST_F(StationTest, TheDessertBarEarnsByItselfOnceBought) {
     game.Wait(35);
     EXPECT_EQ(AnyCoin(), nullptr);

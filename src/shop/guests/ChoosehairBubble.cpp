@@ -1,12 +1,9 @@
 #include "shop/guests/ChoosehairBubble.h"
 
 #include "engine/floor/Camera.h"
-#include "engine/gfx/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Tween.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/WidgetGroup.h"
-#include "shell/CanvasM.h"
 #include "shell/bridge/SDK.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/startup/GameManager.h"
@@ -32,46 +29,20 @@ void ChoosehairBubble::Describe(engine::Fields& fields) {
 
 void ChoosehairBubble::LateUpdate() {
     FloorMarker::LateUpdate();
-    KeepClearOfHud();
+    KeepClearOfHud(furthestDrop);
 }
 
-void ChoosehairBubble::KeepClearOfHud() {
-    const engine::Camera* camera = engine::Camera::Main.Get();
-    const CanvasM* canvas = CanvasM::Instance.Get();
-    if (!camera || !canvas) return;
-    // The box at its fullest swell, so that it does not bob as it throbs.
-    const engine::Affine toCanvas = camera->FloorToCanvas();
-    const engine::Vec2 pivot = toCanvas * node().Position();
-    const engine::Box drawn = node().Require<engine::Rect>().CanvasBox();
+// At its fullest swell, so that it does not bob as it throbs.
+engine::Box ChoosehairBubble::ClearBox() const {
+    const engine::Vec2 pivot = engine::Camera::Main->ToCanvas(node().Position());
+    const engine::Box drawn = FloorMarker::ClearBox();
     const float swell = pulseScale / node().Scale().y;
-    engine::Box box{pivot + (drawn.min - pivot) * swell, pivot + (drawn.max - pivot) * swell};
-    // Below each bar that it meets, and any that it then meets; and below the top of the screen, which a chair above
-    // the view has passed.
-    const float furthest = furthestDrop * toCanvas.y.y;
-    float drop = 0;
-    const auto sinkBelow = [&](float edge) {
-        box.min.y -= box.max.y - edge;
-        drop += box.max.y - edge;
-        box.max.y = edge;
-    };
-    for (bool moved = true; moved && drop <= furthest;) {
-        moved = false;
-        if (const float top = engine::Screen::SafeArea().max.y; box.max.y > top) sinkBelow(top);
-        for (const engine::Box& bar : canvas->HudBoxes()) {
-            if (!bar.Overlaps(box)) continue;
-            sinkBelow(bar.min.y);
-            moved = true;
-        }
-    }
-    const bool hide = drop > furthest;
-    if (!hide && drop > 0) node().SetPosition(node().Position() - engine::Vec2{0, drop / toCanvas.y.y});
-    if (hide == isHidden_) return;
-    isHidden_ = hide;
-    auto& group = engine::WidgetGroup::Of(node());
-    group.SetAlpha(hide ? 0 : 1);
-    group.presses = hide ? engine::WidgetGroup::Presses::Ignore : engine::WidgetGroup::Presses::Act;
-    // Nor does the finger point at the HUD in its place.
-    if (currentFingerTarget.Get() == this) engine::WidgetGroup::Of(fingerTip->node()).SetAlpha(hide ? 0 : 1);
+    return {pivot + (drawn.min - pivot) * swell, pivot + (drawn.max - pivot) * swell};
+}
+
+// Nor does the finger point at the HUD in its place.
+void ChoosehairBubble::OnHiddenUnderHud(bool hidden) {
+    if (currentFingerTarget.Get() == this) engine::WidgetGroup::Of(fingerTip->node()).SetAlpha(hidden ? 0 : 1);
 }
 
 void ChoosehairBubble::Init(Tourist& t, const engine::Picture* sp, engine::Action startWork) {
@@ -136,7 +107,7 @@ void ChoosehairBubble::ShowFingerTip(ChoosehairBubble& bubble) {
     if (!fingerTip) fingerTip = TouristsManager::Instance->fingerprefab.Instantiate<GameObjectFollower>();
     fingerTip->node().SetActive(true);
     fingerTip->Init(bubble.node(), {}, FingerStyle::Normal);
-    engine::WidgetGroup::Of(fingerTip->node()).SetAlpha(bubble.isHidden_ ? 0 : 1);
+    engine::WidgetGroup::Of(fingerTip->node()).SetAlpha(bubble.IsHiddenUnderHud() ? 0 : 1);
     currentFingerTarget = bubble;
 }
 

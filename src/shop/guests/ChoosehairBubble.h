@@ -29,10 +29,9 @@ private:
     void Describe(engine::Fields& fields) override;
     void Start() override { Throb(pulseScale); }
     void LateUpdate() override;
+    engine::Box ClearBox() const override;
+    void OnHiddenUnderHud(bool hidden) override;
     void OnPointerClick() override { Confirm(); }
-    /// Lowers it as far as `furthestDrop` to keep it clear of the HUD as the view moves, or hides it until its chair
-    /// comes back into the open.
-    void KeepClearOfHud();
     void Throb(float scale);
     void Confirm();
     engine::Routine AutoConfirm();
@@ -46,7 +45,6 @@ private:
     float pulseScale = 1;
     /// How far, in floor units, it may sink over its customer's head to stay below the HUD.
     float furthestDrop = 0;
-    bool isHidden_ = false;
     engine::Action StartWorkAction;
     bool isConfirmed = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/WidgetGroup.h"
 
 /// A piece of interface that hangs over something on the floor and goes where it goes.
 class FloorMarker : public engine::Component {
@@ -10,11 +11,26 @@ public:
 
 protected:
     void Describe(engine::Fields& fields) override;
-    /// Moves to the top of the scene's interface layer and takes its place at once.
+    /// Moves to the top of the scene's interface layer and takes its place at once, shown.
     void Follow(engine::Node& target);
     void LateUpdate() override;
     const engine::Node* Followed() const { return followTran.Get(); }
 
+    /// For a marker that asks for a tap, after it has followed: as the view moves it sinks as far as `furthestDrop`
+    /// floor units below its place to stay clear of the HUD and the screen's top, or else hides and takes no presses
+    /// until it can show clear again.
+    void KeepClearOfHud(float furthestDrop);
+    bool IsHiddenUnderHud() const { return isHidden_; }
+    /// What must stay clear, in canvas pixels: its own rectangle unless it says otherwise.
+    virtual engine::Box ClearBox() const;
+    /// Told when it hides under the HUD, or shows again.
+    virtual void OnHiddenUnderHud(bool /*hidden*/) {}
+
 private:
+    void SetHidden(bool hidden);
+
     engine::Ref<engine::Node> followTran;
+    bool isHidden_ = false;
+    /// How it took presses before it hid.
+    engine::WidgetGroup::Presses shownPresses_ = engine::WidgetGroup::Presses::Act;
 };

@@ -20,8 +20,11 @@ private:
     void Describe(engine::Fields& fields) override;
     void OnPointerDown() override { PointerDownAction(); }
     void LateUpdate() override;
+    engine::Box ClearBox() const override;
 
     /// One for each style.
     std::vector<engine::Ref<engine::Node>> fingers;
     FingerStyle style_ = FingerStyle::Normal;
+    /// How far, in floor units, the exclamation mark may sink over its wearer's head to stay below the HUD.
+    float furthestDrop = 0;
 };
