@@ -27,11 +27,6 @@ void ChoosehairBubble::Describe(engine::Fields& fields) {
     fields("furthestDrop", furthestDrop);
 }
 
-void ChoosehairBubble::LateUpdate() {
-    FloorMarker::LateUpdate();
-    KeepClearOfHud(furthestDrop);
-}
-
 // At its fullest swell, so that it does not bob as it throbs.
 engine::Box ChoosehairBubble::ClearBox() const {
     const engine::Vec2 pivot = engine::Camera::Main->ToCanvas(node().Position());

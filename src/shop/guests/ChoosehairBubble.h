@@ -28,7 +28,6 @@ public:
 private:
     void Describe(engine::Fields& fields) override;
     void Start() override { Throb(pulseScale); }
-    void LateUpdate() override;
     engine::Box ClearBox() const override;
     void OnHiddenUnderHud(bool hidden) override;
     void OnPointerClick() override { Confirm(); }
@@ -43,8 +42,6 @@ private:
     engine::Ref<engine::Image> hairstyle;
     /// It swells to this and back, over and over, so that it is not taken for the mirror behind it.
     float pulseScale = 1;
-    /// How far, in floor units, it may sink over its customer's head to stay below the HUD.
-    float furthestDrop = 0;
     engine::Action StartWorkAction;
     bool isConfirmed = false;
 };

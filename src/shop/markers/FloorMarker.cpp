@@ -10,6 +10,7 @@
 void FloorMarker::Describe(engine::Fields& fields) {
     fields("offset", offset);
     fields("followTran", followTran);
+    fields("furthestDrop", furthestDrop);
 }
 
 void FloorMarker::Follow(engine::Node& target) {
@@ -22,11 +23,12 @@ void FloorMarker::Follow(engine::Node& target) {
 
 void FloorMarker::LateUpdate() {
     if (followTran) node().SetPosition(followTran->Position() + offset);
+    if (KeepsClear()) KeepClearOfHud();
 }
 
 engine::Box FloorMarker::ClearBox() const { return node().Require<engine::Rect>().CanvasBox(); }
 
-void FloorMarker::KeepClearOfHud(float furthestDrop) {
+void FloorMarker::KeepClearOfHud() {
     const engine::Camera* camera = engine::Camera::Main.Get();
     const Varnik::CanvasM* canvas = Varnik::CanvasM::Instance.Get();
     if (!camera || !canvas) return;

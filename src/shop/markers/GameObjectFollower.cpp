@@ -43,8 +43,6 @@ engine::Box GameObjectFollower::ClearBox() const {
 
 void GameObjectFollower::LateUpdate() {
     FloorMarker::LateUpdate();
-    // The mark asks for a tap itself; a finger only points.
-    if (style_ == FingerStyle::Bang) KeepClearOfHud(furthestDrop);
     if (style_ != FingerStyle::Bang)
         fingers.at(static_cast<size_t>(style_))->SetActive(GuideManager::Instance->MayShowHand(node()));
 }

@@ -21,10 +21,10 @@ private:
     void OnPointerDown() override { PointerDownAction(); }
     void LateUpdate() override;
     engine::Box ClearBox() const override;
+    /// The mark asks for a tap itself; a finger only points.
+    bool KeepsClear() const override { return style_ == FingerStyle::Bang && FloorMarker::KeepsClear(); }
 
     /// One for each style.
     std::vector<engine::Ref<engine::Node>> fingers;
     FingerStyle style_ = FingerStyle::Normal;
-    /// How far, in floor units, the exclamation mark may sink over its wearer's head to stay below the HUD.
-    float furthestDrop = 0;
 };

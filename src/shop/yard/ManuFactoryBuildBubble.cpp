@@ -11,6 +11,7 @@ constexpr float kPopSeconds = 0.3f;
 }  // namespace
 
 void ManuFactoryBuildBubble::Describe(engine::Fields& fields) {
+    FloorMarker::Describe(fields);
     fields.Require("image", image);
     fields.Require("ingredientSp", ingredientSp);
 }
