@@ -244,6 +244,12 @@ TEST_F(StationTest, AnExclamationMarkOverAChairSinksOrHidesUnderTheHudAndTakesNo
     }
     EXPECT_TRUE(sunk && hidden);
 
+    // Shown anew while it lies under the bar, as a mark is for each offer, it stays hidden and deaf.
+    mark.Init(Seat(100).node(), {}, FingerStyle::Bang);
+    game.Frames(2);
+    EXPECT_FALSE(shows());
+    EXPECT_EQ(mark.node().Require<engine::WidgetGroup>().presses, engine::WidgetGroup::Presses::Ignore);
+
     // Back in the open it takes presses again.
     camera.node().SetPosition({0.3f, 8});
     game.Frames(2);

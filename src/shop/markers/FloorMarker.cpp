@@ -57,6 +57,11 @@ void FloorMarker::KeepClearOfHud() {
     SetHidden(hide);
 }
 
+void FloorMarker::SetPresses(engine::WidgetGroup::Presses presses) {
+    shownPresses_ = presses;
+    if (!isHidden_) engine::WidgetGroup::Of(node()).presses = presses;
+}
+
 void FloorMarker::SetHidden(bool hidden) {
     if (hidden == isHidden_) return;
     isHidden_ = hidden;

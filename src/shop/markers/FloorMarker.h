@@ -16,6 +16,8 @@ protected:
     void Describe(engine::Fields& fields) override;
     /// Moves to the top of the scene's interface layer and takes its place at once, shown.
     void Follow(engine::Node& target);
+    /// How it takes presses while it shows; hidden under the HUD it takes none.
+    void SetPresses(engine::WidgetGroup::Presses presses);
     void LateUpdate() override;
     const engine::Node* Followed() const { return followTran.Get(); }
 
@@ -36,6 +38,6 @@ private:
 
     engine::Ref<engine::Node> followTran;
     bool isHidden_ = false;
-    /// How it took presses before it hid.
+    /// How it takes presses while it shows.
     engine::WidgetGroup::Presses shownPresses_ = engine::WidgetGroup::Presses::Act;
 };

@@ -22,13 +22,14 @@ void GameObjectFollower::Init(engine::Node& follow, engine::Vec2 followOffset, F
     for (const auto& finger : fingers) finger->SetActive(false);
     fingers.at(static_cast<size_t>(style))->SetActive(true);
     if (style != FingerStyle::Bang) GuideManager::Instance->LendHand(node());
+    // A finger must not cover what it asks to be tapped.
+    using Presses = engine::WidgetGroup::Presses;
+    SetPresses(style == FingerStyle::Bang ? Presses::Act : Presses::Ignore);
+
     offset = followOffset;
     if (style == FingerStyle::Bang) offset = kBangOffset;
     if (style == FingerStyle::Down) offset = kDownOffset;
     Follow(follow);
-    // A finger must not cover what it asks to be tapped.
-    using Presses = engine::WidgetGroup::Presses;
-    engine::WidgetGroup::Of(node()).presses = style == FingerStyle::Bang ? Presses::Act : Presses::Ignore;
 }
 
 void GameObjectFollower::PointDownFrom(float height) {
