@@ -405,6 +405,49 @@ TEST_F(FloorPlanTest, LitterLiesWhereNoChairOrMirrorHidesIt) {
     }
 }
 
+// The cleaner sweeps a piece where it lies: wherever that is, no furniture or scenery drawn in front of her, as a plant
+// on its stool or a stand of umbrellas, hides more than a tenth of her body above the feet.
+TEST_F(FloorPlanTest, TheCleanerSweepsWhereNoFurnitureHidesHer) {
+    /// How much of a body, from the soles up, a picture in front may cover: the feet; and of the rest, a share.
+    constexpr float kFeet = 0.2f, kMostHidden = 0.1f;
+    for (const Service* seat : Scene().GetAll<Service>()) Beans().SetAdornLv(seat->Group(), 1);
+    game.Frames(1);
+    const engine::Affine floorToCanvas = engine::Camera::Main->FloorToCanvas();
+    // Every picture that stands on the floor, with where it is sorted: where it stands, or where its group does.
+    std::vector<std::pair<const engine::Sprite*, float>> scenery;
+    for (const engine::Sprite* sprite : Scene().GetAll<engine::Sprite>()) {
+        if (!sprite->picture || !sprite->visible || sprite->size || !sprite->node().IsActive()) continue;
+        float sortedAt = sprite->node().Position().y;
+        bool standing = true;
+        for (const engine::Node* at = &sprite->node(); at; at = at->Parent()) {
+            if (at->Get<engine::SortingGroup>()) sortedAt = at->Position().y;
+            standing = standing && !at->Get<engine::Rig>() && at->Name() != "Floor";
+        }
+        if (standing) scenery.emplace_back(sprite, sortedAt);
+    }
+    ASSERT_FALSE(scenery.empty());
+    const auto expectInView = [&](Vec2 at, const std::string& area) {
+        // Her body is as wide as she stands, whatever the broom does; the canvas runs up the screen, as the floor does.
+        engine::Box body = BodyOf(FigureAt(at, "Cleaner", {"daiji"}));
+        body.min.y = std::max(body.min.y, (floorToCanvas * (at + Vec2{0, kFeet})).y);
+        for (const auto& [sprite, sortedAt] : scenery) {
+            if (sortedAt >= at.y) continue;
+            // Only what is drawn of the picture, not the blank round it.
+            engine::Box ink = sprite->picture->ink;
+            if (sprite->flipX) ink = {{-ink.max.x, ink.min.y}, {-ink.min.x, ink.max.y}};
+            const engine::Box picture = sprite->ToCanvas(floorToCanvas) * ink;
+            const Vec2 over = glm::max(glm::min(body.max, picture.max) - glm::max(body.min, picture.min), 0.f);
+            EXPECT_LE(over.x * over.y, kMostHidden * body.Size().x * body.Size().y)
+                << "sweeping in " << area << " at " << at.x << " " << at.y << " behind " << sprite->node().Path();
+        }
+    };
+    for (const auto& area : GarbageManager::Instance->garbageAreas) {
+        const engine::Box lies{area->Bounds().min + GarbageManager::kHop, area->Bounds().max + GarbageManager::kHop};
+        for (const Vec2 at : {lies.min, lies.max, Vec2{lies.min.x, lies.max.y}, Vec2{lies.max.x, lies.min.y}})
+            expectInView(at, area->node().Path());
+    }
+}
+
 // A coin is tapped away: thrown from a seat, a till, the waiter's round or a billionaire's stop, wherever the view lies
 // and however near it is, it lands on clear floor rather than in furniture, which would be drawn over it. Where it
 // would land under the HUD it is moved, and not into a chair, a bench or the back row's mirrors either.
