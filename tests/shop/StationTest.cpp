@@ -373,6 +373,54 @@ TEST_F(StationTest, AStylistWhoseCutHasEndedLetsHerCustomerGoOnOutOfReachFirst) 
     }
 }
 
+// Two stylists of the front row who stroll at its left end and are called back to their chairs at once, as two
+// customers come in together, go round the row's end one after the other, rather than in step with one face behind
+// the other.
+TEST_F(StationTest, TwoStylistsCalledBackAtOnceWalkToTheirChairsOneAfterTheOther) {
+    // Nobody comes in but the two.
+    GuideManager::Instance->RunGuide = true;
+    for (const auto& tourist : *TouristsManager::Instance) {
+        if (tourist) tourist->node().Destroy();
+    }
+    for (const int chair : {400, 500}) Beans().SetAdornLv(chair, 1);
+    game.Wait(1);
+    std::vector<AbstractCharacter*> stylists;
+    for (const int chair : {400, 500}) {
+        const engine::Vec2 place = Seat(chair).workerPosition->Position();
+        const auto all = Scene().GetAll<EmployeeHairstylist>();
+        stylists.push_back((*std::ranges::min_element(all, {}, [&](const EmployeeHairstylist* one) {
+                               return engine::Distance(one->node().Position(), place);
+                           }))->character.Get());
+    }
+    // Where the two stroll at the left end of the way between the rows.
+    const engine::Vec2 strolls[] = {{-3.52f, 7.76f}, {-3.52f, 8.02f}};
+    for (size_t i = 0; i < stylists.size(); ++i) stylists[i]->SetDestination(strolls[i]);
+    ASSERT_TRUE(game.Until(20, [&] {
+        return engine::Distance(stylists[0]->node().Position(), strolls[0]) < 0.01f &&
+               engine::Distance(stylists[1]->node().Position(), strolls[1]) < 0.01f;
+    }));
+    ASSERT_TRUE(Seat(400).ServiceState == ServiceState::Idle && Seat(500).ServiceState == ServiceState::Idle);
+    TouristsManager::Instance->CreateGuest();
+    TouristsManager::Instance->CreateGuest();
+    game.Frames(3);
+    ASSERT_TRUE(Seat(400).ServiceState == ServiceState::Wait && Seat(500).ServiceState == ServiceState::Wait);
+    const auto atTheChairs = [&] {
+        return engine::Distance(stylists[0]->node().Position(), Seat(400).workerPosition->Position()) < 0.01f &&
+               engine::Distance(stylists[1]->node().Position(), Seat(500).workerPosition->Position()) < 0.01f;
+    };
+    // The longest that both walk, the one close behind or beside the other.
+    int inStep = 0, longest = 0;
+    EXPECT_TRUE(game.Until(15, [&] {
+        const engine::Vec2 apart = glm::abs(stylists[0]->node().Position() - stylists[1]->node().Position());
+        const bool walking = std::ranges::all_of(
+            stylists, [](const AbstractCharacter* one) { return one->navAgent->Velocity() != engine::Vec2{}; });
+        inStep = walking && apart.x < 0.7f && apart.y < 0.5f ? inStep + 1 : 0;
+        longest = std::max(longest, inStep);
+        return atTheChairs();
+    }));
+    EXPECT_LT(longest, engine::FramesIn(0.25)) << "frames in step";
+}
+
 // A stylist of the front row goes to and from her stroll round the nearer end of her row and along the way behind it,
 // never along the strip before the row past its other chairs, where she made knots with the customers who leave them.
 TEST_F(StationTest, AFrontRowStylistNeverWalksBeforeTheOtherChairsOfHerRow) {

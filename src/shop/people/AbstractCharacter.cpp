@@ -63,7 +63,14 @@ bool AbstractCharacter::SomeoneWalksBy(engine::Vec2 pos) const {
     const engine::Vec2 at = node().Position();
     bool walks = false;
     engine::Navigation::Get().crowd.ForEachIn(
-        engine::Box::Around(at, kLookAbout), *navAgent,
-        [&](const engine::Passer& other) { walks = walks || glm::dot(other.velocity, pos - at) > 0; });
+        engine::Box::Around(at, kLookAbout), *navAgent, [&](const engine::Passer& other) {
+            if (walks) return;
+            // One who has only now been sent that way walks it from the next frame on.
+            const auto* legs = dynamic_cast<const PathAgent*>(other.walker);
+            const engine::Vec2 heading = other.velocity == engine::Vec2{} && legs && legs->AwaitsAWay()
+                                             ? legs->destination - other.at
+                                             : other.velocity;
+            walks = glm::dot(heading, pos - at) > 0;
+        });
     return walks;
 }

@@ -11,8 +11,8 @@ public:
     /// Drops the arrival callback of any earlier walk, and calls off a `SetOutAfterPassers` or `SetOutWhenQuiet`. The
     /// way keeps off the boxes `keepOff` too, where it can.
     void SetDestination(engine::Vec2 pos, engine::Action OnArrived = {}, std::vector<engine::Box> keepOff = {});
-    /// Runs `setOut` once nobody close by walks its way towards `pos`, rather than walk in step beside them: at once,
-    /// or after quarter-second beats, for at most a second and a half.
+    /// Runs `setOut` once nobody close by walks its way towards `pos`, or has just been sent that way, rather than walk
+    /// in step beside them: at once, or after quarter-second beats, for at most a second and a half.
     void SetOutAfterPassers(engine::Vec2 pos, engine::Action setOut);
     /// Runs `setOut` once nobody walks about it, whichever way, within a knot's reach (`SomeoneWalksAbout`): a beat
     /// from now at the soonest, for someone who is only now getting up to walk, and ten seconds at the latest. One who

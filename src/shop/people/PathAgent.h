@@ -16,6 +16,8 @@ public:
     void StartNewPath(engine::Vec2 newDist);
     void Pause(bool paused) { isPaused = paused; }
     bool IsReachedEndofCurrentPath() const { return reachedEndofPath; }
+    /// Whether it has been sent somewhere and waits for the way there, which comes in the next frame.
+    bool AwaitsAWay() const { return unansweredRequests > 0; }
     /// Where it stands aside, or is stepping aside to, short of a narrow door for someone coming through, and so stays
     /// until they are out, though its way goes on.
     std::optional<engine::Vec2> StandsAsideAt() const { return givingWayAt ? std::optional(aside) : std::nullopt; }

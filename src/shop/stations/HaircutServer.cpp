@@ -36,6 +36,8 @@ namespace {
 
 /// A customer who ends up further than this from the chair is sent to it once more.
 constexpr float kFurthestFromChair = 2;
+/// A stylist called back from no further than this goes at once, whoever passes.
+constexpr float kBesideHerChair = 1;
 constexpr int kDancesInTen = 4;
 constexpr float kChatInterval = 7;
 constexpr float kBubbleCheckInterval = 5;
@@ -151,8 +153,19 @@ engine::Signal<int> HaircutServer::HairstylistReturnAsync(Service& chair) {
     engine::Signal<int> arrived;
     AbstractCharacter& stylist = *StylistOf(chair).character;
     stylist.avatar->autoSwitchIdleWalk = true;  // Cuts a dance short.
-    stylist.SetDestination(chair.workerPosition->Position(), {this, [arrived] { arrived.Complete(1); }},
-                           BeyondTheNearerEnd(chair));
+    const engine::Vec2 place = chair.workerPosition->Position();
+    const auto goBack = [this, &chair, &stylist, place, arrived] {
+        stylist.SetDestination(place, {this, [arrived] { arrived.Complete(1); }}, BeyondTheNearerEnd(chair));
+    };
+    // Called back from afar while someone close by walks or sets out her way, as another stylist called back at the
+    // same moment, she stops and lets them go first, rather than walk round the row's end in step with one face
+    // behind the other.
+    if (engine::Distance(stylist.node().Position(), place) > kBesideHerChair) {
+        if (!stylist.IsReachedEndofCurrentPath()) stylist.SetDestination(stylist.node().Position());
+        stylist.SetOutAfterPassers(place, {this, goBack});
+    } else {
+        goBack();
+    }
     return arrived;
 }
 
