@@ -7,6 +7,7 @@
 #include "engine/gfx/DrawList.h"
 #include "engine/ui/Button.h"
 #include "panels/mail/MailBoxPanel.h"
+#include "shell/guide/GuideManager.h"
 #include "shell/windows/BagItemContext.h"
 #include "shell/windows/UIManagers.h"
 #include "shell/windows/Windows.h"
@@ -16,6 +17,7 @@
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
 #include "shop/people/GuestQueue.h"
+#include "shop/people/PathAgent.h"
 #include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
 #include "shop/yard/ZhanJiaServer.h"
@@ -173,33 +175,100 @@ TEST_F(Yard, CustomersWhoComeToTheShelfTogetherBrowseAShoulderApart) {
                                  Scene().Require<WatchArea>("Shelf/InFront").Bounds()};
     TouristsManager& manager = *GameContext::ctx->guestManger;
     const engine::Prefab student("Prefabs/Customers/Student");
-    // A full queue's worth through the gate at once, again and again, since each spot is drawn at random.
-    int crowded = 0;
-    for (int trial = 0; trial < 20; ++trial) {
-        std::vector<engine::Ref<Tourist>> guests;
-        for (int i = 0; i < queue.Capacity; ++i) {
-            Tourist& guest = manager.CreateGuest(student, {0, 26});
-            queue.Enqueue(guest);
-            guests.emplace_back(guest);
-        }
-        for (int64_t frame = 0; frame < engine::FramesIn(8); ++frame) {
-            game.Frames(1);
-            // The spots of those who have come to them: a hair short of a spot that is just far enough from another
-            // is not in the other.
-            std::vector<engine::Vec2> browsing;
-            for (const engine::Ref<Tourist>& guest : guests) {
-                const engine::Vec2 at = guest->node().Position(), spot = guest->character->navAgent->destination;
-                const bool atSpot =
-                    std::ranges::any_of(spots, [&](const engine::Box& box) { return box.Contains(spot); });
-                if (atSpot && engine::Distance(at, spot) < 0.01f) browsing.push_back(spot);
+    // A full queue's worth through the gate at once, and as many as a busy hour of a finished shop sends to the shelf
+    // at once, again and again, since each spot is drawn at random.
+    for (const int together : {queue.Capacity, 12}) {
+        int crowded = 0;
+        for (int trial = 0; trial < 20; ++trial) {
+            std::vector<engine::Ref<Tourist>> guests;
+            for (int i = 0; i < together; ++i) {
+                Tourist& guest = manager.CreateGuest(student, {0, 26});
+                queue.Enqueue(guest);
+                guests.emplace_back(guest);
             }
-            for (size_t a = 0; a < browsing.size(); ++a) {
-                for (size_t b = a + 1; b < browsing.size(); ++b) crowded += Crowds(browsing[a], browsing[b]);
+            for (int64_t frame = 0; frame < engine::FramesIn(8); ++frame) {
+                game.Frames(1);
+                // The spots of those who have come to them: a hair short of a spot that is just far enough from another
+                // is not in the other.
+                std::vector<engine::Vec2> browsing;
+                for (const engine::Ref<Tourist>& guest : guests) {
+                    const engine::Vec2 at = guest->node().Position(), spot = guest->character->navAgent->destination;
+                    const bool atSpot =
+                        std::ranges::any_of(spots, [&](const engine::Box& box) { return box.Contains(spot); });
+                    if (atSpot && engine::Distance(at, spot) < 0.01f) browsing.push_back(spot);
+                }
+                for (size_t a = 0; a < browsing.size(); ++a) {
+                    for (size_t b = a + 1; b < browsing.size(); ++b) crowded += Crowds(browsing[a], browsing[b]);
+                }
             }
+            for (const engine::Ref<Tourist>& guest : guests) guest->node().Destroy();
         }
-        for (const engine::Ref<Tourist>& guest : guests) guest->node().Destroy();
+        EXPECT_EQ(crowded, 0) << "frames in which two of " << together << " browsed in each other";
     }
-    EXPECT_EQ(crowded, 0) << "frames in which two browsed in each other";
+}
+
+// One who leaves the yard while someone comes up the gate stands aside by its mouth until they are out, though bound
+// back into the shop: the shelf's spots lie a shoulder from wherever that is, so that nobody browses in them.
+TEST_F(Yard, NobodyStandsAsideByTheGateWhereCustomersBrowse) {
+    GuideManager::Instance->RunGuide = true;  // nobody else comes in
+    for (const auto& tourist : *TouristsManager::Instance) {
+        if (tourist) tourist->node().Destroy();
+    }
+    std::vector<engine::Box> spots;
+    for (const char* area : {"Shelf/Beside", "Shelf/InFront"})
+        spots.push_back(Scene().Require<WatchArea>(area).Bounds());
+    TouristsManager& manager = *GameContext::ctx->guestManger;
+    const engine::Prefab student("Prefabs/Customers/Student");
+    const auto walk = [&](engine::Vec2 from, engine::Vec2 to) -> AbstractCharacter& {
+        AbstractCharacter& walker = *manager.CreateGuest(student, from).character;
+        walker.SetDestination(to);
+        return walker;
+    };
+    struct Case {
+        /// Where those who leave set out from, a beat apart, and where the one who comes up is bound.
+        std::vector<engine::Vec2> leaving;
+        engine::Vec2 up;
+    };
+    // From the shelf's spots, by the gate and from the far side of the yard, alone or a few together, so that the
+    // spots nearest the gate are taken and the later ones stand further out; the one who comes up bound for the shelf
+    // or the well.
+    const Case cases[] = {
+        {{{-1.8f, 29.5f}}, {3, 35}},
+        {{{-3, 28.2f}}, {3, 35}},
+        {{{-0.9f, 27.4f}}, {3, 35}},
+        {{{-1.5f, 27.5f}}, {0, 36}},
+        {{{-1.8f, 29.5f}, {-3, 28.2f}}, {-4, 28.3f}},
+        {{{-5, 28.5f}, {-1.8f, 29.5f}}, {0, 36}},
+        {{{-1.5f, 29}, {-1.8f, 30.5f}}, {3, 35}},
+        {{{-6, 31}, {-3, 33}}, {-4, 28.3f}},
+        {{{2, 30}, {-2, 31}}, {0, 36}},
+        {{{-1.2f, 27.6f}, {-2, 29}, {-3, 28.2f}}, {-4, 28.3f}},
+        {{{-1.8f, 29.5f}, {-1.5f, 29}, {-3, 28.2f}, {1, 30}}, {0, 36}},
+        {{{-0.9f, 27.4f}, {0.9f, 27.4f}, {-1.8f, 29.5f}, {-2, 31}}, {3, 35}},
+    };
+    int stoodAside = 0;
+    for (const auto& [leaving, up] : cases) {
+        std::vector<AbstractCharacter*> walkers{&walk({0, 22}, up)};
+        for (const engine::Vec2 from : leaving) {
+            walkers.push_back(&walk(from, {0, 20}));
+            game.Frames(engine::FramesIn(0.3));
+        }
+        for (int64_t frame = 0; frame < engine::FramesIn(10); ++frame) {
+            game.Frames(1);
+            for (AbstractCharacter* walker : walkers) {
+                const std::optional<engine::Vec2> aside = walker->navAgent->StandsAsideAt();
+                if (!aside) continue;
+                ++stoodAside;
+                for (const engine::Box& box : spots) {
+                    EXPECT_FALSE(Crowds(*aside, box)) << "from " << leaving[0].x << " " << leaving[0].y << ": aside at "
+                                                      << aside->x << " " << aside->y;
+                }
+            }
+        }
+        for (AbstractCharacter* walker : walkers) walker->node().Destroy();
+        game.Frames(1);
+    }
+    EXPECT_GT(stoodAside, 0);
 }
 
 TEST_F(Yard, EveryPrayerGivesExactlyOnePrize) {
