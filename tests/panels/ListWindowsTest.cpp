@@ -2,6 +2,8 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "panels/decor/AdornItem.h"
+#include "panels/hair/HairItem.h"
+#include "panels/reservations/ReservationItem.h"
 #include "panels/tasks/TasksItem.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
@@ -171,6 +173,9 @@ struct Shape {
 class ListWindowShapesTest : public testing::TestWithParam<Shape> {
 protected:
     static constexpr float kDrawnHeight = 1040;
+    static constexpr const char* kTwoBookings =
+        R"({"100":[{"Group":100,"ID":1,"TaskGeted":true,"AwardShow":true,"BeginTime":"2026-01-05T10:10:30"}],)"
+        R"("300":[{"Group":300,"ID":3,"TaskGeted":true,"AwardShow":true,"BeginTime":"2026-01-05T12:00:00"}]})";
 
     ~ListWindowShapesTest() override { EXPECT_EQ(game.Log().ErrorCount(), 0); }
 
@@ -184,8 +189,11 @@ protected:
 
     playtest::Driver game{[] {
         auto options = playtest::DriverOptions::Parse({"--size", GetParam().size});
-        // Enough prestige for the daily tasks.
-        options.prefs = {{"GUIDE", 18}, {"Customer", EveryCustomerMet()}, {"PlayerPrestige", "100000"}};
+        // Enough prestige for the daily tasks, two bookings under way, and no letters nor anything in the bag.
+        options.prefs = {{"GUIDE", 18},
+                         {"Customer", EveryCustomerMet()},
+                         {"PlayerPrestige", "100000"},
+                         {"AppointmentTask", kTwoBookings}};
         return options;
     }()};
 };
@@ -217,8 +225,15 @@ TEST_P(ListWindowShapesTest, AListWindowHangsUnderTheTopBarAndGrowsByWholeRowsIn
         EXPECT_GT(shown, 5);
     }
 
-    // The styles fit in the window as it was drawn.
-    EXPECT_EQ(Open("HairPanel").Size().y, kDrawnHeight);
+    // The styles fit in the window as it was drawn, which takes in every one of them whole and no more.
+    const engine::Rect& hair = Open("HairPanel");
+    EXPECT_LE(hair.Size().y, kDrawnHeight);
+    const auto styles = playtest::RequireTarget("HairPanel").GetAll<HairItem>();
+    ASSERT_FALSE(styles.empty());
+    const auto lastStyle = playtest::VisibleBoxOf(styles.back()->node());
+    ASSERT_TRUE(lastStyle);
+    EXPECT_FLOAT_EQ(lastStyle->max.y - lastStyle->min.y, styles.back()->node().Require<engine::Rect>().Size().y);
+    EXPECT_LT(lastStyle->min.y - hair.CanvasBox().min.y, styles.back()->node().Require<engine::Rect>().Size().y);
 
     // Its top stays put as the tabs change lists, and the day's few tasks leave no empty rows below them, however
     // tall the achievements made it.
@@ -230,7 +245,6 @@ TEST_P(ListWindowShapesTest, AListWindowHangsUnderTheTopBarAndGrowsByWholeRowsIn
         playtest::Hand(game).Tap(playtest::RequireTarget(tab));
         game.Wait(0.5);
         EXPECT_EQ(tasks.CanvasBox().max.y, achievements.max.y) << tab;
-        EXPECT_GE(tasks.Size().y, kDrawnHeight) << tab;
     }
     EXPECT_EQ(tasks.CanvasBox().min.y, achievements.min.y) << "back on the achievements";
 
@@ -243,6 +257,49 @@ TEST_P(ListWindowShapesTest, AListWindowHangsUnderTheTopBarAndGrowsByWholeRowsIn
     const float below = lastRow->min.y - tasks.CanvasBox().min.y;
     if (GetParam().isTall) {
         EXPECT_LT(below, rows.back()->node().Require<engine::Rect>().Size().y) << "empty rows";
+    }
+}
+
+TEST_P(ListWindowShapesTest, AShortOrEmptyListDrawsItsWindowsFootUpUnderTheSameTopAndKeepsItsNoteWhole) {
+    const float top = Open("HairPanel").CanvasBox().max.y;
+    const auto inside = [](const engine::Box& inner, const engine::Box& outer) {
+        return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
+               inner.max.y <= outer.max.y;
+    };
+    struct Case {
+        const char* window;
+        const char* tab;
+        const char* note;
+    };
+    for (const Case& each : {Case{"MailBoxPanel", nullptr, "MailBoxPanel/Scroll View/Viewport/NoItem"},
+                             Case{"BagBigPanel", nullptr, "BagBigPanel/Scroll View/Viewport/NoItem"},
+                             Case{"TaskPanel", "TaskPanel/ToggleGroup/Reservation", nullptr}}) {
+        SCOPED_TRACE(each.window);
+        const engine::Rect& window = Open(each.window);
+        if (each.tab) {
+            playtest::Hand(game).Tap(playtest::RequireTarget(each.tab));
+            game.Wait(0.5);
+        }
+        const engine::Box frame = window.CanvasBox();
+        EXPECT_EQ(frame.max.y, top);
+        EXPECT_LT(frame.max.y - frame.min.y, 0.7f * kDrawnHeight) << "mostly empty";
+        if (each.note) {
+            for (const char* part : {"", "/Disc"}) {
+                const auto shown =
+                    playtest::VisibleBoxOf(playtest::RequireTarget(fmt::format("{}{}", each.note, part)));
+                ASSERT_TRUE(shown) << part;
+                EXPECT_TRUE(inside(*shown, frame)) << part;
+            }
+        } else {
+            // The two bookings show whole, with less than a booking's height of the window below the last.
+            const auto bookings = playtest::RequireTarget("TaskPanel").GetAll<ReservationItem>();
+            ASSERT_EQ(bookings.size(), 2u);
+            const engine::Rect& last = bookings.back()->node().Require<engine::Rect>();
+            const auto shown = playtest::VisibleBoxOf(last.node());
+            ASSERT_TRUE(shown);
+            EXPECT_FLOAT_EQ(shown->max.y - shown->min.y, last.Size().y) << "shows in part";
+            EXPECT_LT(shown->min.y - frame.min.y, last.Size().y);
+        }
     }
 }
 

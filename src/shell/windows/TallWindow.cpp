@@ -13,6 +13,7 @@ namespace Varnik {
 void TallWindow::Describe(engine::Fields& fields) {
     fields("top", top);
     fields("bottom", bottom);
+    fields("least", least);
 }
 
 void TallWindow::Awake() {
@@ -27,30 +28,35 @@ void TallWindow::LateUpdate() {
     const bool sameList = !hadList_ || (fittedList_ && fittedList_->node().IsActive());
     if (isFitted_ && sameList && safe.min == fittedTo_.min && safe.max == fittedTo_.max) return;
     const float topEdge = safe.max.y - top, room = topEdge - (safe.min.y + bottom);
+    const bool isTall = room > drawnHeight_;
     float height = drawnHeight_;
-    engine::Vec2 place = drawnPlace_;
     isFitted_ = true;
-    if (room > drawnHeight_) {
-        // The list's entries may have been made in this frame.
-        engine::Layout::Settle();
-        // The list in front, found without making a list of them, for a window whose list is empty looks again in
-        // every frame.
-        engine::ScrollView* list = nullptr;
-        node().ForEachActive([&list](const engine::Node& each) {
-            if (!list) list = each.Get<engine::ScrollView>();
-        });
-        hadList_ = list != nullptr;
-        fittedList_ = list;
-        if (list) {
-            const float around = rect_->Size().y - list->node().Require<engine::Rect>().Size().y;
-            const auto wholeRows = list->Content().Require<engine::Grid>().WholeRowsHeight(around, room);
-            // No taller than it takes to show the whole list.
-            const float wholeList = around + list->Content().Require<engine::Rect>().Size().y;
-            if (wholeRows) height = std::max(drawnHeight_, std::min(*wholeRows, wholeList));
-            isFitted_ = wholeRows.has_value();
-        }
-        place.y = topEdge - height / 2;
+    // The list's entries may have been made in this frame.
+    engine::Layout::Settle();
+    // The list in front, found without making a list of them. A window whose list is empty looks again in every
+    // frame, for entries that come later.
+    engine::ScrollView* list = nullptr;
+    node().ForEachActive([&list](const engine::Node& each) {
+        if (!list) list = each.Get<engine::ScrollView>();
+    });
+    hadList_ = list != nullptr;
+    fittedList_ = list;
+    if (list) {
+        const float around = rect_->Size().y - list->node().Require<engine::Rect>().Size().y;
+        const engine::Node& content = list->Content();
+        const auto wholeRows = content.Require<engine::Grid>().WholeRowsHeight(around, room);
+        // As tall as whole rows allow on a tall screen, and no taller than it takes to show the whole list, nor
+        // shorter than its note on an empty list needs.
+        const float most = isTall && wholeRows ? std::max(drawnHeight_, *wholeRows) : drawnHeight_;
+        bool isEmpty = true;
+        for (size_t i = 0; isEmpty && content.IsActive() && i < content.ChildCount(); ++i)
+            isEmpty = !content.Child(i).IsActiveSelf();
+        const float wholeList = around + (isEmpty ? 0 : content.Require<engine::Rect>().Size().y);
+        height = std::min(most, std::max(least, wholeList));
+        isFitted_ = wholeRows.has_value() && !isEmpty;
     }
+    // Its top stays where it hangs, and its foot follows the list.
+    const engine::Vec2 place{drawnPlace_.x, (isTall ? topEdge : drawnPlace_.y + drawnHeight_ / 2) - height / 2};
     fittedTo_ = safe;
     if (rect_->Size().y != height) rect_->SetSize({rect_->Size().x, height});
     if (node().LocalPosition() != place) node().SetLocalPosition(place);

@@ -9,11 +9,12 @@ class ScrollView;
 
 namespace Varnik {
 
-/// Lets a window of lists use a screen that is taller than the one it was drawn for: its top edge goes up to `top`
-/// below the top of the safe area, and it grows down towards `bottom` above the foot of it as far as the list that
-/// it shows once its entries are made shows whole rows, and no further than it takes to show the whole list. It
-/// keeps that height while it is open, so that its frame stays put as its tabs change lists. It is never shorter, nor
-/// placed otherwise, than the file has it where there is no more room than that. Attributes: top, bottom.
+/// Fits a window of lists to the list that it shows in front, once its entries are made. On a screen taller than the
+/// one it was drawn for, its top edge goes up to `top` below the top of the safe area, and it grows down towards
+/// `bottom` above the foot of it as far as the list shows whole rows; elsewhere it keeps the top and the most height
+/// that the file gives. A short list, or an empty one with its note, draws its foot up, no further than `least`. It
+/// keeps its top while it is open, and its height until a tab puts another list in front. Attributes: top, bottom,
+/// least.
 class TallWindow : public engine::Component {
 private:
     void Describe(engine::Fields& fields) override;
@@ -21,7 +22,7 @@ private:
     void OnEnable() override { isFitted_ = false; }
     void LateUpdate() override;
 
-    float top = 0, bottom = 0;
+    float top = 0, bottom = 0, least = 0;
     engine::Ref<engine::Rect> rect_;
     /// The height and place that the file gives.
     float drawnHeight_ = 0;
