@@ -197,15 +197,17 @@ std::string CustomerTypes(int64_t count) {
 }
 
 /// The first opening of the customer window with `range(0)` types of customer, and with `range(1)`: the frame in
-/// which it opens, by this thread's processor time. "ratio" should stay near the ratio of the two numbers.
+/// which it opens, by this thread's processor time. "ratio" should stay near the ratio of the two numbers. A player
+/// opens it long after the floor's first ways have been found, so the shop plays a while before.
 void CustomerWindowOpens(benchmark::State& state) {
+    constexpr double kSettleSeconds = 30;
     const auto open = [](int64_t types) {
         const testing::TempFolder tables;
         tables.Write("Customer.json", CustomerTypes(types));
         playtest::DriverOptions options = AfterTutorial();
         options.launch.tablesFolder = tables.Path();
         playtest::Driver game(std::move(options));
-        game.Wait(1);
+        game.Wait(kSettleSeconds);
         DrawnShop::InNextFrame([] { UIManagers::Instance->ShowOverCurrent("CustomPanel"); });
         const double seconds = ThreadSecondsOf([&] { game.Frames(1); });
         if (UIManagers::Instance->GetShowedWindow() != UIManagers::Instance->GetWindow("CustomPanel"))

@@ -19,7 +19,11 @@ void Multilingual::Start() {
     if (BeanManager::Instance) GameManager::Instance->LanguageModifyHandle += {this, &Multilingual::TranslateLanguage};
 }
 
-engine::Text& Multilingual::GetText() const { return node().Require<engine::Text>(); }
+engine::Text& Multilingual::GetText() const {
+    // Found once: a long list shows thousands of names, and each search reads every component of the node.
+    if (!text_) text_ = node().Require<engine::Text>();
+    return *text_;
+}
 
 void Multilingual::SetKey(Phrase phrase) {
     key = std::move(phrase);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "shell/widgets/Phrase.h"
 
@@ -26,6 +27,7 @@ private:
     void Start() override;
 
     Phrase key;
+    mutable engine::Ref<engine::Text> text_;
 };
 
 }  // namespace Varnik
