@@ -22,7 +22,10 @@ public:
     void Init();
 
     void OnEnqueue(GuestQueue& queue) override;
-    void SetQueuePosition(engine::Vec2 pos) override { character->SetDestination(pos); }
+    void SetQueuePosition(engine::Vec2 pos) override {
+        character->SetDestination(pos);
+        character->navAgent->fallsIn = true;
+    }
     bool IsInPosition(engine::Vec2 pos) const override;
     void OnDequeue() override { currentQueue = nullptr; }
 

@@ -27,6 +27,8 @@ constexpr float kForesight = 1;
 constexpr float kTurns[] = {0, -0.3f, 0.3f, -0.6f, 0.6f, -0.9f, 0.9f, -1.2f, 1.2f};
 /// A walker may slow down to let someone pass. It stops only for a beat in a door, behind someone going its way.
 constexpr float kPaces[] = {1, 0.5f};
+/// The least share of its pace at which one who keeps back behind someone walks on.
+constexpr float kLeast = 0.2f;
 /// The last stretch of a walk is walked straight, so that it ends on the goal.
 constexpr float kSettle = 0.6f;
 /// What it costs to meet someone in a second, to stay in someone for a second, and to turn a radian from the way
@@ -346,6 +348,25 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         return Straight(straight);
     }
 
+    // Anywhere else, one who walks to its place in a line, in someone ahead of it that goes its way, keeps to half
+    // their pace along its way, steering round the rest as it would, until it is clear of them: of the two it is the
+    // one behind that gives way, as the line steps up or closes in behind a newcomer, and of a file each falls back
+    // from the one before.
+    float keepBack = 1;
+    if (fallsIn && !inADoor && anyoneWalks) {
+        for (const Other& other : nearby) {
+            const float ahead = -glm::dot(other.apart, straight);
+            if (std::abs(other.apart.x) < other.room.x && std::abs(other.apart.y) < other.room.y && ahead > 0 &&
+                ahead * ahead > kSameWay * kSameWay * glm::dot(other.apart, other.apart) &&
+                WalksAhead(other.apart, other.velocity, straight, other.first) &&
+                !(other.first &&
+                  WalksAhead(-other.apart, straight, engine::Normalized(other.velocity), !other.first))) {
+                keepBack =
+                    std::min(keepBack, kPaces[1] * std::clamp(glm::dot(other.velocity, straight) / speed, kLeast, 1.f));
+            }
+        }
+    }
+
     // What a choice costs before anyone is met; meeting someone only adds to it, so a choice is weighed against
     // those near only where it could still be the cheapest.
     struct Choice {
@@ -358,7 +379,8 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     std::array<Choice, std::size(kPaces) * std::size(kTurns)> choices;
     size_t count = 0;
     // Slowing down helps only with those who walk.
-    for (const float pace : std::span(kPaces).first(anyoneWalks ? std::size(kPaces) : 1)) {
+    const std::span paces = keepBack < 1 ? std::span(&keepBack, 1) : std::span(kPaces).first(anyoneWalks ? 2 : 1);
+    for (const float pace : paces) {
         for (size_t turning = 0; turning < std::size(kTurns); ++turning) {
             const Vec2 velocity = Turned(straight, kTurnings[turning]) * pace;
             const float cost = kOffPathCost * engine::Length(velocity - straight) + kSlowCost * (1 - pace) +
