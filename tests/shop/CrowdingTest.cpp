@@ -1,15 +1,21 @@
-// Ten minutes of a busy shop, played by the bot at every shape of window: no two of the staff stand on one spot, and
-// nobody stands where a customer in a haircut chair is hidden behind them.
+// Ten minutes of a busy shop, played by the bot at every shape of window: no two of the staff stand on one spot,
+// nobody stands where a customer in a haircut chair is hidden behind them, and no two in a line walk in each other.
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 #include "data/BeanManager.h"
 #include "data/Codes.h"
 #include "data/DataManager.h"
+#include "engine/core/Strings.h"
+#include "playtest/Commands.h"
 #include "playtest/Crowds.h"
 #include "playtest/Driver.h"
 #include "playtest/bot/Bot.h"
 #include "shop/ShopTest.h"
+#include "shop/guests/Tourist.h"
+#include "support/Folders.h"
 
 namespace crowding {
 namespace {
@@ -117,6 +123,55 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CrowdingTest,
                                          Watch{"720x1280", Shop::Finished, "24"},
                                          Watch{"960x1280", Shop::Finished, "5"}),
                          Describe);
+
+/// Puts the preferences of a setup of the scenarios, and of those it includes, into the options.
+void ReadSetup(const std::string& name, playtest::DriverOptions& options) {
+    std::ifstream file(testing::ShippedAssets() + "/../tests/scenarios/setup/" + name);
+    ASSERT_TRUE(file) << name;
+    for (std::string line; std::getline(file, line);) {
+        const std::vector<std::string> words = playtest::SplitLine(line);
+        if (words.empty()) continue;
+        if (words[0] == "include") ReadSetup(words[1], options);
+        if (words[0] == "pref") options.prefs[words[1]] = words[2];
+        if (words[0] == "pref-int") options.prefs[words[1]] = engine::ParseInt(words[2]);
+    }
+}
+
+/// A customer who stands in a line or walks to her place in it.
+bool InALine(const playtest::Sighting& person) {
+    const auto* customer = person.who ? person.who->Get<Tourist>() : nullptr;
+    return customer && customer->currentQueue;
+}
+
+// The full shop of tools/sheets/floor.states, Promoted 160 times, played by the bot for ten minutes at the chance
+// where, as the barber queue stepped up twice in a row, two from its second row came to its turn one close behind the
+// other, and the one behind kept at the other's shoulder for over a second rather than fall back.
+TEST(CrowdingAtTheQueueTest, TwoWhoJoinOrStepUpInALineNeverKeepInEachOther) {
+    auto options = playtest::DriverOptions::Parse({"--size", "720x1680", "--seed", "4", "--locale", "en_US"});
+    ReadSetup("FullShop.setup", options);
+    options.prefs["PlayerSilver"] = "48200";
+    playtest::Driver game(options);
+    const auto run = [&](std::vector<std::string> words) {
+        ASSERT_EQ(playtest::RunCommand(game, words)["ok"], true) << words[0];
+    };
+    for (int tap = 0; tap < 160; ++tap) run({"tap", "BottomMenu/AdvertiseClick"});
+    run({"wait", "35.6"});
+    // Five looks a quarter of a second apart: a pair close in all of them stood in each other for over a second.
+    constexpr size_t kLooks = 5;
+    std::vector<playtest::Floor> looks;
+    for (double played = 0; played < 10 * 60; played += 0.25) {
+        playtest::Floor look = playtest::LookAtFloor(game);
+        std::erase_if(look, [](const playtest::Sighting& person) { return !InALine(person); });
+        looks.push_back(std::move(look));
+        if (looks.size() > kLooks) looks.erase(looks.begin());
+        if (looks.size() == kLooks) {
+            for (const auto& [a, b] : playtest::HeldPairs(looks)) {
+                ADD_FAILURE() << Where(*a) << " and " << Where(*b) << " after " << played << " s";
+            }
+        }
+        run({"play", "0.15"});
+    }
+}
 
 }  // namespace
 }  // namespace crowding
