@@ -1,6 +1,10 @@
 #include <climits>
 
 #include "data/GameEvents.h"
+#include "engine/floor/Camera.h"
+#include "engine/ui/WidgetGroup.h"
+#include "playtest/Hand.h"
+#include "shell/CanvasM.h"
 #include "shop/ShopTest.h"
 #include "shop/tips/XiaoFeiPanelController.h"
 
@@ -44,6 +48,52 @@ TEST_F(TipsTest, AFullCounterIsAnnouncedOnceEachTimeItFills) {
     Tips::RefreshTipIncome(INT_MAX);
     EXPECT_EQ(announced, 2);
     GameEvents::Get().NotifyHandle -= &Scene();
+}
+
+TEST_F(TipsTest, TheCounterSinksOrHidesUnderTheButtonsDownTheLeftAndTakesNoPressesThere) {
+    Beans().SetAdornLv(800, 1);
+    BeanManager::SetTipBalance(1000);
+    // It shows at the first count of a minute.
+    game.Wait(61);
+    engine::Node& panel = Scene().Require("SceneUI/XiaoFeiPanel");
+    const engine::Node& pill = panel.Require("Collect/Pill");
+    ASSERT_TRUE(pill.IsActive());
+    const auto shows = [&] { return engine::WidgetGroup::Of(panel).Alpha() > 0; };
+    const auto tap = [&] {
+        playtest::Hand(game).TapAt(pill.Require<engine::Rect>().CanvasBox().Center());
+        game.Frames(2);
+    };
+
+    // The floor scrolls down under the buttons, which the counter meets at the left edge of the view.
+    engine::Camera& camera = *engine::Camera::Main;
+    const engine::Vec2 firstView = camera.node().Position();
+    const float atRest = panel.Position().y;
+    bool sunk = false, hidden = false;
+    for (float y = firstView.y; y >= firstView.y - 12; y -= 0.25f) {
+        camera.node().SetPosition({firstView.x, y});
+        game.Frames(2);
+        if (!shows()) {
+            if (!hidden) {
+                tap();
+                EXPECT_GT(BeanManager::TipBalance(), 0) << "a hidden counter was collected at " << y;
+            }
+            hidden = true;
+            continue;
+        }
+        EXPECT_FALSE(hidden) << "it shows again further down, at " << y;
+        const engine::Box box = pill.Require<engine::Rect>().CanvasBox();
+        for (const engine::Box& button : Varnik::CanvasM::Instance->HudBoxes())
+            EXPECT_FALSE(button.Overlaps(box)) << "under the HUD at " << y;
+        sunk = sunk || atRest - panel.Position().y > 0.01f;
+    }
+    EXPECT_TRUE(sunk && hidden);
+
+    // Back in the open it is collected at a tap.
+    camera.node().SetPosition(firstView);
+    game.Frames(2);
+    ASSERT_TRUE(shows());
+    tap();
+    EXPECT_EQ(BeanManager::TipBalance(), 0);
 }
 
 }  // namespace
