@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "data/BeanManager.h"
 #include "engine/App.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/floor/Camera.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WidgetGroup.h"
 #include "playtest/Hand.h"
 #include "playtest/Targets.h"
@@ -127,6 +129,30 @@ TEST_F(ShellTest, TheHudsPicturesFollowEveryChangeOfTheBars) {
         make();
         const std::span<const engine::Box> boxes = CanvasM::Instance->HudBoxes();
         EXPECT_THAT(std::vector(boxes.begin(), boxes.end()), testing::Pointwise(LiesAtAbout(), PicturesOfTheHud()));
+    }
+}
+
+// A key set before a text's first frame is shown at once, and its first frame shows it anew only where that would show
+// something else: in a language chosen since, or for a key stored with white space about it, which is translated as
+// it is stored.
+TEST_F(ShellTest, AKeySetBeforeTheFirstFrameShowsInTheLanguageOfThatFrame) {
+    struct Case {
+        const char* key;
+        std::optional<SystemLanguage> chosenBetween;
+        const char* atOnce;
+        const char* afterTheFrame;
+    };
+    for (const Case& c : {Case{"key_setting", std::nullopt, "Settings", "Settings"},
+                          Case{"key_setting", SystemLanguage::German, "Settings", "Einstellungen"},
+                          Case{" key_setting ", std::nullopt, "Settings", " key_setting "}}) {
+        BeanManager::SetLanguage(SystemLanguage::English);
+        auto& label = engine::Prefab("Prefabs/Kit/Label").Instantiate<Multilingual>(CanvasM::Instance->node());
+        label.SetKey(c.key);
+        EXPECT_EQ(label.GetText().GetText(), c.atOnce) << c.key;
+        if (c.chosenBetween) BeanManager::SetLanguage(*c.chosenBetween);
+        game.Frames(1);
+        EXPECT_EQ(label.GetText().GetText(), c.afterTheFrame) << c.key;
+        label.node().Destroy();
     }
 }
 

@@ -15,7 +15,9 @@ void Multilingual::Describe(engine::Fields& fields) {
 }
 
 void Multilingual::Start() {
-    TranslateLanguage();
+    // A key set before the first frame shows already what translating it again would show, unless the language has
+    // changed since: a long list refills every name just before it starts.
+    if (shownIn_ != BeanBaseManager::Language()) TranslateLanguage();
     if (BeanManager::Instance) GameManager::Instance->LanguageModifyHandle += {this, &Multilingual::TranslateLanguage};
 }
 
@@ -27,13 +29,21 @@ engine::Text& Multilingual::GetText() const {
 
 void Multilingual::SetKey(Phrase phrase) {
     key = std::move(phrase);
-    Language(key.Trimmed().Translate());
+    Phrase trimmed = key.Trimmed();
+    Show(trimmed.Translate());
+    // Translating the key as it is stored shows the same only when trimming left it as it was.
+    if (trimmed == key) shownIn_ = BeanBaseManager::Language();
 }
 
-void Multilingual::Language(std::string_view text) { GetText().SetText(text); }
+void Multilingual::Language(std::string_view text) { Show(text); }
 
 void Multilingual::TranslateLanguage() {
-    if (!key.IsEmpty()) Language(DataManager::Instance ? key.Translate() : "");
+    if (!key.IsEmpty()) Show(DataManager::Instance ? key.Translate() : "");
+}
+
+void Multilingual::Show(std::string_view text) {
+    shownIn_.reset();
+    GetText().SetText(text);
 }
 
 }  // namespace Varnik

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "data/SystemLanguage.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "shell/widgets/Phrase.h"
@@ -26,8 +29,12 @@ private:
     void Describe(engine::Fields& fields) override;
     void Start() override;
 
+    void Show(std::string_view text);
+
     Phrase key;
     mutable engine::Ref<engine::Text> text_;
+    /// The language in which the text shows the stored key's translation, since `SetKey`; empty when unknown.
+    std::optional<SystemLanguage> shownIn_;
 };
 
 }  // namespace Varnik

@@ -9,6 +9,20 @@
 #include "engine/ui/ScrollView.h"
 
 namespace Varnik {
+namespace {
+
+/// The list in front: the first active one in tree order, found without going into its entries, which may be
+/// thousands.
+engine::ScrollView* FrontList(const engine::Node& node) {
+    if (!node.IsActive()) return nullptr;
+    if (auto* list = node.Get<engine::ScrollView>()) return list;
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        if (auto* list = FrontList(node.Child(i))) return list;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void TallWindow::Describe(engine::Fields& fields) {
     fields("top", top);
@@ -33,12 +47,8 @@ void TallWindow::LateUpdate() {
     isFitted_ = true;
     // The list's entries may have been made in this frame.
     engine::Layout::Settle();
-    // The list in front, found without making a list of them. A window whose list is empty looks again in every
-    // frame, for entries that come later.
-    engine::ScrollView* list = nullptr;
-    node().ForEachActive([&list](const engine::Node& each) {
-        if (!list) list = each.Get<engine::ScrollView>();
-    });
+    // A window whose list is empty looks again in every frame, for entries that come later.
+    engine::ScrollView* list = FrontList(node());
     hadList_ = list != nullptr;
     fittedList_ = list;
     if (list) {
