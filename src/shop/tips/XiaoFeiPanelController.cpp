@@ -83,7 +83,7 @@ void XiaoFeiPanelController::Describe(engine::Fields& fields) {
 }
 
 void XiaoFeiPanelController::Start() {
-    Follow(*xiaofeiTaiTran);
+    Track(*xiaofeiTaiTran);
     Invoke("RefreshOfflineIncome", kOfflineIncomeDelay, {this, [this] { ShowBalance(RefreshOfflineIncome()); }});
     SetVisible(false);
 }
