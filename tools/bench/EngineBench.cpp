@@ -172,14 +172,7 @@ void ListStart(benchmark::State& state) {
         stage.app.Tick();
         return seconds;
     };
-    Samples shorter, longer;
-    for (auto _ : state) {
-        shorter.Add(start(state.range(0)) * 1000);
-        longer.Add(start(state.range(1)) * 1000);
-    }
-    state.counters["shortMs"] = shorter.Percentile(50);
-    state.counters["longMs"] = longer.Percentile(50);
-    state.counters["ratio"] = longer.Percentile(50) / shorter.Percentile(50);
+    CompareSizes(state, start);
 }
 BENCHMARK(ListStart)->Args({2000, 16'000})->Iterations(9)->Unit(benchmark::kMillisecond);
 

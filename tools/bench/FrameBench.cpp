@@ -245,14 +245,7 @@ void BadgesLetGo(benchmark::State& state) {
         game.Frames(1);
         return seconds;
     };
-    Samples shorter, longer;
-    for (auto _ : state) {
-        shorter.Add(letGo(state.range(0)) * 1000);
-        longer.Add(letGo(state.range(1)) * 1000);
-    }
-    state.counters["shortMs"] = shorter.Percentile(50);
-    state.counters["longMs"] = longer.Percentile(50);
-    state.counters["ratio"] = longer.Percentile(50) / shorter.Percentile(50);
+    CompareSizes(state, letGo);
 }
 BENCHMARK(BadgesLetGo)->Args({2000, 16'000})->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 namespace bench {
 
 /// This thread's processor time, to which other programs on the machine add little.
@@ -30,5 +32,19 @@ public:
 private:
     std::vector<double> values_;
 };
+
+/// Times `measure` at the run's two sizes, in milliseconds, once each per iteration, and gives the medians and how
+/// many times the larger costs the smaller.
+template <class F>
+void CompareSizes(benchmark::State& state, F&& measure) {
+    Samples shorter, longer;
+    for (auto _ : state) {
+        shorter.Add(measure(state.range(0)) * 1000);
+        longer.Add(measure(state.range(1)) * 1000);
+    }
+    state.counters["shortMs"] = shorter.Percentile(50);
+    state.counters["longMs"] = longer.Percentile(50);
+    state.counters["ratio"] = longer.Percentile(50) / shorter.Percentile(50);
+}
 
 }  // namespace bench
