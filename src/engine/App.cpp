@@ -34,7 +34,6 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/SortedCanvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
@@ -52,7 +51,7 @@ ComponentRegistry WithEngineComponents(ComponentRegistry registry) {
     registry.Add<Rig, RigImage, RigSplit>();
 
     // Widgets.
-    registry.Add<Canvas, SortedCanvas, Rect, Clip, WidgetGroup, Image, Text, TextSizes, Row, Column, Grid>();
+    registry.Add<Canvas, Rect, Clip, WidgetGroup, Image, Text, TextSizes, Row, Column, Grid>();
     registry.Add<Button, Toggle, ToggleGroup, Slider, TextInput, ScrollView>();
 
     return registry;

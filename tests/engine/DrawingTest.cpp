@@ -12,7 +12,6 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Snapshot.h"
-#include "engine/ui/SortedCanvas.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -124,26 +123,6 @@ TEST_F(DrawingTest, TheFloorIsSortedByOrderThenFeetAndGroupsStayTogether) {
          square("00FF00", {-2, -0.1f}) + R"(<Node name="Group"><SortingGroup/>)" + square("00FF00", {0, -0.1f}, 5) +
          square("FF0000", {0, 0.1f}) + square("00FF00", {2, -0.3f}, 5) + "</Node>" + square("FF0000", {2, -0.1f}));
     for (const float x : {-256, -128, 0, 128}) EXPECT_EQ(At(x, 0), "F00") << x;
-}
-
-TEST_F(DrawingTest, ASortedFloorCanvasIsDrawnAmongTheFloorsPicturesByItsHeight) {
-    // A green square behind the canvas's blue one, and a red one in front of it, each a unit across and each half
-    // over the next.
-    const auto show = [this](std::string_view sorted) {
-        Show(fmt::format(R"(<Node name="Behind" pos="0 0.5"><Sprite picture="Textures/Square" color="#00FF00"/></Node>
-            <Node name="Canvas" pos="0.25 0.25"><Canvas space="Floor"/>{}
-              <Rect size="64 64"/><Image picture="Textures/Square" color="#0000FF"/></Node>
-            <Node name="InFront" pos="0.5 0"><Sprite picture="Textures/Square" color="#FF0000"/></Node>)",
-                         sorted));
-    };
-    show("<SortedCanvas/>");
-    const float ppu = Camera::Main->PixelsPerUnit();
-    EXPECT_EQ(At(-0.1f * ppu, 0.6f * ppu), "00F") << "over what stands behind it";
-    EXPECT_EQ(At(0.6f * ppu, 0.1f * ppu), "F00") << "under what stands in front of it";
-
-    // Without its place among them it is drawn over them all.
-    show("");
-    EXPECT_EQ(At(0.6f * ppu, 0.1f * ppu), "00F");
 }
 
 TEST_F(DrawingTest, AMaskedGraphicShowsOnlyInsideTheMask) {

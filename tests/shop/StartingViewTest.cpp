@@ -363,7 +363,7 @@ TEST_P(BuffColumnTest, TheReceptionistAndTheTipsStandClearOfTheRunningBuffs) {
     // The tips show at the first count of a minute.
     game.Wait(60);
     const Node& scene = engine::World::Get().Scene();
-    const Box tips = playtest::BoxOf(scene.Require("XiaoFeiPanel/Collect/Pill"));
+    const Box tips = playtest::BoxOf(scene.Require("SceneUI/XiaoFeiPanel/Collect/Pill"));
     ExpectClear("The tips", tips, "");
     // Not pressed against the window's edge, as the HUD's own buttons are not.
     constexpr float kMargin = 8;

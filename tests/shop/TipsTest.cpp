@@ -2,7 +2,6 @@
 
 #include "data/GameEvents.h"
 #include "engine/floor/Camera.h"
-#include "engine/ui/SortedCanvas.h"
 #include "engine/ui/WidgetGroup.h"
 #include "playtest/Hand.h"
 #include "shell/CanvasM.h"
@@ -51,25 +50,12 @@ TEST_F(TipsTest, AFullCounterIsAnnouncedOnceEachTimeItFills) {
     GameEvents::Get().NotifyHandle -= &Scene();
 }
 
-TEST_F(TipsTest, TheCounterStandsOnTheFloorBehindWhoeverCouldHideItsTop) {
-    Beans().SetAdornLv(800, 1);
-    BeanManager::SetTipBalance(1000);
-    game.Wait(61);
-    const engine::Node& panel = Scene().Require("XiaoFeiPanel");
-    ASSERT_TRUE(panel.Get<engine::SortedCanvas>());
-    // Drawn by the height of its node: anyone whose feet are lower, and so whose face may reach its top, shows over it.
-    const engine::Box pill = panel.Require("Collect/Pill").Require<engine::Rect>().CanvasBox();
-    const float top = engine::Camera::Main->ToFloor({pill.Center().x, pill.max.y}).y;
-    EXPECT_GE(panel.Position().y, top);
-    EXPECT_LT(panel.Position().y, top + 0.5f) << "nor behind those who stand clear above it";
-}
-
 TEST_F(TipsTest, TheCounterSinksOrHidesUnderTheButtonsDownTheLeftAndTakesNoPressesThere) {
     Beans().SetAdornLv(800, 1);
     BeanManager::SetTipBalance(1000);
     // It shows at the first count of a minute.
     game.Wait(61);
-    engine::Node& panel = Scene().Require("XiaoFeiPanel");
+    engine::Node& panel = Scene().Require("SceneUI/XiaoFeiPanel");
     const engine::Node& pill = panel.Require("Collect/Pill");
     ASSERT_TRUE(pill.IsActive());
     const auto shows = [&] { return engine::WidgetGroup::Of(panel).Alpha() > 0; };

@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Clip.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/SortedCanvas.h"
 #include "engine/ui/WidgetGroup.h"
 
 namespace engine {
@@ -93,13 +92,8 @@ void Interface::Settle() {
 }
 
 void Interface::Draw(DrawList& list) const {
-    for (const Canvas* canvas : canvases_) {
-        if (!canvas->node().Get<SortedCanvas>()) Draw(list, *canvas);
-    }
-}
-
-void Interface::Draw(DrawList& list, const Canvas& canvas) const {
-    DrawBranch(list, canvas.node(), Canvas::ToCanvas(canvas.node()), {}, drawnWidgets_);
+    for (const Canvas* canvas : canvases_)
+        DrawBranch(list, canvas->node(), Canvas::ToCanvas(canvas->node()), {}, drawnWidgets_);
 }
 
 Node* Interface::WidgetAt(Vec2 canvasPoint) const {
@@ -117,7 +111,6 @@ bool Interface::IsDrawnBefore(const Node& a, const Node& b) const {
         for (const Node* at = &node; at; at = at->Parent()) way.insert(way.begin(), at);
         for (auto step = way.rbegin(); step != way.rend(); ++step) {
             const auto found = std::ranges::find(canvases_, (*step)->Get<Canvas>());
-            if ((*step)->Get<SortedCanvas>()) return std::pair(std::ptrdiff_t{-1}, way);
             if ((*step)->Get<Canvas>() && found != canvases_.end()) return std::pair(found - canvases_.begin(), way);
         }
         return std::pair(std::ptrdiff_t{-1}, way);

@@ -17,14 +17,11 @@ class Interface : public Service<Interface> {
 public:
     /// Follows the screen's size and arranges the layouts that have changed.
     void Settle();
-    /// Draws every canvas but those that the floor draws among its pictures (`SortedCanvas`).
     void Draw(DrawList& list) const;
-    void Draw(DrawList& list, const Canvas& canvas) const;
     /// The node of the top-most widget that takes a press at the point, or null.
     Node* WidgetAt(Vec2 canvasPoint) const;
-    /// Whether `a` is painted before `b`, and so lies under it where they meet: the floor comes first, with the
-    /// canvases that it sorts among its pictures, then the other canvases from back to front, each in tree order. Of
-    /// two things on the floor it says false.
+    /// Whether `a` is painted before `b`, and so lies under it where they meet: the floor comes first, then the
+    /// canvases from back to front, each in tree order. Of two things on the floor it says false.
     bool IsDrawnBefore(const Node& a, const Node& b) const;
 
     void Add(Canvas& canvas);

@@ -16,10 +16,6 @@ void FloorMarker::Describe(engine::Fields& fields) {
 void FloorMarker::Follow(engine::Node& target) {
     node().SetParent(*GameContext::ctx->sceneUIPanel);
     node().SetScale(1);
-    Track(target);
-}
-
-void FloorMarker::Track(engine::Node& target) {
     followTran = target;
     SetHidden(false);
     LateUpdate();

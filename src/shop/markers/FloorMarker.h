@@ -16,8 +16,6 @@ protected:
     void Describe(engine::Fields& fields) override;
     /// Moves to the top of the scene's interface layer and takes its place at once, shown.
     void Follow(engine::Node& target);
-    /// Takes its place at once, shown, where it is in the tree: for one that is a canvas of its own.
-    void Track(engine::Node& target);
     /// How it takes presses while it shows; hidden under the HUD it takes none.
     void SetPresses(engine::WidgetGroup::Presses presses);
     void LateUpdate() override;

@@ -83,7 +83,7 @@ void XiaoFeiPanelController::Describe(engine::Fields& fields) {
 }
 
 void XiaoFeiPanelController::Start() {
-    Track(*xiaofeiTaiTran);
+    Follow(*xiaofeiTaiTran);
     Invoke("RefreshOfflineIncome", kOfflineIncomeDelay, {this, [this] { ShowBalance(RefreshOfflineIncome()); }});
     SetVisible(false);
 }
