@@ -857,6 +857,67 @@ TEST_F(MovementTest, OfTwoWhoWouldMeetHeadOnInAnArchOneStandsAsideWhileTheOtherC
     }
 }
 
+// While a file comes down an arch or the back gate, more come up to it than there are spots beside its mouth: those
+// who find the spots taken wait in line behind whoever stands aside there, and nobody walks in against the file.
+TEST_F(MovementTest, MoreWhoComeUpToANarrowDoorThanItsSpotsAsideWaitInLineBehindThoseWhoStandAside) {
+    NobodyElseComesIn();
+    constexpr float kStroll = 1.45f;
+    struct Case {
+        const char* how;
+        /// The floor inside the door.
+        engine::Box door;
+        std::vector<Walk> down, up;
+    };
+    const Case cases[] = {
+        {"four down the right arch as five come up",
+         {{5.5f, 11.75f}, {6.25f, 16.65f}},
+         {{{5.875f, 17.3f}, {4, 6}, kStroll},
+          {{5.6f, 18.3f}, {6.5f, 5}, kStroll},
+          {{6.1f, 19.3f}, {3, 7}, kStroll},
+          {{5.7f, 20.3f}, {7.5f, 8}, kStroll}},
+         {{{4.6f, 8.6f}, {4.5f, 21}, kStroll},
+          {{6.6f, 8.4f}, {6.5f, 21}, kStroll},
+          {{5.2f, 7.6f}, {3.5f, 20.5f}, kStroll},
+          {{6.2f, 7.2f}, {7.5f, 20.5f}, kStroll},
+          {{5.6f, 6.4f}, {5.5f, 22}, kStroll}}},
+        {"four down the gate as five come up",
+         {{-0.4f, 23.25f}, {0.4f, 26.8f}},
+         {{{0, 28}, {-1, 19.5f}, kStroll},
+          {{0.2f, 29}, {1, 19.5f}, kStroll},
+          {{-0.2f, 30}, {-2, 20}, kStroll},
+          {{0.1f, 31}, {2, 20}, kStroll}},
+         {{{-1.2f, 20.4f}, {-1, 31}, kStroll},
+          {{1.2f, 20.3f}, {1, 31}, kStroll},
+          {{-0.3f, 19.6f}, {-0.5f, 32}, kStroll},
+          {{0.6f, 19}, {0.5f, 32}, kStroll},
+          {{-0.8f, 18.4f}, {-2, 31.5f}, kStroll}}},
+    };
+    for (const auto& [how, door, down, up] : cases) {
+        for (const double late : {0.0, 0.5, 1.0}) {
+            std::vector<AbstractCharacter*> walkers = StartWalking(down);
+            game.Frames(engine::FramesIn(late));
+            for (AbstractCharacter* walker : StartWalking(up)) walkers.push_back(walker);
+            const auto walking = [&] {
+                return !std::ranges::all_of(walkers, &AbstractCharacter::IsReachedEndofCurrentPath);
+            };
+            const auto inside = [&](size_t from, size_t to) {
+                return std::any_of(walkers.begin() + from, walkers.begin() + to, [&](const AbstractCharacter* walker) {
+                    return door.Contains(walker->node().Position());
+                });
+            };
+            int against = 0;
+            for (int64_t frame = 0; frame < engine::FramesIn(40) && walking(); ++frame) {
+                game.Frames(1);
+                against += inside(0, down.size()) && inside(down.size(), walkers.size());
+            }
+            EXPECT_FALSE(walking()) << how << " " << late << ": everyone gets through";
+            EXPECT_EQ(against, 0) << how << " " << late << ": frames with someone in the door against the file";
+            for (AbstractCharacter* walker : walkers) walker->node().Destroy();
+            game.Frames(1);
+        }
+    }
+}
+
 // One who stands aside by an arch's mouth, though still bound far off, stays there until the arch is clear, so that
 // the staff who look for a spot to reach something from take it as one who stands there.
 TEST_F(MovementTest, OneWhoStandsAsideByAnArchCountsAsStandingThereForThoseWhoLookForASpot) {

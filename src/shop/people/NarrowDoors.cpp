@@ -19,16 +19,16 @@ using namespace walking;
 
 /// Of two who would meet head-on in a door too narrow for them to pass, one stands aside short of it, off its line,
 /// while the other comes through: it looks as far as `kDoorLook` along its way for a door, and decides once the
-/// door's mouth is that near. Doors are no longer than `kLongestDoor`; one at least `kNarrowDoor` wide is left to
-/// stepping aside, as the front door is.
-constexpr float kFarLook = 5, kLongestDoor = 5, kNarrowDoor = 1;
-/// How finely a door is looked across for its width.
-constexpr float kAcross = 0.125f;
+/// door's mouth is that near. Doors are no longer than `kLongestDoor`.
+constexpr float kFarLook = 5, kLongestDoor = 5;
 /// Where one stands aside: this far back from the mouth, and this far off the door's line, on the side away from where
-/// the one who comes through is bound.
-constexpr float kAsideBack[] = {0.5f, 1}, kAsideOut[] = {1.1f, 1.8f};
+/// the one who comes through is bound. Where those spots are taken, it waits in line behind whoever stands aside there,
+/// a face's depth further back, rather than walk into the mouth beside another or into whoever comes out.
+constexpr float kAsideBack[] = {0.5f, 1, 1.5f, 2}, kAsideOut[] = {1.1f, 1.8f};
+/// The spots beside the mouth; those further back are only for a line behind whoever stands aside there.
+constexpr size_t kBesideTheMouth = 2;
 /// How far from a spot aside anyone who could be going to stand there may be.
-constexpr float kFarthestStandingAside = kDoorLook + kAsideBack[1] + kAsideOut[1];
+constexpr float kFarthestStandingAside = kDoorLook + std::end(kAsideBack)[-1] + std::end(kAsideOut)[-1];
 /// Of two who stand one behind the other, the face of the one behind shows over the other's head this far back.
 constexpr float kFaceDepth = 0.45f;
 /// Whoever has come out is waited for until it is this far past the mouth, or off the door's line.
@@ -51,20 +51,7 @@ std::optional<PathAgent::DoorAhead> PathAgent::FindDoorAhead(Vec2 position) {
     // Where the floor is a door too narrow for two to pass, and which way the door runs: up and down or across the
     // floor, whatever the way's slant into it. A door as wide as the front door is left to stepping aside, as are the
     // strips along a wall or by furniture, where a way leaves no room for a body on one side only.
-    const auto narrowDoor = [&](Vec2 point, Vec2 direction) -> std::optional<Vec2> {
-        if (!InADoor(grid, point)) return std::nullopt;
-        const Vec2 line = std::abs(direction.y) >= std::abs(direction.x) ? Vec2(0, std::copysign(1.f, direction.y))
-                                                                         : Vec2(std::copysign(1.f, direction.x), 0);
-        const Vec2 across(line.y, -line.x);
-        float wide = 0;
-        for (const float side : {-1.f, 1.f}) {
-            for (float out = kAcross; wide < kNarrowDoor && grid.IsWalkable(point + across * (side * out));
-                 out += kAcross) {
-                wide += kAcross;
-            }
-        }
-        return wide < kNarrowDoor ? std::optional(line) : std::nullopt;
-    };
+    const auto narrowDoor = [&](Vec2 point, Vec2 direction) { return NarrowDoor(grid, point, direction); };
     float walked = 0, end = INFINITY;
     std::optional<DoorAhead> door;
     Vec2 at = position;
@@ -131,45 +118,67 @@ std::optional<Vec2> PathAgent::SpotAside(const DoorAhead& door, Vec2 position, c
     const Vec2 passing = elbowRoom * kMargin;
     // Away from where the one who comes through is bound, or else on the right.
     const float first = glm::dot(coming.bound - door.entry, across) > 0 ? -1.f : 1.f;
-    for (const float back : kAsideBack) {
+    // Whether `spot` is free to stand aside on.
+    const auto free = [&](Vec2 spot) {
+        if (!HasRoom(grid, spot) || grid.InObstacle(spot) || InADoor(grid, spot) || !grid.Sees(position, spot)) {
+            return false;
+        }
+        // Nor on the way of the one who comes through, as of one who comes down an arch and turns along the
+        // wall below it.
+        if (coming.who && coming.who->WalksBy(coming.at, spot, room)) return false;
+        // Clear of whoever is there now, and of the spots where others stand aside or go to; nor through any
+        // of them, or through someone who walks to stand aside meanwhile, on the way there.
+        const StraightWalk walk{position, spot, speed};
+        bool taken = false;
+        const Vec2 reach = room + kFarthestStandingAside;
+        engine::Navigation::Get().crowd.ForEachIn(
+            {spot - reach, spot + reach}, *this, [&](const engine::Passer& other) {
+                // Once the spot is taken, nobody else can free it.
+                if (taken) return;
+                const Vec2 apart = glm::abs(other.at - spot);
+                const auto* agent = dynamic_cast<const PathAgent*>(other.walker);
+                // Those who stand a while, as in a queue, are given room to step out past it; behind one who stands
+                // aside, the next waits in line.
+                const Vec2 kept = other.velocity == Vec2{} && !(agent && agent->givingWayAt) ? room * 2.f : room;
+                taken = apart.x < kept.x && apart.y < kept.y;
+                if (!taken && (other.velocity == Vec2{} || (agent && agent->givingWayAt))) {
+                    const Vec2 theirSpot = agent && agent->givingWayAt ? agent->aside : other.at;
+                    taken = WalkInto(walk, {other.at, theirSpot, agent ? agent->speed : 0}, passing);
+                }
+                if (!agent || taken) return;
+                // Nor on the way of anyone else who walks by it, as the rest of a file coming through.
+                if (other.velocity != Vec2{} && agent->WalksBy(other.at, spot, room)) {
+                    taken = true;
+                    return;
+                }
+                // The next in a queue walks up to its place and stands there.
+                if (!agent->reachedEndofPath) {
+                    const Vec2 goal = glm::abs(agent->destination - spot);
+                    taken = goal.x < room.x * 2 && goal.y < room.y * 2;
+                }
+                if (agent->givingWayAt) {
+                    const Vec2 theirs = glm::abs(agent->aside - spot);
+                    taken = taken || (theirs.x < room.x && theirs.y < room.y);
+                }
+            });
+        return !taken;
+    };
+    // Whether someone stands aside on the spot a row nearer the mouth than `spot`.
+    const auto inLine = [&](Vec2 spot) {
+        const Vec2 ahead = spot + door.heading * (kAsideBack[1] - kAsideBack[0]);
+        bool found = false;
+        engine::Navigation::Get().crowd.ForEachIn(
+            {ahead - kFaceDepth, ahead + kFaceDepth}, *this, [&](const engine::Passer& other) {
+                const auto* agent = dynamic_cast<const PathAgent*>(other.walker);
+                found = found || (agent && agent->givingWayAt && engine::Distance(agent->aside, ahead) < kFaceDepth);
+            });
+        return found;
+    };
+    for (size_t row = 0; row < std::size(kAsideBack); ++row) {
         for (const float out : kAsideOut) {
             for (const float side : {first, -first}) {
-                const Vec2 spot = door.entry - door.heading * back + across * (side * out);
-                if (!HasRoom(grid, spot) || grid.InObstacle(spot) || InADoor(grid, spot) || !grid.Sees(position, spot))
-                    continue;
-                // Nor on the way of the one who comes through, as of one who comes down an arch and turns along the
-                // wall below it.
-                if (coming.who && coming.who->WalksBy(coming.at, spot, room)) continue;
-                // Clear of whoever is there now, and of the spots where others stand aside or go to; nor through any
-                // of them, or through someone who walks to stand aside meanwhile, on the way there.
-                const StraightWalk walk{position, spot, speed};
-                bool taken = false;
-                const Vec2 reach = room + kFarthestStandingAside;
-                engine::Navigation::Get().crowd.ForEachIn(
-                    {spot - reach, spot + reach}, *this, [&](const engine::Passer& other) {
-                        // Once the spot is taken, nobody else can free it.
-                        if (taken) return;
-                        const Vec2 apart = glm::abs(other.at - spot);
-                        // Those who stand a while, as in a queue, are given room to step out past it.
-                        const Vec2 kept = other.velocity == Vec2{} ? room * 2.f : room;
-                        taken = apart.x < kept.x && apart.y < kept.y;
-                        const auto* agent = taken ? nullptr : dynamic_cast<const PathAgent*>(other.walker);
-                        if (!taken && (other.velocity == Vec2{} || (agent && agent->givingWayAt))) {
-                            const Vec2 theirSpot = agent && agent->givingWayAt ? agent->aside : other.at;
-                            taken = WalkInto(walk, {other.at, theirSpot, agent ? agent->speed : 0}, passing);
-                        }
-                        if (!agent || taken) return;
-                        // The next in a queue walks up to its place and stands there.
-                        if (!agent->reachedEndofPath) {
-                            const Vec2 goal = glm::abs(agent->destination - spot);
-                            taken = goal.x < room.x * 2 && goal.y < room.y * 2;
-                        }
-                        if (agent->givingWayAt) {
-                            const Vec2 theirs = glm::abs(agent->aside - spot);
-                            taken = taken || (theirs.x < room.x && theirs.y < room.y);
-                        }
-                    });
-                if (!taken) return spot;
+                const Vec2 spot = door.entry - door.heading * kAsideBack[row] + across * (side * out);
+                if ((row < kBesideTheMouth || inLine(spot)) && free(spot)) return spot;
             }
         }
     }

@@ -47,6 +47,8 @@ constexpr float kFooting = 0.3f;
 /// Of two who go one way through a door, the one behind keeps this far back in depth at half pace, so that its face
 /// shows over the other's head.
 constexpr float kFileDepth = 0.5f;
+/// Within this of a narrow door's mouth, two who go one way fall in one behind the other as they do inside.
+constexpr float kAtTheMouth = 0.6f;
 /// Closer behind than this in depth it waits a beat: more than the depth at which one stands in the other, by what the
 /// one behind walks in the frames between its looks.
 constexpr float kCloseBehind = 0.35f;
@@ -62,14 +64,19 @@ bool WalksBehind(Vec2 apart, Vec2 velocity, Vec2 heading, bool first) {
     return behind > 0 && behind * behind > kSquared * glm::dot(apart, apart);
 }
 
+/// In a door too narrow for two, of two who go one way, one is ahead of the other once it is further along by more
+/// than this share of how far apart they are, so that the one behind falls in behind rather than the one on the left
+/// lets it come up abreast.
+constexpr float kAbreastInANarrowDoor = 0.2f;
+
 /// Whether someone who goes at `velocity`, and from whom a walker heading `heading` is `apart`, walks its way ahead of
-/// it. Of two abreast the one on the right is ahead, as both see alike; of two on one spot, the walker when it is
-/// `first`.
-bool WalksAhead(Vec2 apart, Vec2 velocity, Vec2 heading, bool first) {
+/// it. Of two abreast, within `abreast` (a cosine of straight across), the one on the right is ahead, as both see
+/// alike; of two on one spot, the walker when it is `first`.
+bool WalksAhead(Vec2 apart, Vec2 velocity, Vec2 heading, bool first, float abreast = kSameWay) {
     constexpr float kSquared = kSameWay * kSameWay;
     const float along = glm::dot(velocity, heading), ahead = -glm::dot(apart, heading);
     if (along <= 0 || along * along <= kSquared * glm::dot(velocity, velocity)) return false;
-    if (ahead * ahead > kSquared * glm::dot(apart, apart)) return ahead > 0;
+    if (ahead * ahead > abreast * abreast * glm::dot(apart, apart)) return ahead > 0;
     const float onTheRight = glm::dot(apart, Vec2(heading.y, -heading.x));
     return onTheRight == 0 ? !first : onTheRight < 0;
 }
@@ -307,11 +314,11 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     const engine::NavGrid& grid = navigation.Grid();
     const bool inADoor = InADoor(grid, position);
     // Short of a narrow door that someone comes through the other way, the walker stands aside until they are out.
+    std::optional<DoorAhead> door;
     if (inADoor) {
         gaveWayAt.reset();
-    } else if (const std::optional<DoorAhead> door = FindDoorAhead(position);
-               door && door->mouth <= kDoorLook &&
-               !(gaveWayAt && engine::Distance(*gaveWayAt, door->entry) < kDoorStep)) {
+    } else if (door = FindDoorAhead(position); door && door->mouth <= kDoorLook &&
+                                               !(gaveWayAt && engine::Distance(*gaveWayAt, door->entry) < kDoorStep)) {
         const std::optional<Oncomer> coming = Oncoming(*door);
         const std::optional<Vec2> spot = coming ? SpotAside(*door, position, *coming) : std::nullopt;
         if (spot) {
@@ -323,16 +330,18 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         }
     }
     // In a door, one who has come up close behind someone who goes its way, or the one on the left of two abreast,
-    // waits there a beat, rather than walk on in them; a little further behind it keeps back at half pace.
-    if (inADoor && anyoneWalks) {
+    // waits there a beat, rather than walk on in them; a little further behind it keeps back at half pace. So it does
+    // at the door's mouth, so that of two who come to it together one falls in behind rather than step in abreast.
+    if ((inADoor || (door && door->mouth <= kAtTheMouth)) && anyoneWalks) {
         // Two whose ways part a little may each find the other ahead: then only the one that is not first gives way,
         // rather than both keep back together.
+        const float abreast = door || NarrowDoor(grid, position, straight) ? kAbreastInANarrowDoor : kSameWay;
         const auto walksAheadWithin = [&](float depth) {
             return std::ranges::any_of(nearby, [&](const Other& other) {
                 return std::abs(other.apart.x) < other.room.x && std::abs(other.apart.y) < depth &&
-                       WalksAhead(other.apart, other.velocity, straight, other.first) &&
+                       WalksAhead(other.apart, other.velocity, straight, other.first, abreast) &&
                        !(other.first &&
-                         WalksAhead(-other.apart, straight, engine::Normalized(other.velocity), !other.first));
+                         WalksAhead(-other.apart, straight, engine::Normalized(other.velocity), !other.first, abreast));
             });
         };
         if (inTheWay && walksAheadWithin(kCloseBehind)) return Wait();

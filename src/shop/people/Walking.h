@@ -2,7 +2,9 @@
 
 // What the walker's steering and its giving way at narrow doors both go by.
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "engine/floor/NavGrid.h"
 
@@ -37,6 +39,25 @@ constexpr float kDoorway = 1.5f;
 
 inline bool InADoor(const engine::NavGrid& grid, Vec2 at) {
     return !HasRoom(grid, at) || (!grid.IsWalkable(at - Vec2(kDoorway, 0)) && !grid.IsWalkable(at + Vec2(kDoorway, 0)));
+}
+
+/// A door at least this wide is left to stepping aside, as the front door is; it is looked across this finely.
+constexpr float kNarrowDoor = 1, kAcross = 0.125f;
+
+/// Where `at` lies in a door too narrow for two to pass, which way the door runs, up and down or across the floor,
+/// for one who goes in `direction`, whatever its slant into the door.
+inline std::optional<Vec2> NarrowDoor(const engine::NavGrid& grid, Vec2 at, Vec2 direction) {
+    if (!InADoor(grid, at)) return std::nullopt;
+    const Vec2 line = std::abs(direction.y) >= std::abs(direction.x) ? Vec2(0, std::copysign(1.f, direction.y))
+                                                                     : Vec2(std::copysign(1.f, direction.x), 0);
+    const Vec2 across(line.y, -line.x);
+    float wide = 0;
+    for (const float side : {-1.f, 1.f}) {
+        for (float out = kAcross; wide < kNarrowDoor && grid.IsWalkable(at + across * (side * out)); out += kAcross) {
+            wide += kAcross;
+        }
+    }
+    return wide < kNarrowDoor ? std::optional(line) : std::nullopt;
 }
 
 }  // namespace walking
