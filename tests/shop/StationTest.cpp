@@ -11,6 +11,7 @@
 #include "shell/startup/GameManager.h"
 #include "shop/GameContext.h"
 #include "shop/ShopTest.h"
+#include "shop/UnderTheHud.h"
 #include "shop/drops/CoinThrower.h"
 #include "shop/drops/DropCoin.h"
 #include "shop/drops/SingleDrops.h"
@@ -160,42 +161,36 @@ TEST_F(StationTest, AStyleBubbleStaysBelowTheHudOrHidesAsItsChairLeavesTheView) 
         }
         return false;
     };
-    engine::Camera& camera = *engine::Camera::Main;
     const auto shows = [&] {
         const auto* group = bubble.node().Get<engine::WidgetGroup>();
         return !group || group->Alpha() > 0;
     };
     // The view sinks from one in which the bubble floats free to one in which its chair is under the top bar.
     const float atRest = bubble.node().Position().y;
-    bool lowered = false, hidden = false, tappedHidden = false;
-    for (float y = 8; y >= 2; y -= 0.25f) {
-        camera.node().SetPosition({0.3f, y});
-        camera.viewSize = 8;
-        game.Frames(2);
-        if (!shows()) {
-            hidden = true;
-            EXPECT_FALSE(fingerShows()) << "at " << y;
-            // Where it would be, below the bar, a press goes through it.
-            const engine::Box box = bubble.node().Require<engine::Rect>().CanvasBox();
-            const engine::Vec2 point{box.Center().x, box.min.y + 6};
-            if (!tappedHidden && std::ranges::none_of(Varnik::CanvasM::Instance->HudBoxes(),
-                                                      [&](const engine::Box& bar) { return bar.Contains(point); })) {
+    bool tappedHidden = false;
+    const ViewPastTheHud way{
+        .from = {0.3f, 8},
+        .downTo = 2,
+        .viewSize = 8,
+        .whileHidden =
+            [&](float y, bool) {
+                EXPECT_FALSE(fingerShows()) << "at " << y;
+                // Where it would be, below the bar, a press goes through it.
+                const engine::Box box = bubble.node().Require<engine::Rect>().CanvasBox();
+                const engine::Vec2 point{box.Center().x, box.min.y + 6};
+                if (tappedHidden || std::ranges::any_of(Varnik::CanvasM::Instance->HudBoxes(),
+                                                        [&](const engine::Box& bar) { return bar.Contains(point); }))
+                    return;
                 playtest::Hand(game).TapAt(point);
                 EXPECT_TRUE(HasBubble()) << "a hidden bubble took a tap at " << y;
                 tappedHidden = true;
-            }
-            continue;
-        }
-        EXPECT_FALSE(hidden) << "it shows again further down, at " << y;
-        EXPECT_TRUE(fingerShows()) << "at " << y;
-        const engine::Box box = bubble.node().Require<engine::Rect>().CanvasBox();
-        for (const engine::Box& bar : Varnik::CanvasM::Instance->HudBoxes())
-            EXPECT_FALSE(bar.Overlaps(box)) << "at " << y;
-        const float sunk = atRest - bubble.node().Position().y;
-        EXPECT_THAT(sunk, testing::AllOf(testing::Ge(-0.01f), testing::Le(0.51f))) << "at " << y;
-        lowered = lowered || sunk > 0.01f;
-    }
-    EXPECT_TRUE(lowered && hidden && tappedHidden);
+            },
+        .whileShown = [&](float y) { EXPECT_TRUE(fingerShows()) << "at " << y; },
+    };
+    EXPECT_TRUE(SinksOrHidesUnderTheHud(game, bubble.node(), bubble.node(), shows, 0.5f, way));
+    EXPECT_TRUE(tappedHidden);
+
+    engine::Camera& camera = *engine::Camera::Main;
 
     // Back in the open, it shows where it was and starts the cut.
     camera.node().SetPosition({0.3f, 8});
@@ -218,31 +213,14 @@ TEST_F(StationTest, AnExclamationMarkOverAChairSinksOrHidesUnderTheHudAndTakesNo
         playtest::Hand(game).TapAt(bang.Require<engine::Rect>().CanvasBox().Center());
         game.Frames(2);
     };
+    const ViewPastTheHud way{.from = {0.3f, 8}, .downTo = 2, .viewSize = 8, .whileHidden = [&](float y, bool first) {
+                                 if (!first) return;
+                                 const int before = presses;
+                                 tapMark();
+                                 EXPECT_EQ(presses, before) << "a hidden mark took a press at " << y;
+                             }};
+    EXPECT_TRUE(SinksOrHidesUnderTheHud(game, mark.node(), bang, shows, 0.3f, way));
     engine::Camera& camera = *engine::Camera::Main;
-    const float atRest = mark.node().Position().y;
-    bool sunk = false, hidden = false;
-    for (float y = 8; y >= 2; y -= 0.25f) {
-        camera.node().SetPosition({0.3f, y});
-        camera.viewSize = 8;
-        game.Frames(2);
-        if (!shows()) {
-            if (!hidden) {
-                const int before = presses;
-                tapMark();
-                EXPECT_EQ(presses, before) << "a hidden mark took a press at " << y;
-            }
-            hidden = true;
-            continue;
-        }
-        EXPECT_FALSE(hidden) << "it shows again further down, at " << y;
-        const engine::Box box = bang.Require<engine::Rect>().CanvasBox();
-        for (const engine::Box& bar : Varnik::CanvasM::Instance->HudBoxes())
-            EXPECT_FALSE(bar.Overlaps(box)) << "at " << y;
-        EXPECT_THAT(atRest - mark.node().Position().y, testing::AllOf(testing::Ge(-0.01f), testing::Le(0.31f)))
-            << "at " << y;
-        sunk = sunk || atRest - mark.node().Position().y > 0.01f;
-    }
-    EXPECT_TRUE(sunk && hidden);
 
     // Shown anew while it lies under the bar, as a mark is for each offer, it stays hidden and deaf.
     mark.Init(Seat(100).node(), {}, FingerStyle::Bang);

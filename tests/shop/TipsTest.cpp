@@ -6,6 +6,7 @@
 #include "playtest/Hand.h"
 #include "shell/CanvasM.h"
 #include "shop/ShopTest.h"
+#include "shop/UnderTheHud.h"
 #include "shop/tips/XiaoFeiPanelController.h"
 
 namespace {
@@ -67,26 +68,12 @@ TEST_F(TipsTest, TheCounterSinksOrHidesUnderTheButtonsDownTheLeftAndTakesNoPress
     // The floor scrolls down under the buttons, which the counter meets at the left edge of the view.
     engine::Camera& camera = *engine::Camera::Main;
     const engine::Vec2 firstView = camera.node().Position();
-    const float atRest = panel.Position().y;
-    bool sunk = false, hidden = false;
-    for (float y = firstView.y; y >= firstView.y - 12; y -= 0.25f) {
-        camera.node().SetPosition({firstView.x, y});
-        game.Frames(2);
-        if (!shows()) {
-            if (!hidden) {
-                tap();
-                EXPECT_GT(BeanManager::TipBalance(), 0) << "a hidden counter was collected at " << y;
-            }
-            hidden = true;
-            continue;
-        }
-        EXPECT_FALSE(hidden) << "it shows again further down, at " << y;
-        const engine::Box box = pill.Require<engine::Rect>().CanvasBox();
-        for (const engine::Box& button : Varnik::CanvasM::Instance->HudBoxes())
-            EXPECT_FALSE(button.Overlaps(box)) << "under the HUD at " << y;
-        sunk = sunk || atRest - panel.Position().y > 0.01f;
-    }
-    EXPECT_TRUE(sunk && hidden);
+    const ViewPastTheHud way{.from = firstView, .downTo = firstView.y - 12, .whileHidden = [&](float y, bool first) {
+                                 if (!first) return;
+                                 tap();
+                                 EXPECT_GT(BeanManager::TipBalance(), 0) << "a hidden counter was collected at " << y;
+                             }};
+    EXPECT_TRUE(SinksOrHidesUnderTheHud(game, panel, pill, shows, 0.4f, way));
 
     // Back in the open it is collected at a tap.
     camera.node().SetPosition(firstView);
