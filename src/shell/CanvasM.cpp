@@ -19,7 +19,9 @@
 #include "shell/SoundManager.h"
 #include "shell/bridge/SDK.h"
 #include "shell/guide/GuideManager.h"
+#include "shell/speech/BehindBubbles.h"
 #include "shell/speech/BulletBubblePanel.h"
+#include "shell/speech/DialogManager.h"
 #include "shell/widgets/Multilingual.h"
 #include "shell/widgets/RisingText.h"
 #include "shell/windows/UIManagers.h"
@@ -270,8 +272,16 @@ void CanvasM::FlyReward(int currency, const Node& from, int64_t amount, int coun
 }
 
 void CanvasM::ShowRisingText(Phrase text, Vec2 at, float seconds) {
-    Varnik::ShowRisingText(engine::Prefab("Prefabs/ScenePrefab/incomeText"), node(), std::move(text), at,
-                           {.delay = kAmountWaitSeconds, .seconds = seconds});
+    // It rises over the floor, where the words of the bubbles are to be read, and over any amount still rising, such
+    // as the other of a reward that pays in two currencies.
+    std::erase_if(amounts_, [](const auto& amount) { return !amount; });
+    keepOff_.clear();
+    if (const auto* speech = DialogManager::Instance.Get()) speech->AddBubbleBoxes(keepOff_);
+    for (const auto& amount : amounts_) keepOff_.push_back(amount->Require<engine::Rect>().CanvasBox());
+    auto& amount = Varnik::ShowRisingText(engine::Prefab("Prefabs/ScenePrefab/incomeText"), node(), std::move(text), at,
+                                          {.delay = kAmountWaitSeconds, .seconds = seconds, .keepOff = keepOff_});
+    amount.node().Add<BehindBubbles>();
+    amounts_.emplace_back(amount.node());
 }
 
 }  // namespace Varnik

@@ -33,7 +33,8 @@ public:
                  int count);
     /// `FlyIcon` from any node to the HUD counter of a currency code.
     void FlyReward(int currency, const engine::Node& from, int64_t amount, int count = 10);
-    /// A text that waits at a canvas point, rises over `seconds` and is gone.
+    /// A text that waits at a canvas point, rises over `seconds` and is gone. Where it would cross the words of a
+    /// bubble or another such text, it starts a line lower or higher; and it passes behind a bubble that comes over it.
     void ShowRisingText(Phrase text, engine::Vec2 at, float seconds);
 
     /// Offers the first finished reservation, unless a window is shown.
@@ -109,6 +110,10 @@ private:
     static bool AddHudParts(const engine::Node& node, size_t parent, std::vector<HudPart>& parts);
     /// Works out the boxes of the bar's pictures, which lies at `toCanvas`.
     static void PlacePictures(HudBar& bar, const engine::Affine& toCanvas);
+
+    /// The texts that `ShowRisingText` has shown and that are still rising, and what a new one keeps off.
+    std::vector<engine::Ref<engine::Node>> amounts_;
+    std::vector<engine::Box> keepOff_;
 
     mutable std::vector<HudBar> hudBars_;
     mutable std::vector<engine::Box> hudBoxes_;

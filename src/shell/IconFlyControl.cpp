@@ -7,7 +7,6 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Image.h"
 #include "shell/SoundManager.h"
-#include "shell/speech/DialogManager.h"
 
 namespace Varnik {
 namespace {
@@ -27,11 +26,6 @@ IconFlyControl& IconFlyControl::Place(engine::Node& layer, engine::Vec2 at) {
 }
 
 void IconFlyControl::Awake() { Icon = node().Require<engine::Image>(); }
-
-void IconFlyControl::LateUpdate() {
-    const DialogManager* speech = DialogManager::Instance.Get();
-    Icon->SetAlpha(speech && speech->CoversWithBubble(Icon->rect().CanvasBox()) ? 0.f : 1.f);
-}
 
 void IconFlyControl::SetData(ResType currency, engine::Vec2 targetPos, int /*index*/) {
     Icon->picture = DataManager::Instance->GetRes(Utils::GetNameFromEnum(currency));

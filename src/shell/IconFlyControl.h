@@ -40,8 +40,6 @@ public:
 
 private:
     void Awake() override;
-    /// It flies over the HUD to its counter, but behind the speech bubbles, whose words are read.
-    void LateUpdate() override;
 
     engine::Ref<engine::Image> Icon;
 };

@@ -316,6 +316,62 @@ TEST_F(ShellTest, CoinsFlyingToTheirCounterPassBehindABubble) {
     EXPECT_GT(seen, behind);
 }
 
+// A reward that pays in two currencies, claimed where a bubble's words are: both amounts can be read, all the way up,
+// and neither lies on the words or on the other.
+TEST_F(ShellTest, TheAmountsOfARewardRiseClearOfABubblesWordsAndOfEachOther) {
+    const engine::Box screen = engine::Screen::Canvas();
+    auto& guest = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
+    guest.node().SetPosition(engine::Camera::Main->ToFloor(screen.Center()));
+    DialogManager::Instance->Create(guest.node(), "What'll it be today?", 4);
+    game.Wait(0.5);
+    const engine::Node& bubble = RequireTarget("@DialogBox/Body");
+    CanvasM& canvas = *CanvasM::Instance;
+    canvas.FlyReward(CurrencyCode::Silver, bubble, 6'600);
+    canvas.FlyReward(CurrencyCode::Prestige, bubble, 1);
+    ASSERT_EQ(FindTargets("Canvas/incomeText").size(), 2);
+
+    int frames = 0;
+    for (; !FindTargets("Canvas/incomeText").empty(); ++frames) {
+        const engine::Box words = BoxOf(bubble);
+        std::vector<engine::Box> amounts;
+        for (const engine::Node* amount : FindTargets("Canvas/incomeText")) {
+            EXPECT_EQ(amount->Require<engine::Text>().Alpha(), 1) << "frame " << frames;
+            const engine::Box box = BoxOf(*amount);
+            EXPECT_FALSE(box.Overlaps(words)) << "frame " << frames;
+            // They may touch, a line apart.
+            for (const engine::Box& other : amounts)
+                EXPECT_FALSE(other.Overlaps({box.min + 0.5f, box.max - 0.5f})) << "frame " << frames;
+            amounts.push_back(box);
+        }
+        game.Frames(1);
+    }
+    EXPECT_GT(frames, 120);
+}
+
+// Behind a window the floor is dimmed, bubbles and all, and a reward claimed there flies in front of it whole.
+TEST_F(ShellTest, ARewardClaimedInAWindowFliesInFrontOfTheBubblesBehindIt) {
+    const engine::Box screen = engine::Screen::Canvas();
+    auto& guest = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
+    guest.node().SetPosition(engine::Camera::Main->ToFloor(screen.Center()));
+    DialogManager::Instance->Create(guest.node(), "What'll it be today?", 4);
+    game.Wait(0.5);
+    Manager().ShowWindow("", "TaskPanel");
+    game.Wait(0.4);
+    const engine::Node& bubble = RequireTarget("@DialogBox/Body");
+    CanvasM::Instance->FlyReward(CurrencyCode::Silver, bubble, 6'600);
+
+    int onWords = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Frames(1);
+        for (const engine::Node* coin : FindTargets("@IconFlyControl")) {
+            const auto& icon = coin->Require<engine::Image>();
+            onWords += icon.rect().CanvasBox().Overlaps(BoxOf(bubble));
+            EXPECT_EQ(icon.Alpha(), 1) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(onWords, 0);
+}
+
 /// The boxes of the matches that have faded in, none of which may lie over another by more than `rim`.
 static std::vector<engine::Box> ExpectSeenApart(const std::string& target, float rim) {
     std::vector<engine::Box> seen;

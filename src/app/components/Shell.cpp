@@ -3,6 +3,7 @@
 #include "shell/CanvasM.h"
 #include "shell/badges/RedDotNode.h"
 #include "shell/guide/GuidePanel.h"
+#include "shell/speech/BehindBubbles.h"
 #include "shell/speech/BulletBubblePanel.h"
 #include "shell/speech/DialogBox.h"
 #include "shell/speech/DialogManager.h"
@@ -21,5 +22,5 @@ void AddShellComponents(engine::ComponentRegistry& registry) {
     registry.Add<GameManager, Res, SceneLoading, RunGame>();
     registry.Add<CanvasM, IconFlyControl, DialogPanel, TallWindow, GuidePanel, RedDotNode>();
     registry.Add<Multilingual, ImageText, OutLine, ToggleTint, ButtonScale, EventPenetrate, ClickAble, SafeSceen>();
-    registry.Add<DialogManager, DialogBox, BulletBubblePanel, BulletBubbleItem>();
+    registry.Add<DialogManager, DialogBox, BehindBubbles, BulletBubblePanel, BulletBubbleItem>();
 }

@@ -114,8 +114,13 @@ void DialogBox::TakePlace(std::span<const Box> taken, std::vector<Outline>& said
 }
 
 bool DialogBox::Covers(const Box& box) const {
-    return engine::WidgetGroup::Of(const_cast<engine::Node&>(node())).Alpha() > 0 &&
-           body->Require<engine::Rect>().CanvasBox().Overlaps(box);
+    const auto shown = Shown();
+    return shown && shown->Overlaps(box);
+}
+
+std::optional<Box> DialogBox::Shown() const {
+    if (engine::WidgetGroup::Of(const_cast<engine::Node&>(node())).Alpha() <= 0) return std::nullopt;
+    return body->Require<engine::Rect>().CanvasBox();
 }
 
 bool DialogBox::Strays(std::span<const Box> hud) const {

@@ -30,6 +30,8 @@ public:
     std::optional<engine::Box> Reach() const;
     /// Whether any of the bubble shows over the canvas box, in pixels.
     bool Covers(const engine::Box& box) const;
+    /// Where it shows on the canvas, in pixels, or nothing while it is not seen.
+    std::optional<engine::Box> Shown() const;
     /// Moves it over its speaker.
     void Follow();
     /// Whether, where it has been moved since it took its place, it shows in part beyond the screen's edge or its words

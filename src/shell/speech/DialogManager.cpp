@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "shell/CanvasM.h"
 #include "shell/speech/DialogBox.h"
+#include "shell/windows/UIManagers.h"
 #include "shop/GameContext.h"
 #include "shop/guests/Tourist.h"
 #include "shop/guests/TouristsManager.h"
@@ -129,7 +130,15 @@ void DialogManager::Create(engine::Node& speaker, const std::string& content, fl
 }
 
 bool DialogManager::CoversWithBubble(const engine::Box& box) const {
+    const auto* windows = Varnik::UIManagers::Instance.Get();
+    if (windows && windows->GetShowedWindow()) return false;
     return std::ranges::any_of(aliveDialogBox, [&](const auto& bubble) { return bubble && bubble->Covers(box); });
+}
+
+void DialogManager::AddBubbleBoxes(std::vector<engine::Box>& boxes) const {
+    for (const auto& bubble : aliveDialogBox) {
+        if (const auto box = bubble ? bubble->Shown() : std::nullopt) boxes.push_back(*box);
+    }
 }
 
 void DialogManager::RemoveDialogBox(DialogBox& box) {

@@ -41,8 +41,10 @@ public:
     void ExactDialogTrigger(engine::Node& origin, GuestSpeech condition);
 
     const std::string& FaceSlot() const { return faceSlot; }
-    /// Whether a bubble shows over the canvas box, in pixels.
+    /// Whether a bubble shows over the canvas box, in pixels: none does while a window dims the floor.
     bool CoversWithBubble(const engine::Box& box) const;
+    /// Adds where on the canvas the bubbles show to `boxes`, in pixels, whether or not a window lies over them.
+    void AddBubbleBoxes(std::vector<engine::Box>& boxes) const;
 
 private:
     void Describe(engine::Fields& fields) override;

@@ -1,6 +1,7 @@
 #include "shell/widgets/RisingText.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/gfx/Screen.h"
@@ -23,9 +24,36 @@ engine::Vec2 WithinScreen(engine::Vec2 point, float width) {
     return point;
 }
 
+/// How many lines it may be moved either way to keep off what it should.
+constexpr int kFurthestLines = 3;
+
+/// The point from which the text rises, nearest `start`, at which it keeps off `keepOff` all the way up.
+engine::Vec2 OffTheBoxes(engine::Node& rising, const engine::Affine& layerToCanvas, engine::Vec2 start,
+                         const Rise& rise) {
+    const engine::Vec2 lift = layerToCanvas.y * rise.height;
+    const auto wayUpFrom = [&](engine::Vec2 point) {
+        rising.SetLocalPosition(layerToCanvas.Inverse() * point);
+        const engine::Box box = rising.Require<engine::Rect>().CanvasBox();
+        return engine::Box{glm::min(box.min, box.min + lift), glm::max(box.max, box.max + lift)};
+    };
+    // A line down, against the way it rises.
+    const engine::Vec2 down = -glm::normalize(lift) * rising.Require<engine::Rect>().CanvasBox().Size().y;
+    const engine::Box screen = engine::Screen::SafeArea();
+    for (int step = 0; step <= 2 * kFurthestLines; ++step) {
+        // Where it is, a line down, a line up, two lines down ...
+        const float lines = static_cast<float>((step + 1) / 2) * (step % 2 ? 1.f : -1.f);
+        const engine::Vec2 point = start + down * lines;
+        const engine::Box way = wayUpFrom(point);
+        if (!screen.Contains(way.min) || !screen.Contains(way.max)) continue;
+        if (std::ranges::none_of(rise.keepOff, [&](const engine::Box& box) { return box.Overlaps(way); })) return point;
+    }
+    return start;
+}
+
 }  // namespace
 
-void ShowRisingText(const engine::Prefab& prefab, engine::Node& layer, Phrase text, engine::Vec2 at, const Rise& rise) {
+Multilingual& ShowRisingText(const engine::Prefab& prefab, engine::Node& layer, Phrase text, engine::Vec2 at,
+                             const Rise& rise) {
     auto& label = prefab.Instantiate<Multilingual>(&layer);
     label.SetKey(std::move(text));
     engine::Node& rising = label.node();
@@ -33,10 +61,13 @@ void ShowRisingText(const engine::Prefab& prefab, engine::Node& layer, Phrase te
     // `at` is seen, and is as wide there as the layer's scale makes it.
     const engine::Affine layerToCanvas = engine::Canvas::ToCanvas(layer);
     const float width = rising.Require<engine::Rect>().Size().x * glm::length(layerToCanvas.x);
-    rising.SetLocalPosition(layerToCanvas.Inverse() * (rise.wholeOnScreen ? WithinScreen(at, width) : at));
+    engine::Vec2 start = rise.wholeOnScreen ? WithinScreen(at, width) : at;
+    if (!rise.keepOff.empty()) start = OffTheBoxes(rising, layerToCanvas, start, rise);
+    rising.SetLocalPosition(layerToCanvas.Inverse() * start);
     engine::tween::MoveLocal(rising, rising.LocalPosition() + engine::Vec2{0, rise.height}, rise.seconds)
         .SetDelay(rise.delay)
         .OnComplete({&rising, &engine::Node::Destroy});
+    return label;
 }
 
 }  // namespace Varnik

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <span>
+
+#include "engine/core/Math.h"
 #include "engine/scene/Prefab.h"
 #include "shell/widgets/Phrase.h"
 
 namespace Varnik {
+
+class Multilingual;
 
 /// How a floating text goes: it waits, rises over `seconds` and is gone.
 struct Rise {
@@ -13,10 +18,14 @@ struct Rise {
     float height = 50;
     /// Moved sideways, where it starts by an edge, as far as its words need to be read whole.
     bool wholeOnScreen = false;
+    /// Canvas boxes, in pixels, that it keeps off all the way up: where it would cross one it starts a line lower, or
+    /// higher, as near as it can and whole on the screen.
+    std::span<const engine::Box> keepOff;
 };
 
 /// A text made from `prefab`, which has a `Multilingual`, under `layer` (a canvas of the screen or of the floor) where
 /// the canvas point `at` is seen. It rises as `rise` says and then destroys itself.
-void ShowRisingText(const engine::Prefab& prefab, engine::Node& layer, Phrase text, engine::Vec2 at, const Rise& rise);
+Multilingual& ShowRisingText(const engine::Prefab& prefab, engine::Node& layer, Phrase text, engine::Vec2 at,
+                             const Rise& rise);
 
 }  // namespace Varnik
