@@ -316,6 +316,28 @@ TEST_F(ShellTest, CoinsFlyingToTheirCounterPassBehindABubble) {
     EXPECT_GT(seen, behind);
 }
 
+// Whatever flies from the floor to the HUD, a coin or a product for the bag, is not drawn while it lies on the words.
+TEST_F(ShellTest, WhatFliesToTheHudPassesBehindABubble) {
+    const engine::Box screen = engine::Screen::Canvas();
+    auto& guest = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
+    guest.node().SetPosition(engine::Camera::Main->ToFloor(screen.Center()));
+    DialogManager::Instance->Create(guest.node(), "What'll it be today?", 4);
+    game.Wait(0.5);
+    const engine::Vec2 words = BoxOf(RequireTarget("@DialogBox/Body")).Center();
+    const engine::Vec2 clear{words.x, screen.min.y + screen.Size().y * 0.9f};
+    for (const char* flyer : {"Prefabs/UI/IconFlyControl", "Prefabs/UI/ItemImage"}) {
+        engine::Node& flying = engine::Prefab(flyer).Instantiate<engine::Node>(CanvasM::Instance->node());
+        for (const auto& [at, alpha] : {std::pair{words, 0.f}, std::pair{clear, 1.f}}) {
+            flying.SetPosition(at);
+            game.Frames(1);
+            flying.ForEachActive([&](const engine::Node& part) {
+                if (const auto* image = part.Get<engine::Image>()) EXPECT_EQ(image->Alpha(), alpha) << part.Path();
+            });
+        }
+        flying.Destroy();
+    }
+}
+
 // A reward that pays in two currencies, claimed where a bubble's words are: both amounts can be read, all the way up,
 // and neither lies on the words or on the other.
 TEST_F(ShellTest, TheAmountsOfARewardRiseClearOfABubblesWordsAndOfEachOther) {
