@@ -27,27 +27,19 @@ engine::Vec2 WithinScreen(engine::Vec2 point, float width) {
 /// How many lines it may be moved either way to keep off what it should.
 constexpr int kFurthestLines = 3;
 
-/// The point from which the text rises, nearest `start`, at which it keeps off `keepOff` all the way up.
-engine::Vec2 OffTheBoxes(engine::Node& rising, const engine::Affine& layerToCanvas, engine::Vec2 start,
-                         const Rise& rise) {
-    const engine::Vec2 lift = layerToCanvas.y * rise.height;
-    const auto wayUpFrom = [&](engine::Vec2 point) {
-        rising.SetLocalPosition(layerToCanvas.Inverse() * point);
-        const engine::Box box = rising.Require<engine::Rect>().CanvasBox();
-        return engine::Box{glm::min(box.min, box.min + lift), glm::max(box.max, box.max + lift)};
-    };
+/// How far a text that lies at the canvas box `box`, and will rise by `lift`, is to be moved to keep off `keepOff` all
+/// the way up: not at all, a line down, a line up, two lines down ..., as long as it stays whole on the screen.
+engine::Vec2 ShiftOffTheBoxes(const engine::Box& box, engine::Vec2 lift, std::span<const engine::Box> keepOff) {
     // A line down, against the way it rises.
-    const engine::Vec2 down = -glm::normalize(lift) * rising.Require<engine::Rect>().CanvasBox().Size().y;
+    const engine::Vec2 down = -glm::normalize(lift) * box.Size().y;
     const engine::Box screen = engine::Screen::SafeArea();
     for (int step = 0; step <= 2 * kFurthestLines; ++step) {
-        // Where it is, a line down, a line up, two lines down ...
-        const float lines = static_cast<float>((step + 1) / 2) * (step % 2 ? 1.f : -1.f);
-        const engine::Vec2 point = start + down * lines;
-        const engine::Box way = wayUpFrom(point);
+        const engine::Vec2 shift = down * (static_cast<float>((step + 1) / 2) * (step % 2 ? 1.f : -1.f));
+        const engine::Box way{glm::min(box.min, box.min + lift) + shift, glm::max(box.max, box.max + lift) + shift};
         if (!screen.Contains(way.min) || !screen.Contains(way.max)) continue;
-        if (std::ranges::none_of(rise.keepOff, [&](const engine::Box& box) { return box.Overlaps(way); })) return point;
+        if (std::ranges::none_of(keepOff, [&](const engine::Box& other) { return other.Overlaps(way); })) return shift;
     }
-    return start;
+    return {};
 }
 
 }  // namespace
@@ -62,8 +54,12 @@ Multilingual& ShowRisingText(const engine::Prefab& prefab, engine::Node& layer, 
     const engine::Affine layerToCanvas = engine::Canvas::ToCanvas(layer);
     const float width = rising.Require<engine::Rect>().Size().x * glm::length(layerToCanvas.x);
     engine::Vec2 start = rise.wholeOnScreen ? WithinScreen(at, width) : at;
-    if (!rise.keepOff.empty()) start = OffTheBoxes(rising, layerToCanvas, start, rise);
     rising.SetLocalPosition(layerToCanvas.Inverse() * start);
+    if (!rise.keepOff.empty()) {
+        start +=
+            ShiftOffTheBoxes(rising.Require<engine::Rect>().CanvasBox(), layerToCanvas.y * rise.height, rise.keepOff);
+        rising.SetLocalPosition(layerToCanvas.Inverse() * start);
+    }
     engine::tween::MoveLocal(rising, rising.LocalPosition() + engine::Vec2{0, rise.height}, rise.seconds)
         .SetDelay(rise.delay)
         .OnComplete({&rising, &engine::Node::Destroy});
