@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -686,6 +687,62 @@ void MovementTest::GoOneBehindTheOther() {
 }
 
 TEST_F(MovementTest, TwoWhoWalkOneWayThroughADoorGoOneBehindTheOther) { GoOneBehindTheOther(); }
+
+// Along the floor, too, of two who go one way the one behind falls back once it has come up into the other, as when
+// the other steps into its way from the side, rather than walk on in it while the other weaves round whoever is in
+// its way and so seems, at every look, about to part from it. Along the front wall to the door a full queue and the
+// cleaner sweeping by it leave no room to step aside.
+TEST_F(MovementTest, OfTwoWhoWalkOneWayAcrossTheFloorTheOneBehindFallsBackOutOfTheOther) {
+    NobodyElseComesIn();
+    TouristsManager& manager = *TouristsManager::Instance;
+    GuestQueue& queue = *GameContext::ctx->barberServer->queue;
+    while (queue.Dequeue()) {
+    }
+    std::vector<engine::Ref<Tourist>> standing;
+    while (!queue.IsQueueFull()) {
+        Tourist& guest = manager.CreateGuest(engine::Prefab("Prefabs/Customers/Student"), {});
+        queue.Enqueue(guest);
+        guest.node().SetPosition(guest.character->navAgent->destination);
+        standing.emplace_back(guest);
+    }
+    standing.emplace_back(Walker({2.56f, 1.06f}));
+    game.Frames(1);
+    struct Pair {
+        const char* how;
+        /// Where the two set out, one a little behind the other, and how far the one ahead weaves either side of its
+        /// way, each time it has gone this far along it, on its way to the left.
+        Vec2 ahead, behind;
+        float weave, every;
+    };
+    const Pair pairs[] = {
+        {"straight along the pavement", {5, -3}, {5.3f, -3}, 0, 1},
+        {"weaving along the pavement", {5, -3}, {5.3f, -3}, 0.15f, 0.5f},
+        {"weaving along the front wall", {3.5f, 0.62f}, {3.8f, 0.62f}, 0.1f, 0.35f},
+        {"weaving hard along the front wall", {3.5f, 0.62f}, {3.8f, 0.62f}, 0.12f, 0.25f},
+    };
+    constexpr float kStroll = 1.45f, kAlong = 9;
+    // They are in each other for the moment it takes the one behind to fall back, and not again.
+    constexpr double kFallingBack = 1;
+    for (const auto& [how, from, alsoFrom, weave, every] : pairs) {
+        // The one behind stops short of where the one ahead ends, the front door.
+        const float end = std::max(from.x - kAlong, 0.f);
+        const std::vector<AbstractCharacter*> walkers =
+            StartWalking({{from, from, kStroll}, {alsoFrom, {end + 1, alsoFrom.y}, kStroll}});
+        AbstractCharacter& ahead = *walkers[0];
+        int turns = 0;
+        std::function<void()> weaveOn = [&] {
+            if (from.x - static_cast<float>(++turns) * every < end) return;
+            const float side = turns % 2 == 0 ? weave : -weave;
+            ahead.SetDestination({from.x - static_cast<float>(turns) * every, from.y + side}, {&ahead, weaveOn});
+        };
+        weaveOn();
+        const auto walking = [&] { return !walkers[1]->IsReachedEndofCurrentPath(); };
+        EXPECT_LE(LongestTimeInOthers(ahead.node(), {&walkers[1]->node()}, walking, 20), engine::FramesIn(kFallingBack))
+            << how;
+        for (AbstractCharacter* walker : walkers) walker->node().Destroy();
+    }
+    for (const engine::Ref<Tourist>& guest : standing) guest->node().Destroy();
+}
 
 /// The same with other chance, by which those who come up the front door meanwhile turn the slow one ahead aside just
 /// as the one behind comes up to it.

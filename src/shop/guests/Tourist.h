@@ -22,10 +22,7 @@ public:
     void Init();
 
     void OnEnqueue(GuestQueue& queue) override;
-    void SetQueuePosition(engine::Vec2 pos) override {
-        character->SetDestination(pos);
-        character->navAgent->fallsIn = true;
-    }
+    void SetQueuePosition(engine::Vec2 pos) override { character->SetDestination(pos); }
     bool IsInPosition(engine::Vec2 pos) const override;
     void OnDequeue() override { currentQueue = nullptr; }
 

@@ -27,7 +27,6 @@ void AbstractCharacter::SetDestination(engine::Vec2 pos, engine::Action OnArrive
     CancelInvoke(kSetOut);
     settingOut.go = nullptr;
     navAgent->keepOff = std::move(keepOff);
-    navAgent->fallsIn = false;
     navAgent->StartNewPath(pos);
     navAgent->onReachedCallback = std::move(OnArrived);
 }

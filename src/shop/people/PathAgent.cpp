@@ -357,12 +357,13 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         return Straight(straight);
     }
 
-    // Anywhere else, one who walks to its place in a line, in someone ahead of it that goes its way, keeps to half
-    // their pace along its way, steering round the rest as it would, until it is clear of them: of the two it is the
-    // one behind that gives way, as the line steps up or closes in behind a newcomer, and of a file each falls back
-    // from the one before.
+    // Anywhere else, one who has come up into someone ahead of it that goes its way keeps to half their pace along its
+    // way, steering round the rest as it would, until it is clear of them: of the two it is the one behind that gives
+    // way, as a line steps up or closes in behind a newcomer, or as one steps into another's way from the side, and of
+    // a file each falls back from the one before. Were it to weigh that one as it weighs the rest, one ahead who
+    // weaves round those in its way would seem at every look about to part from it, and it would walk on in them.
     float keepBack = 1;
-    if (fallsIn && !inADoor && anyoneWalks) {
+    if (!inADoor && anyoneWalks) {
         for (const Other& other : nearby) {
             const float ahead = -glm::dot(other.apart, straight);
             if (std::abs(other.apart.x) < other.room.x && std::abs(other.apart.y) < other.room.y && ahead > 0 &&

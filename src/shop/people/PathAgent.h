@@ -34,8 +34,6 @@ public:
     engine::Vec2 desiredVelocity{};
     /// Floor units a second.
     float speed = 2;
-    /// Whether it walks to its place in a line, where it falls in behind whoever walks its way in front of it.
-    bool fallsIn = false;
 
 private:
     struct Heading {
