@@ -331,7 +331,9 @@ TEST_F(ShellTest, WhatFliesToTheHudPassesBehindABubble) {
             flying.SetPosition(at);
             game.Frames(1);
             flying.ForEachActive([&](const engine::Node& part) {
-                if (const auto* image = part.Get<engine::Image>()) EXPECT_EQ(image->Alpha(), alpha) << part.Path();
+                if (const auto* image = part.Get<engine::Image>()) {
+                    EXPECT_EQ(image->Alpha(), alpha) << part.Path();
+                }
             });
         }
         flying.Destroy();
