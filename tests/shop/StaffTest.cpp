@@ -21,6 +21,7 @@
 #include "shop/staff/IEmpolyee.h"
 #include "shop/visitors/CharacterEntrepreneur.h"
 #include "shop/visitors/CharacterGangster.h"
+#include "shop/visitors/XuanchuanQiQiuRen.h"
 
 using namespace std::chrono_literals;
 using engine::Clock;
@@ -431,6 +432,54 @@ TEST_F(StaffTest, CustomersWhoStrollByTheLitterStopAShoulderFromTheCleanerThere)
         EXPECT_FALSE(Crowds(stops, cleaner.node().Position())) << stops.x << " " << stops.y;
         customer.character->SetDestination(street);
     }
+}
+
+// The clowns of a promotion pop up on their spots wherever anyone stands: on the cashier who waits where she has just
+// taken the right chair's coins, or in front of the cleaner who waits where she has swept by the door. Neither stays
+// inside a clown nor hidden behind one for the length of the show.
+TEST_F(StaffTest, ACollectorWithNothingToDoStepsOffAClownWhoPopsUpOnOrBeforeHer) {
+    const struct {
+        int group;
+        const char* clown;
+        engine::Vec2 from;
+    } cases[] = {{kCashier, "Third", {-0.24f, -0.07f}}, {kCleaner, "Second", {0.25f, 0.55f}}};
+    for (const auto& [group, name, from] : cases) {
+        SCOPED_TRACE(name);
+        IEmpolyee& member = Hire(group);
+        const engine::Node& clown = Scene().Require(std::string("BalloonPromoters/") + name);
+        member.node().SetPosition(clown.Position() + from);
+        member.node().Require<AbstractCharacter>().SetDestination(clown.Position() + from);
+        game.Wait(2);
+        ASSERT_LT(engine::Distance(member.node().Position(), clown.Position() + from), 1e-3f) << "she waits there";
+
+        XuanchuanQiQiuRen::Instance->Show(10);
+        const auto covered = [&] {
+            const engine::Vec2 at = member.node().Position();
+            return Crowds(at, clown.Position()) || Hides(clown.Position(), at);
+        };
+        EXPECT_TRUE(game.Until(1, [&] { return !covered(); }));
+        game.Wait(2);
+        EXPECT_FALSE(covered()) << member.node().Position().x << " " << member.node().Position().y;
+        XuanchuanQiQiuRen::Instance->Hide();
+    }
+}
+
+// The second clown of a promotion stands in front of where litter falls right of the door: the cleaner sweeps it from
+// beside the clown, where the clown does not hide her.
+TEST_F(StaffTest, TheCleanerSweepsFromWhereNobodyWhoStandsHidesHer) {
+    GuideManager::Instance->RunGuide = true;
+    XuanchuanQiQiuRen::Instance->Show(60);
+    const engine::Node& clown = Scene().Require("BalloonPromoters/Second");
+    Garbage& piece = WaitForGarbage();
+    piece.node().SetPosition(clown.Position() + engine::Vec2{0.3f, 0.55f});
+    IEmpolyee& cleaner = Member(kCleaner);
+    cleaner.node().SetPosition({-1, 1.5f});
+    Hire(kCleaner);
+    const engine::Node& broom = cleaner.node();
+    ASSERT_TRUE(game.Until(15, [&] { return ClipOf(kCleaner) == "saodi"; }));
+    EXPECT_FALSE(Hides(clown.Position(), broom.Position())) << broom.Position().x << " " << broom.Position().y;
+    EXPECT_FALSE(Crowds(clown.Position(), broom.Position()));
+    EXPECT_TRUE(game.Until(10, [] { return GarbageManager::Instance->garbages.empty(); }));
 }
 
 TEST_F(StaffTest, TheWaiterTipsEveryMinuteEvenAtRest) {

@@ -1,5 +1,7 @@
 #include "shop/people/Reach.h"
 
+#include <optional>
+
 #include "engine/floor/Collider.h"
 #include "engine/floor/Navigation.h"
 #include "shop/people/PathAgent.h"
@@ -9,6 +11,28 @@ namespace {
 
 /// How far from where one meant to stand to look for clear floor, where no clear spot is within reach of the thing.
 constexpr float kFarthestAside = 3;
+
+/// Where someone in the crowd stays a while: one who stands aside by a door, where it waits, and one who stands where
+/// it is bound; not one who walks, waits a beat on the way or has just been sent on.
+std::optional<engine::Vec2> StaysAt(const engine::Passer& other) {
+    const auto* legs = other.walker->node().Get<PathAgent>();
+    if (const auto aside = legs ? legs->StandsAsideAt() : std::nullopt) return aside;
+    if (other.velocity != engine::Vec2{} || (legs && !Crowds(other.at, legs->destination))) return std::nullopt;
+    return other.at;
+}
+
+/// Whether anyone but `self` who is within `room` of `spot` stays where `where` holds.
+template <class Where>
+bool SomeoneStays(engine::Vec2 spot, engine::Vec2 room, const engine::Walker& self, Where where) {
+    bool stays = false;
+    engine::Navigation::Get().crowd.ForEachIn(engine::Box::Around(spot, room * 2.0f), self,
+                                              [&](const engine::Passer& other) {
+                                                  if (stays) return;
+                                                  const auto at = StaysAt(other);
+                                                  stays = at && where(*at);
+                                              });
+    return stays;
+}
 
 }  // namespace
 
@@ -37,17 +61,9 @@ bool SomeoneWalksAbout(engine::Vec2 spot, const engine::Walker& self) {
 }
 
 bool SomeoneStandsAt(engine::Vec2 spot, const engine::Walker& self) {
-    bool stands = false;
-    const engine::Box near = engine::Box::Around(spot, kShoulderRoom * 2.0f);
-    engine::Navigation::Get().crowd.ForEachIn(near, self, [&](const engine::Passer& other) {
-        if (stands) return;
-        const auto* legs = other.walker->node().Get<PathAgent>();
-        if (const auto aside = legs ? legs->StandsAsideAt() : std::nullopt) {
-            stands = Crowds(spot, *aside);
-            return;
-        }
-        if (other.velocity != engine::Vec2{} || !Crowds(spot, other.at)) return;
-        stands = !legs || Crowds(other.at, legs->destination);
-    });
-    return stands;
+    return SomeoneStays(spot, kShoulderRoom, self, [spot](engine::Vec2 at) { return Crowds(spot, at); });
+}
+
+bool SomeoneStandsBefore(engine::Vec2 spot, const engine::Walker& self) {
+    return SomeoneStays(spot, kHidingRoom, self, [spot](engine::Vec2 at) { return Hides(at, spot); });
 }

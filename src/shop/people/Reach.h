@@ -22,3 +22,6 @@ bool SomeoneWalksAbout(engine::Vec2 spot, const engine::Walker& self);
 /// Whether anyone but `self` stands within a shoulder of `spot`: not one who waits a beat on the way, nor one that has
 /// just been sent on.
 bool SomeoneStandsAt(engine::Vec2 spot, const engine::Walker& self);
+
+/// Whether anyone but `self` who stands there hides much of someone standing at `spot`, from in front (`Hides`).
+bool SomeoneStandsBefore(engine::Vec2 spot, const engine::Walker& self);

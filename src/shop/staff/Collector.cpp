@@ -15,6 +15,8 @@
 namespace {
 
 constexpr float kLookInterval = 1, kPauseAtTarget = 1.5f, kLookAheadInterval = 0.5f;
+/// How far one who waits with nothing to do steps, sideways and in depth, off someone who comes to stand on it.
+constexpr engine::Vec2 kStepAside{1.5f, 1.5f};
 
 }  // namespace
 
@@ -65,10 +67,11 @@ void Collector::GoTo(engine::Vec2 spot) {
     character->SetDestination(spot, {this, &Collector::OnArrived});
 }
 
-// Where furniture or, when it keeps apart, someone stands on the spot it means to take, it takes the nearest spot from
-// which the middle of its reach lies over the thing, as it will lie; where there is none, the nearest clear floor.
+// Where furniture or, when it keeps apart, someone stands on the spot it means to take or in front of it, it takes the
+// nearest spot from which the middle of its reach lies over the thing, as it will lie; where there is none, the nearest
+// clear floor.
 engine::Vec2 Collector::StandOn(const engine::Component& thing, bool apart) const {
-    const auto isFree = [this](engine::Vec2 spot) { return IsFreeToStay(spot, /*customers=*/false); };
+    const auto isFree = [this](engine::Vec2 spot) { return IsInTheClear(spot); };
     return SpotToReach(PlaceOf(thing) - collider2d->offset, collider2d->offset, thing.node().Get<engine::Collider>(),
                        LiesAt(thing), apart ? isFree : std::function<bool(engine::Vec2)>{});
 }
@@ -83,6 +86,7 @@ engine::Vec2 Collector::StandOn(const engine::Component& thing, bool apart) cons
 // leave to walk into whoever comes through.
 void Collector::LookAhead() {
     const PathAgent& legs = *character->navAgent;
+    if (!goingTo && !isBusy && legs.IsReachedEndofCurrentPath()) return StepAsideIfCovered();
     if (!goingTo || legs.destination != *goingTo || isBusy || legs.IsReachedEndofCurrentPath() || legs.StandsAsideAt())
         return;
     const engine::Vec2 here = node().Position();
@@ -106,6 +110,21 @@ void Collector::LookAhead() {
     if (!someoneStands || inADoor || StandsAt(here)) return;
     stop();
     StartNewJobIn(kLookInterval);
+}
+
+bool Collector::IsInTheClear(engine::Vec2 spot) const {
+    return IsFreeToStay(spot, /*customers=*/false) && !SomeoneStandsBefore(spot, *character->navAgent);
+}
+
+// While it waits with nothing to do, someone may come to stand on it or in front of it, as a clown of a promotion who
+// pops up there: it steps to the nearest floor where it stands in nobody and shows, rather than stay inside them or
+// hidden behind them for as long as they stand.
+void Collector::StepAsideIfCovered() {
+    const engine::Vec2 here = node().Position();
+    if (!StandsAt(here) && !SomeoneStandsBefore(here, *character->navAgent)) return;
+    const auto aside = engine::Navigation::Get().Grid().NearestClear(
+        here, engine::Box::Around(here, kStepAside * 2.0f), [this](engine::Vec2 spot) { return IsInTheClear(spot); });
+    if (aside) character->SetDestination(*aside);
 }
 
 void Collector::StartNewJobIn(float seconds) {

@@ -36,8 +36,12 @@ protected:
 private:
     void StartNewJob();
     /// Where it stands to take the thing: never inside furniture and, when it keeps `apart`, a shoulder from everyone
-    /// wherever its reach allows.
+    /// and clear of whoever stands in front wherever its reach allows.
     engine::Vec2 StandOn(const engine::Component& thing, bool apart = false) const;
+    /// Whether it may stay at `spot`: where nobody stands in it or before it, nor another of the staff or a queued
+    /// customer is going.
+    bool IsInTheClear(engine::Vec2 spot) const;
+    void StepAsideIfCovered();
     /// Walks to `spot` to take what it is heading for.
     void GoTo(engine::Vec2 spot);
     void StartNewJobIn(float seconds);
