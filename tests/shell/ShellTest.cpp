@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "data/BeanManager.h"
+#include "data/DataManager.h"
 #include "engine/App.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/floor/Camera.h"
@@ -37,6 +38,7 @@
 #include "shop/markers/GameObjectFollower.h"
 #include "shop/markers/HpBar.h"
 #include "shop/people/Faces.h"
+#include "shop/stations/HaircutServer.h"
 
 using namespace Varnik;
 using playtest::BoxOf;
@@ -340,28 +342,46 @@ TEST_F(ShellTest, WhatFliesToTheHudPassesBehindABubble) {
     }
 }
 
-// A reward that pays in two currencies, claimed where a bubble's words are: both amounts can be read, all the way up,
-// and neither lies on the words or on the other.
+// A finished booking that pays in silver and prestige, claimed in its window just below where a customer is talking:
+// both amounts can be read all the way up, and neither lies on the words or on the other.
 TEST_F(ShellTest, TheAmountsOfARewardRiseClearOfABubblesWordsAndOfEachOther) {
-    const engine::Box screen = engine::Screen::Canvas();
+    const AppointmentTask& task = *DataManager::Instance->GetAppointmentTask(1);
+    ASSERT_GT(task.AwardPrestige, 0);
+    AppointmentTaskBean& booking = BeanManager::Instance->GetAppointmentTaskBean(task.ID);
+    booking.TaskGeted = booking.AwardShow = true;
+    booking.BeginTime = engine::Clock::Now() - std::chrono::minutes(1);
+    Manager().ShowWindow("", "ReservationGetPanel", HaircutServer::AppointmentTaskContext{&task, {}});
+    game.Wait(0.4);
+    engine::Node& claim = RequireTarget("ReservationGetPanel/Confirm");
+
+    // The customer's words lie where the amounts would start, over the claim button.
     auto& guest = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
-    guest.node().SetPosition(engine::Camera::Main->ToFloor(screen.Center()));
+    const engine::Camera& camera = *engine::Camera::Main;
+    guest.node().SetPosition(camera.ToFloor(BoxOf(claim).Center()));
     DialogManager::Instance->Create(guest.node(), "What'll it be today?", 4);
-    game.Wait(0.5);
+    game.Wait(0.2);
     const engine::Node& bubble = RequireTarget("@DialogBox/Body");
-    CanvasM& canvas = *CanvasM::Instance;
-    canvas.FlyReward(CurrencyCode::Silver, bubble, 6'600);
-    canvas.FlyReward(CurrencyCode::Prestige, bubble, 1);
+    const engine::Vec2 above = BoxOf(claim).Center() - BoxOf(bubble).Center();
+    guest.node().SetPosition(camera.ToFloor(camera.ToCanvas(guest.node().Position()) + above));
+    game.Wait(0.2);
+    ASSERT_TRUE(BoxOf(bubble).Contains(BoxOf(claim).Center()));
+    hand.Tap(claim);
+    game.Wait(0.1);
     ASSERT_EQ(FindTargets("Canvas/incomeText").size(), 2);
 
-    int frames = 0;
+    // Another may yet speak, over an amount on its way, which then passes behind those words.
+    int frames = 0, hidden = 0;
     for (; !FindTargets("Canvas/incomeText").empty(); ++frames) {
-        const engine::Box words = BoxOf(bubble);
+        std::vector<engine::Box> words;
+        for (const engine::Node* body : FindTargets("@DialogBox/Body")) words.push_back(BoxOf(*body));
         std::vector<engine::Box> amounts;
         for (const engine::Node* amount : FindTargets("Canvas/incomeText")) {
-            EXPECT_EQ(amount->Require<engine::Text>().Alpha(), 1) << "frame " << frames;
             const engine::Box box = BoxOf(*amount);
-            EXPECT_FALSE(box.Overlaps(words)) << "frame " << frames;
+            EXPECT_FALSE(box.Overlaps(BoxOf(bubble))) << "frame " << frames;
+            const bool behind =
+                std::ranges::any_of(words, [&](const engine::Box& other) { return other.Overlaps(box); });
+            EXPECT_EQ(amount->Require<engine::Text>().Alpha(), behind ? 0 : 1) << "frame " << frames;
+            hidden += behind;
             // They may touch, a line apart.
             for (const engine::Box& other : amounts)
                 EXPECT_FALSE(other.Overlaps({box.min + 0.5f, box.max - 0.5f})) << "frame " << frames;
@@ -370,6 +390,7 @@ TEST_F(ShellTest, TheAmountsOfARewardRiseClearOfABubblesWordsAndOfEachOther) {
         game.Frames(1);
     }
     EXPECT_GT(frames, 120);
+    EXPECT_LT(hidden, frames / 5);
 }
 
 // Behind a window the floor is dimmed, bubbles and all, and a reward claimed there flies in front of it whole.
