@@ -1,5 +1,6 @@
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "data/BeanManager.h"
@@ -525,6 +526,49 @@ TEST_F(MovementTest, ThoseWhoComeDownTheRightAisleForTheDoorPassTheWaiterBelowTh
         EXPECT_FALSE(went.passed) << "walk " << walk << " stepped into the strip at (" << stepped.x << " " << stepped.y
                                   << ") with the waiter at (" << waiterAt.x << " " << waiterAt.y << ")";
         game.Wait(0.3 * walk);  // To meet him elsewhere on his round.
+    }
+}
+
+// Those who pass the right end of the front row, between the door and the right arch, meet there in the aisle beside
+// it, and each keeps right: one who comes down would step aside into the end of the strip before the row, where the
+// end chair's customer leaves and its coins are picked up, and cut across it for the door. Met at every point of the
+// way up and down, both step aside only off the strip.
+TEST_F(MovementTest, ThoseWhoMeetBesideTheRightEndOfTheFrontRowStepAsideOffTheStripBeforeIt) {
+    NobodyElseComesIn();
+    Scene().Require<Service>("Haircuts/Chair6").SetLevel(1);
+    game.Frames(1);
+    const engine::Box aisle = playtest::FrontAisle();
+    // The end of the strip and the floor beside it as far as a knot reaches, short of its lower edge, whose corner a
+    // walker turning round it for the door or the arch may brush.
+    constexpr float kBelow = 0.3f;
+    const engine::Box stripsEnd{{aisle.max.x - playtest::kRoundTheEnds, aisle.min.y + kBelow},
+                                {aisle.max.x + playtest::kRoundTheEnds, aisle.max.y}};
+    constexpr Vec2 kArch{5.9f, 13}, kDoor{0.3f, 0.9f};
+    for (int start = 0; start < 10; ++start) {
+        // The one coming up sets out later and later, so that they meet further and further down.
+        std::vector<AbstractCharacter*> walkers = StartWalking({{kArch, kDoor, 1}});
+        game.Wait(0.25 * start);
+        walkers.push_back(StartWalking({{kDoor, kArch, 1}}).front());
+        // How far into the strip each went.
+        std::vector<std::optional<Vec2>> furthestIn(walkers.size());
+        const auto walking = [&] {
+            return std::ranges::any_of(walkers, [](const auto* one) { return !one->IsReachedEndofCurrentPath(); });
+        };
+        for (int64_t frame = 0; frame < engine::FramesIn(30) && walking(); ++frame) {
+            game.Frames(1);
+            for (size_t i = 0; i < walkers.size(); ++i) {
+                const Vec2 at = walkers[i]->node().Position();
+                if (stripsEnd.Contains(at) && (!furthestIn[i] || at.x < furthestIn[i]->x)) furthestIn[i] = at;
+            }
+        }
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            EXPECT_TRUE(walkers[i]->IsReachedEndofCurrentPath()) << start << " " << i;
+            EXPECT_FALSE(furthestIn[i]) << "set out " << start << ": " << (i == 0 ? "down" : "up")
+                                        << " stepped into the strip as far as (" << furthestIn[i]->x << " "
+                                        << furthestIn[i]->y << ")";
+            walkers[i]->node().Destroy();
+        }
+        game.Frames(1);
     }
 }
 

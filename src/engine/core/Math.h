@@ -44,6 +44,8 @@ struct Box {
     bool Overlaps(const Box& o) const {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
     }
+    /// Whether the line from `a` to `b` meets the box, its edges included.
+    bool Meets(Vec2 a, Vec2 b) const;
     /// How far it must move along x to lie within `bounds`: to the right past their left side, to the left past their
     /// right side, and not at all if it is wider than they are.
     float InwardX(const Box& bounds) const {

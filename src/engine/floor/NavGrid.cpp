@@ -46,24 +46,6 @@ constexpr int kFirstStride = 8;
 /// How far apart the points are that `Sees` looks at along a line.
 constexpr float kLookStep = NavGrid::kCellSize / 3;
 
-/// Whether the line from `a` to `b` meets the box, its edges included.
-bool Meets(Vec2 a, Vec2 b, const Box& box) {
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 2; ++axis) {
-        const float along = b[axis] - a[axis];
-        if (along == 0) {
-            if (a[axis] < box.min[axis] || a[axis] > box.max[axis]) return false;
-            continue;
-        }
-        float near = (box.min[axis] - a[axis]) / along, far = (box.max[axis] - a[axis]) / along;
-        if (near > far) std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 NavGrid::NavGrid(std::span<const Box> walkable, std::span<const Box> obstacles) {
@@ -169,7 +151,7 @@ bool NavGrid::CrossesObstacle(Vec2 from, Vec2 to) const {
     return std::ranges::any_of(obstacles_, [&](const Box& box) {
         const bool apart =
             line.max.x < box.min.x || box.max.x < line.min.x || line.max.y < box.min.y || box.max.y < line.min.y;
-        return !apart && !box.Contains(from) && !box.Contains(to) && Meets(from, to, box);
+        return !apart && !box.Contains(from) && !box.Contains(to) && box.Meets(from, to);
     });
 }
 

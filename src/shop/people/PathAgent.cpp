@@ -1,5 +1,6 @@
 #include "shop/people/PathAgent.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -197,11 +198,16 @@ bool PathAgent::InTheWay() const {
 void PathAgent::StartNewPath(Vec2 newDist) {
     destination = newDist;
     ++unansweredRequests;
-    engine::Navigation::Get().RequestPath(node().Position(), destination, {this, &PathAgent::OnPathComplete}, keepOff);
+    engine::Navigation& navigation = engine::Navigation::Get();
+    aislesAsked.clear();
+    navigation.AddAislesKeptOff(node().Position(), destination, aislesAsked);
+    navigation.RequestPath(node().Position(), destination, {this, &PathAgent::OnPathComplete}, keepOff);
 }
 
 void PathAgent::OnPathComplete(const std::vector<Vec2>& answer) {
     --unansweredRequests;
+    // The answers come in the order asked, so the last is that of the way last asked for.
+    if (unansweredRequests == 0) aislesKeptOff = aislesAsked;
     path = answer;
     currentWaypoint = 0;
     givingWayAt.reset();
@@ -234,10 +240,12 @@ void PathAgent::Step() {
         node().SetPosition(position + desiredVelocity * std::min(stride, engine::Distance(position, aside)), place);
         return;
     }
-    // One who has stepped aside goes on to the next corner once it can be walked to straight, rather than back.
+    // One who has stepped aside goes on to the next corner once it can be walked to straight, rather than back, but
+    // not across an aisle that its way keeps off.
     while (turn != 0 && currentWaypoint + 1 < path.size() &&
            engine::Distance(position, path[currentWaypoint]) < kCornerCut &&
-           engine::Navigation::Get().Grid().Sees(position, path[currentWaypoint + 1])) {
+           engine::Navigation::Get().Grid().Sees(position, path[currentWaypoint + 1]) &&
+           !EntersAnAisleKeptOff(position, path[currentWaypoint + 1])) {
         ++currentWaypoint;
     }
     const Vec2 toWaypoint = path[currentWaypoint] - position;
@@ -421,6 +429,8 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     // The cheapest that keeps to open floor, from where the corner can still be walked to straight; the floor is
     // looked at only for the few that come first, and once for both paces of a turn. Of equal choices the one tried
     // first wins.
+    // Whether it stands in someone already, and may step out of them anywhere.
+    const bool inSomeone = std::ranges::any_of(nearby, [](const Other& other) { return other.gap < 0; });
     enum class Floor : uint8_t { Unseen, Open, Closed };
     std::array<Floor, std::size(kTurns)> floor{};
     floor[0] = Floor::Open;
@@ -430,8 +440,17 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         Floor& there = floor[choice.turning];
         if (there == Floor::Unseen) {
             // Furniture's edge may run through open floor, so the step is held against the furniture too.
-            const bool clear = HasRoom(grid, ahead) && !grid.InObstacle(ahead) && grid.Sees(position, ahead);
-            there = clear && grid.Sees(ahead, waypoint) ? Floor::Open : Floor::Closed;
+            // Nor does it step into an aisle that its way keeps off, or to where the way on to the corner would cut
+            // through one that the straight way does not, unless it has to step out of someone: one who came down the
+            // side of the salon for the door and met someone coming up would step, keeping right, into the end of the
+            // strip before the front row, among those who come round the row from its chairs.
+            const bool clear = HasRoom(grid, ahead) && !grid.InObstacle(ahead) && grid.Sees(position, ahead) &&
+                               (inSomeone || !EntersAnAisleKeptOff(position, ahead));
+            there = clear && grid.Sees(ahead, waypoint) &&
+                            (inSomeone || !EntersAnAisleKeptOff(ahead, waypoint) ||
+                             EntersAnAisleKeptOff(position, waypoint))
+                        ? Floor::Open
+                        : Floor::Closed;
         }
         if (there == Floor::Open) {
             turning = choice.turning;
@@ -446,6 +465,11 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         }
     }
     return Straight(straight);
+}
+
+bool PathAgent::EntersAnAisleKeptOff(Vec2 from, Vec2 to) const {
+    return std::ranges::any_of(
+        aislesKeptOff, [&](const engine::Box& aisle) { return !aisle.Contains(from) && aisle.Meets(from, to); });
 }
 
 PathAgent::Heading PathAgent::Wait() {

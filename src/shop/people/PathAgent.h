@@ -72,6 +72,8 @@ private:
     std::optional<engine::Vec2> SpotAside(const DoorAhead& door, engine::Vec2 position, const Oncomer& coming) const;
     /// Whether the next two stretches of this walker's way, from `at`, pass within `room` of `spot`.
     bool WalksBy(engine::Vec2 at, engine::Vec2 spot, engine::Vec2 room) const;
+    /// Whether the line from `from` to `to` leads into an aisle that its way keeps off, from outside it.
+    bool EntersAnAisleKeptOff(engine::Vec2 from, engine::Vec2 to) const;
     /// The step of one who stands aside for someone coming through a door.
     Heading StandAside(engine::Vec2 position);
     Heading Straight(engine::Vec2 straight);
@@ -81,6 +83,8 @@ private:
     /// How close two people's feet may come, sideways and in depth, before one stands in the other.
     engine::Vec2 elbowRoom{0.6f, 0.25f};
     std::vector<engine::Vec2> path;
+    /// The aisles that its way keeps off, which its steps aside keep off too, and those of the way last asked for.
+    std::vector<engine::Box> aislesKeptOff, aislesAsked;
     size_t currentWaypoint = 0;
     int unansweredRequests = 0;
     bool reachedEndofPath = false;
