@@ -464,22 +464,28 @@ TEST_F(StaffTest, ACollectorWithNothingToDoStepsOffAClownWhoPopsUpOnOrBeforeHer)
     }
 }
 
-// The second clown of a promotion stands in front of where litter falls right of the door: the cleaner sweeps it from
-// beside the clown, where the clown does not hide her.
-TEST_F(StaffTest, TheCleanerSweepsFromWhereNobodyWhoStandsHidesHer) {
+// The second clown of a promotion stands in front of where litter falls right of the door, below the queue's second
+// row: the cleaner sweeps it from beside the clown, where the clown does not hide her, and not from among the places of
+// the queue, which may fill while she sweeps.
+TEST_F(StaffTest, TheCleanerSweepsFromWhereNobodyWhoStandsHidesHerAndOutOfTheQueue) {
     GuideManager::Instance->RunGuide = true;
-    XuanchuanQiQiuRen::Instance->Show(60);
+    XuanchuanQiQiuRen::Instance->Show(600);
     const engine::Node& clown = Scene().Require("BalloonPromoters/Second");
-    Garbage& piece = WaitForGarbage();
-    piece.node().SetPosition(clown.Position() + engine::Vec2{0.3f, 0.55f});
-    IEmpolyee& cleaner = Member(kCleaner);
-    cleaner.node().SetPosition({-1, 1.5f});
-    Hire(kCleaner);
+    const GuestQueue& line = Scene().Require("Haircuts/Queue").Require<GuestQueue>();
+    IEmpolyee& cleaner = Hire(kCleaner);
     const engine::Node& broom = cleaner.node();
-    ASSERT_TRUE(game.Until(15, [&] { return ClipOf(kCleaner) == "saodi"; }));
-    EXPECT_FALSE(Hides(clown.Position(), broom.Position())) << broom.Position().x << " " << broom.Position().y;
-    EXPECT_FALSE(Crowds(clown.Position(), broom.Position()));
-    EXPECT_TRUE(game.Until(10, [] { return GarbageManager::Instance->garbages.empty(); }));
+    for (const engine::Vec2 litter : {engine::Vec2{2.3f, 0.9f}, {2.5f, 0.9f}, {2.75f, 1}}) {
+        SCOPED_TRACE(testing::Message() << "litter at " << litter.x << " " << litter.y);
+        cleaner.node().SetPosition({-1, 1.5f});
+        Garbage& piece = WaitForGarbage();
+        piece.node().SetPosition(litter);
+        ASSERT_TRUE(game.Until(15, [&] { return ClipOf(kCleaner) == "saodi"; }));
+        const engine::Vec2 at = broom.Position();
+        EXPECT_FALSE(Hides(clown.Position(), at) || Crowds(clown.Position(), at)) << at.x << " " << at.y;
+        for (int index = 0; index < line.Capacity; ++index)
+            EXPECT_FALSE(Crowds(at, line.Place(index))) << at.x << " " << at.y << " in place " << index;
+        ASSERT_TRUE(game.Until(10, [] { return GarbageManager::Instance->garbages.empty(); }));
+    }
 }
 
 TEST_F(StaffTest, TheWaiterTipsEveryMinuteEvenAtRest) {

@@ -6,17 +6,32 @@
 #include "engine/floor/Collider.h"
 #include "engine/floor/Navigation.h"
 #include "engine/scene/Fields.h"
+#include "shop/GameContext.h"
 #include "shop/people/AbstractCharacter.h"
+#include "shop/people/GuestQueue.h"
 #include "shop/people/PathAgent.h"
 #include "shop/people/Reach.h"
 #include "shop/people/Room.h"
 #include "shop/people/Walking.h"
+#include "shop/stations/HaircutServer.h"
 
 namespace {
 
 constexpr float kLookInterval = 1, kPauseAtTarget = 1.5f, kLookAheadInterval = 0.5f;
 /// How far one who waits with nothing to do steps, sideways and in depth, off someone who comes to stand on it.
 constexpr engine::Vec2 kStepAside{1.5f, 1.5f};
+
+// Whether `spot` lies within a shoulder of a place of the barber queue, empty or not: litter falls in front of it, and
+// whoever swept from one of its places would stand in the next customer who steps up or hide behind them.
+bool InTheBarberQueue(engine::Vec2 spot) {
+    const GuestQueue* line =
+        GameContext::ctx && GameContext::ctx->barberServer ? HaircutServer::Main().GetQueue() : nullptr;
+    if (!line) return false;
+    for (int index = 0; index < line->Capacity; ++index) {
+        if (Crowds(spot, line->Place(index))) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -67,9 +82,9 @@ void Collector::GoTo(engine::Vec2 spot) {
     character->SetDestination(spot, {this, &Collector::OnArrived});
 }
 
-// Where furniture or, when it keeps apart, someone stands on the spot it means to take or in front of it, it takes the
-// nearest spot from which the middle of its reach lies over the thing, as it will lie; where there is none, the nearest
-// clear floor.
+// Where furniture stands on the spot it means to take or, when it keeps apart, the spot is not in the clear, it takes
+// the nearest spot from which the middle of its reach lies over the thing, as it will lie; where there is none, the
+// nearest clear floor.
 engine::Vec2 Collector::StandOn(const engine::Component& thing, bool apart) const {
     const auto isFree = [this](engine::Vec2 spot) { return IsInTheClear(spot); };
     return SpotToReach(PlaceOf(thing) - collider2d->offset, collider2d->offset, thing.node().Get<engine::Collider>(),
@@ -113,15 +128,16 @@ void Collector::LookAhead() {
 }
 
 bool Collector::IsInTheClear(engine::Vec2 spot) const {
-    return IsFreeToStay(spot, /*customers=*/false) && !SomeoneStandsBefore(spot, *character->navAgent);
+    if (!IsFreeToStay(spot, /*customers=*/false)) return false;
+    return !keepsInSight || (!SomeoneStandsBefore(spot, *character->navAgent) && !InTheBarberQueue(spot));
 }
 
-// While it waits with nothing to do, someone may come to stand on it or in front of it, as a clown of a promotion who
-// pops up there: it steps to the nearest floor where it stands in nobody and shows, rather than stay inside them or
+// While it waits with nothing to do, someone may come to stand on it, or in front of one that keeps in sight, as a
+// clown of a promotion who pops up there: it steps to the nearest floor in the clear, rather than stay inside them or
 // hidden behind them for as long as they stand.
 void Collector::StepAsideIfCovered() {
     const engine::Vec2 here = node().Position();
-    if (!StandsAt(here) && !SomeoneStandsBefore(here, *character->navAgent)) return;
+    if (!StandsAt(here) && !(keepsInSight && SomeoneStandsBefore(here, *character->navAgent))) return;
     const auto aside = engine::Navigation::Get().Grid().NearestClear(
         here, engine::Box::Around(here, kStepAside * 2.0f), [this](engine::Vec2 spot) { return IsInTheClear(spot); });
     if (aside) character->SetDestination(*aside);

@@ -14,9 +14,10 @@ public:
 
 protected:
     /// `seatedFlip` is the way it faces on its bench. One that `heedsCustomers` leaves to the last, too, what lies
-    /// where a customer stands or is going.
-    Collector(std::string_view tag, int seatedFlip, bool heedsCustomers = false)
-        : tag(tag), seatedFlip(seatedFlip), heedsCustomers(heedsCustomers) {}
+    /// where a customer stands or is going. One that `keepsInSight`, as the cleaner by the queue and the door, works
+    /// and waits where nobody who stands before it hides it, and off the barber queue's places.
+    Collector(std::string_view tag, int seatedFlip, bool heedsCustomers = false, bool keepsInSight = false)
+        : tag(tag), seatedFlip(seatedFlip), heedsCustomers(heedsCustomers), keepsInSight(keepsInSight) {}
     void Describe(engine::Fields& fields) override;
 
     using Accept = std::function<bool(const engine::Component&)>;
@@ -35,11 +36,11 @@ protected:
 
 private:
     void StartNewJob();
-    /// Where it stands to take the thing: never inside furniture and, when it keeps `apart`, a shoulder from everyone
-    /// and clear of whoever stands in front wherever its reach allows.
+    /// Where it stands to take the thing: never inside furniture and, when it keeps `apart`, in the clear wherever its
+    /// reach allows.
     engine::Vec2 StandOn(const engine::Component& thing, bool apart = false) const;
-    /// Whether it may stay at `spot`: where nobody stands in it or before it, nor another of the staff or a queued
-    /// customer is going.
+    /// Whether it may stay at `spot`: where nobody stands in it, nor another of the staff or a queued customer is
+    /// going, and where it `keepsInSight`, nobody stands before it and no place of the barber queue lies.
     bool IsInTheClear(engine::Vec2 spot) const;
     void StepAsideIfCovered();
     /// Walks to `spot` to take what it is heading for.
@@ -55,6 +56,6 @@ private:
     std::optional<engine::Vec2> goingTo;
     std::string_view tag;
     int seatedFlip;
-    bool heedsCustomers;
+    bool heedsCustomers, keepsInSight;
     bool isBusy = false;
 };

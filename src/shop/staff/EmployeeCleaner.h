@@ -5,7 +5,7 @@
 /// The cleaner, who sweeps up garbage, where a customer may have stopped on the way out.
 class EmployeeCleaner : public Collector {
 public:
-    EmployeeCleaner() : Collector("garbage", -1, true) {}
+    EmployeeCleaner() : Collector("garbage", -1, /*heedsCustomers=*/true, /*keepsInSight=*/true) {}
 
 private:
     void Describe(engine::Fields& fields) override;
