@@ -57,8 +57,6 @@ constexpr float kFingerCheckSeconds = 1;
 constexpr float kFingerLingerSeconds = 10;
 
 constexpr int kIconScatterUnits = 2;
-constexpr float kAmountWaitSeconds = 0.8f;
-constexpr float kAmountRiseSeconds = 1.5f;
 
 /// The player cannot move the view while the guide speaks, so the view goes after what is to be tapped.
 void KeepMarkInSight(const GuidePanel& overlay) {
@@ -260,26 +258,32 @@ void CanvasM::FlyIcon(IconFlyControl::ResType type, Vec2 startPos, Vec2 endPos, 
         IconFlyControl::Place(node(), IconFlyControl::Scatter(startPos, kIconScatterUnits))
             .SetData(type, endPos, index);
     }
-    if (num.empty()) return;
+    if (!num.empty()) ShowRisingText(AmountText(type, num), startPos, kAmountRiseSeconds);
+}
+
+void CanvasM::FlyReward(int currency, const Node& from, int64_t amount, int count, const Node* within) {
+    const auto type = static_cast<IconFlyControl::ResType>(currency);
+    const Vec2 start = engine::Canvas::PlaceOf(from);
+    FlyIcon(type, start, Currency.at(currency)->Position(), {}, count);
+    ShowRisingText(AmountText(type, std::to_string(amount)), start, kAmountRiseSeconds,
+                   within ? std::optional(within->Require<engine::Rect>().CanvasBox()) : std::nullopt);
+}
+
+Phrase CanvasM::AmountText(IconFlyControl::ResType type, const std::string& num) {
     constexpr std::array kCaptions{"钞票+", "金币+", "声望+"};
-    ShowRisingText(Phrase(kCaptions.at(static_cast<size_t>(type))) + Phrase::Literal(num), startPos,
-                   kAmountRiseSeconds);
+    return Phrase(kCaptions.at(static_cast<size_t>(type))) + Phrase::Literal(num);
 }
 
-void CanvasM::FlyReward(int currency, const Node& from, int64_t amount, int count) {
-    FlyIcon(static_cast<IconFlyControl::ResType>(currency), engine::Canvas::PlaceOf(from),
-            Currency.at(currency)->Position(), std::to_string(amount), count);
-}
-
-void CanvasM::ShowRisingText(Phrase text, Vec2 at, float seconds) {
+void CanvasM::ShowRisingText(Phrase text, Vec2 at, float seconds, std::optional<engine::Box> within) {
     // It rises over the floor, where the words of the bubbles are to be read, and over any amount still rising, such
     // as the other of a reward that pays in two currencies.
     std::erase_if(amounts_, [](const auto& amount) { return !amount; });
     keepOff_.clear();
     if (const auto* speech = DialogManager::Instance.Get()) speech->AddBubbleBoxes(keepOff_);
     for (const auto& amount : amounts_) keepOff_.push_back(amount->Require<engine::Rect>().CanvasBox());
-    auto& amount = Varnik::ShowRisingText(engine::Prefab("Prefabs/ScenePrefab/incomeText"), node(), std::move(text), at,
-                                          {.delay = kAmountWaitSeconds, .seconds = seconds, .keepOff = keepOff_});
+    auto& amount = Varnik::ShowRisingText(
+        engine::Prefab("Prefabs/ScenePrefab/incomeText"), node(), std::move(text), at,
+        {.delay = kAmountWaitSeconds, .seconds = seconds, .keepOff = keepOff_, .within = within});
     amount.node().Add<BehindBubbles>();
     amounts_.emplace_back(amount.node());
 }

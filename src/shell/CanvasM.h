@@ -28,14 +28,21 @@ class CanvasM : public engine::Component {
 public:
     static inline engine::Ref<CanvasM> Instance;
 
+    /// The amount of a reward waits where it was earned, then rises and is gone.
+    static constexpr float kAmountWaitSeconds = 0.8f;
+    static constexpr float kAmountRiseSeconds = 1.5f;
+
     /// Flies `count` icons between two canvas points; unless `num` is empty, the amount rises where they start.
     void FlyIcon(IconFlyControl::ResType type, engine::Vec2 startPos, engine::Vec2 endPos, const std::string& num,
                  int count);
-    /// `FlyIcon` from any node to the HUD counter of a currency code.
-    void FlyReward(int currency, const engine::Node& from, int64_t amount, int count = 10);
+    /// `FlyIcon` from any node to the HUD counter of a currency code. With `within`, such as the row of a list that
+    /// holds `from`, the amount rises within it where it can rather than over its neighbours.
+    void FlyReward(int currency, const engine::Node& from, int64_t amount, int count = 10,
+                   const engine::Node* within = nullptr);
     /// A text that waits at a canvas point, rises over `seconds` and is gone. Where it would cross the words of a
-    /// bubble or another such text, it starts a line lower or higher; and it passes behind a bubble that comes over it.
-    void ShowRisingText(Phrase text, engine::Vec2 at, float seconds);
+    /// bubble or another such text, or leave the canvas box `within`, it starts a line lower or higher; and it passes
+    /// behind a bubble that comes over it.
+    void ShowRisingText(Phrase text, engine::Vec2 at, float seconds, std::optional<engine::Box> within = {});
 
     /// Offers the first finished reservation, unless a window is shown.
     static void GetFinishedAppointment();
@@ -78,6 +85,9 @@ private:
     engine::Ref<Multilingual> FloatBarTxt;
     /// The banner is up, but stays away while something covers the shop.
     bool isGreeting_ = false;
+
+    /// What rises with an amount of that currency: its caption and `num`.
+    static Phrase AmountText(IconFlyControl::ResType type, const std::string& num);
 
     /// A node of a HUD bar, with the place of its parent among the bar's nodes.
     struct HudPart {

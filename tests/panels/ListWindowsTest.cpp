@@ -1,3 +1,4 @@
+#include "data/config/TaskRecords.h"
 #include "engine/gfx/Screen.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -159,6 +160,52 @@ TEST_F(ListWindowsTest, AStrangerShowsNothingAndATypeWithoutRewardIsSettledByALo
     Open("CustomInfoPanel", row);
     EXPECT_FALSE(Shows("CustomInfoPanel/GetReward"));
     EXPECT_TRUE(Beans().GetCustomerGetedReward(200));
+}
+
+// A claimed row keeps its place while its amount rises from the claim button, so the amount never lies on the words
+// of another row, such as the figures of the row below that moves up once the amount is gone, or of the fixed row.
+TEST_F(ListWindowsTest, TheAmountOfAClaimedTaskRisesClearOfTheOtherRowsWords) {
+    Beans().AddPlayerPrestige(100);
+    for (const auto& [id, bean] : Beans().GetTodayTaskBean()) {
+        const DailyTasks& task = Tables().GetDailyTasks(id);
+        if (task.TargetType != DailyTarget::TaskClaimed)
+            Beans().AddDailyTaskFinishValue(task.TargetType, task.Target, task.Npc);
+    }
+    UIManagers::Instance->ShowWindow("", "TaskPanel");
+    game.Wait(0.5);
+    hand.Tap(playtest::RequireTarget("TaskPanel/ToggleGroup/Daily"));
+    game.Wait(0.5);
+    const engine::Node& list = playtest::RequireTarget("DailyTask/DailyScrollView/Viewport/Content");
+    ASSERT_GE(playtest::FindTargets("@TasksItem/GetReward").size(), 3u) << "rows to move up";
+    const engine::Node& claimed = list.Child(0);
+    hand.Tap(claimed.Require("GetReward"));
+
+    const auto wordsOfTheOthers = [&] {
+        std::vector<engine::Box> words;
+        for (const TasksItem* row : playtest::RequireTarget("TaskPanel").GetAll<TasksItem>()) {
+            if (&row->node() == &claimed) continue;
+            for (const engine::Text* text : row->node().GetAll<engine::Text>()) {
+                if (const auto shown = playtest::VisibleBoxOf(text->node()); shown && !text->GetText().empty())
+                    words.push_back(*shown);
+            }
+        }
+        return words;
+    };
+    int frames = 0;
+    size_t claimedPlace = claimed.SiblingIndex();
+    for (; !playtest::FindTargets("Canvas/incomeText").empty(); ++frames) {
+        const engine::Box amount = playtest::BoxOf(playtest::RequireTarget("Canvas/incomeText"));
+        for (const engine::Box& words : wordsOfTheOthers()) ASSERT_FALSE(words.Overlaps(amount)) << "frame " << frames;
+        EXPECT_EQ(claimed.SiblingIndex(), claimedPlace) << "frame " << frames;
+        game.Frames(1);
+    }
+    EXPECT_GT(frames, 120);
+    // Then the rows that can still be claimed close up above it.
+    game.Wait(0.2);
+    EXPECT_FALSE(claimed.Require("GetReward").IsActive());
+    EXPECT_GT(claimed.SiblingIndex(), claimedPlace);
+    for (size_t place = 0; place < claimed.SiblingIndex(); ++place)
+        EXPECT_TRUE(list.Child(place).Require("GetReward").IsActive()) << place;
 }
 
 /// The list windows at a shape of the window, in a shop whose lists are long.

@@ -71,6 +71,9 @@ void TaskPanel::InitRows() {
     for (const auto& [id, task] : today) {
         if (id != today.Last().first) DailyItems.Add(id, row.Instantiate<TasksItem>(*DailyContext));
     }
+    for (const auto& items : {&AchieveItems, &DailyItems}) {
+        for (const auto& [key, item] : *items) item->onPlaceFreed += {this, &TaskPanel::PutRowsInOrder};
+    }
 }
 
 void TaskPanel::UpdateUI() {
@@ -102,12 +105,14 @@ void TaskPanel::UpdateAchieve() {
         const auto& tiers = *DataManager::Instance->GetAchieves(group);
         item->SetData(tiers.at(std::min<size_t>(AchieveManager::Instance->GetTaskProgress(group), tiers.size() - 1)));
     }
+    for (const auto& [group, item] : AchieveItems) item->KeepClaimedPlace();
 }
 
 void TaskPanel::UpdateDaily() {
     const DataManager& tables = *DataManager::Instance;
     dailyLock->node().SetActive(IsDailyLocked());
     for (const auto& [id, item] : DailyItems) item->SetData(tables.GetDailyTasks(id));
+    for (const auto& [id, item] : DailyItems) item->KeepClaimedPlace();
     if (const auto& today = BeanManager::Instance->GetTodayTaskBean(); !today.empty())
         DailyItem->SetData(tables.GetDailyTasks(today.Last().first));
 }

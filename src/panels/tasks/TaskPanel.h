@@ -39,6 +39,7 @@ private:
     void InitReservationItem();
 
     void DataChange(Bean bean, const std::string& value);
+    void PutRowsInOrder() { isStale = true; }
     void UpdateAchieve();
     void UpdateDaily();
     void UpdateReservation();

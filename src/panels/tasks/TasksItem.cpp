@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kFillSeconds = 0.2f;
 constexpr int kDailyRewardIcons = 15;
+constexpr int kAchieveRewardIcons = 10;
 
 /// A ladder that follows the level of one decoration or one of the staff shows that decoration or that person, so
 /// that the tip desk's ladder and the cashier's are told apart at a glance; others show the icon of their kind.
@@ -114,8 +115,20 @@ void TasksItem::ShowProgress(std::string_view text, float fill) {
 
 void TasksItem::GetRewardClick() {
     if (CurrentStage() != Stage::Claimable) return;
+    claimedPlace = node().SiblingIndex();
+    StartRoutine(FreeClaimedPlace());
     // The payment makes the window fill every row anew.
     DailyTask ? ClaimDailyTask(*DailyTask) : ClaimAchievement(Achieve->Group);
+}
+
+void TasksItem::KeepClaimedPlace() {
+    if (claimedPlace) node().SetSiblingIndex(*claimedPlace);
+}
+
+engine::Routine TasksItem::FreeClaimedPlace() {
+    co_await engine::Seconds{CanvasM::kAmountWaitSeconds + CanvasM::kAmountRiseSeconds};
+    claimedPlace.reset();
+    onPlaceFreed();
 }
 
 void TasksItem::ClaimDailyTask(const DailyTasks& task) {
@@ -123,11 +136,11 @@ void TasksItem::ClaimDailyTask(const DailyTasks& task) {
     if (task.TargetType != DailyTarget::TaskClaimed) state.AddDailyTaskFinishValue(DailyTarget::TaskClaimed, 1);
     state.SetDailyTaskFinishGeted(task.ID, true);
     Currencies::Earn(task.RewardType, task.Reward, "每日任务");
-    CanvasM::Instance->FlyReward(task.RewardType, GetReward->node(), task.Reward, kDailyRewardIcons);
+    CanvasM::Instance->FlyReward(task.RewardType, GetReward->node(), task.Reward, kDailyRewardIcons, &node());
 }
 
 void TasksItem::ClaimAchievement(int group) {
     const auto [currency, amount] = AchieveManager::Instance->GetRewarde(group);
     Currencies::Earn(currency, amount, "成就");
-    CanvasM::Instance->FlyReward(currency, GetReward->node(), amount);
+    CanvasM::Instance->FlyReward(currency, GetReward->node(), amount, kAchieveRewardIcons, &node());
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 
 struct Achieve;
 struct DailyTasks;
@@ -26,6 +29,12 @@ public:
     void SetData(const DailyTasks& task);
     void SetData(const ::Achieve& tier);
     void GetRewardClick();
+    /// A row whose reward has just been claimed keeps the place where it was tapped while the amount rises over it,
+    /// rather than leave the amount on the figures of the row that would move up into it. Its list calls this once it
+    /// has put its rows in order.
+    void KeepClaimedPlace();
+    /// When a claimed row gives up its place, for its list to put the rows in order again.
+    engine::Event<> onPlaceFreed;
 
     /// The row shown is one of these.
     const DailyTasks* DailyTask = nullptr;
@@ -42,6 +51,7 @@ private:
     void ShowProgress(std::string_view text, float fill);
     void ClaimDailyTask(const DailyTasks& task);
     void ClaimAchievement(int group);
+    engine::Routine FreeClaimedPlace();
 
     engine::Ref<Varnik::Multilingual> Description;
     engine::Ref<Varnik::ImageText> Reward;
@@ -51,4 +61,6 @@ private:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Node> claimedMark;
     std::vector<const engine::Picture*> dailyIcons, achieveIcons;
+    /// Where it was when its reward was claimed, while the amount rises.
+    std::optional<size_t> claimedPlace;
 };

@@ -28,8 +28,10 @@ engine::Vec2 WithinScreen(engine::Vec2 point, float width) {
 constexpr int kFurthestLines = 3;
 
 /// How far a text that lies at the canvas box `box`, and will rise by `lift`, is to be moved to keep off `keepOff` all
-/// the way up: not at all, a line down, a line up, two lines down ..., as long as it stays whole on the screen.
-engine::Vec2 ShiftOffTheBoxes(const engine::Box& box, engine::Vec2 lift, std::span<const engine::Box> keepOff) {
+/// the way up: not at all, a line down, a line up, two lines down ..., as long as it stays whole on the screen and
+/// between the top and the bottom of `within`.
+engine::Vec2 ShiftOffTheBoxes(const engine::Box& box, engine::Vec2 lift, std::span<const engine::Box> keepOff,
+                              std::optional<engine::Box> within) {
     // A line down, against the way it rises.
     const engine::Vec2 down = -glm::normalize(lift) * box.Size().y;
     const engine::Box screen = engine::Screen::SafeArea();
@@ -37,6 +39,7 @@ engine::Vec2 ShiftOffTheBoxes(const engine::Box& box, engine::Vec2 lift, std::sp
         const engine::Vec2 shift = down * (static_cast<float>((step + 1) / 2) * (step % 2 ? 1.f : -1.f));
         const engine::Box way{glm::min(box.min, box.min + lift) + shift, glm::max(box.max, box.max + lift) + shift};
         if (!screen.Contains(way.min) || !screen.Contains(way.max)) continue;
+        if (within && (way.min.y < within->min.y || way.max.y > within->max.y)) continue;
         if (std::ranges::none_of(keepOff, [&](const engine::Box& other) { return other.Overlaps(way); })) return shift;
     }
     return {};
@@ -55,9 +58,9 @@ Multilingual& ShowRisingText(const engine::Prefab& prefab, engine::Node& layer, 
     const float width = rising.Require<engine::Rect>().Size().x * glm::length(layerToCanvas.x);
     engine::Vec2 start = rise.wholeOnScreen ? WithinScreen(at, width) : at;
     rising.SetLocalPosition(layerToCanvas.Inverse() * start);
-    if (!rise.keepOff.empty()) {
-        start +=
-            ShiftOffTheBoxes(rising.Require<engine::Rect>().CanvasBox(), layerToCanvas.y * rise.height, rise.keepOff);
+    if (!rise.keepOff.empty() || rise.within) {
+        start += ShiftOffTheBoxes(rising.Require<engine::Rect>().CanvasBox(), layerToCanvas.y * rise.height,
+                                  rise.keepOff, rise.within);
         rising.SetLocalPosition(layerToCanvas.Inverse() * start);
     }
     engine::tween::MoveLocal(rising, rising.LocalPosition() + engine::Vec2{0, rise.height}, rise.seconds)

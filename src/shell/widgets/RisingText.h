@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -21,6 +22,9 @@ struct Rise {
     /// Canvas boxes, in pixels, that it keeps off all the way up: where it would cross one it starts a line lower, or
     /// higher, as near as it can and whole on the screen.
     std::span<const engine::Box> keepOff;
+    /// A canvas box, in pixels, between whose top and bottom it rises where it can, such as the row of a list that it
+    /// was earned in: where it would leave it, it starts a line lower or higher as above. The screen by default.
+    std::optional<engine::Box> within;
 };
 
 /// A text made from `prefab`, which has a `Multilingual`, under `layer` (a canvas of the screen or of the floor) where
