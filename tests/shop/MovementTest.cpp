@@ -1146,6 +1146,33 @@ TEST_F(MovementTest, NoStylistStrollsOntoWhoeverStandsAsideByTheRightArch) {
     for (AbstractCharacter* walker : walkers) walker->node().Destroy();
 }
 
+// A stylist on her way to stroll up the right aisle, where someone has come to stand on her place since she set out,
+// as one who stands aside there by the right arch's mouth, strolls elsewhere rather than onto them.
+TEST_F(MovementTest, AStylistOnHerWayToStrollGoesElsewhereWhereSomeoneHasComeToStand) {
+    NobodyElseComesIn();
+    Beans().SetAdornLv(200, 1);
+    game.Frames(1);
+    Service& chair = *GameContext::ctx->GetService("200");
+    const auto stylists = Scene().GetAll<EmployeeHairstylist>();
+    const AbstractCharacter& stylist =
+        *(*std::ranges::min_element(stylists, {}, [&](const EmployeeHairstylist* one) {
+             return engine::Distance(one->node().Position(), chair.workerPosition->Position());
+         }))->character;
+    constexpr float kStroll = 1.45f;
+    for (const Vec2 place : {Vec2{4.62f, 11.25f}, Vec2{4.15f, 9.85f}}) {
+        HaircutServer::Main().HairstylistWander(chair, place);
+        game.Wait(0.5);
+        const AbstractCharacter& other = *StartWalking({{place + Vec2{0.3f, -1.5f}, place, kStroll}}).front();
+        ASSERT_TRUE(
+            game.Until(20, [&] { return stylist.IsReachedEndofCurrentPath() && other.IsReachedEndofCurrentPath(); }));
+        EXPECT_GT(engine::Distance(stylist.node().Position(), chair.workerPosition->Position()), 2) << "she strolls";
+        EXPECT_FALSE(Crowds(stylist.node().Position(), other.node().Position()))
+            << stylist.node().Position().x << " " << stylist.node().Position().y;
+        other.node().Destroy();
+        game.Frames(1);
+    }
+}
+
 // Whoever walks straight to a spot aside keeps out of anyone who stands or walks to stand aside meanwhile: two who meet
 // on the way, or one who walks through another who stands, walk into each other; two who set out in each other, as
 // two who come up in step, do only where they stay so.

@@ -22,6 +22,7 @@
 #include "shop/markers/HaircutProgressbar.h"
 #include "shop/people/AbstractCharacter.h"
 #include "shop/people/PathAgent.h"
+#include "shop/people/Reach.h"
 #include "shop/people/Room.h"
 #include "shop/people/WatchArea.h"
 #include "shop/staff/EmployeeHairstylist.h"
@@ -39,6 +40,9 @@ constexpr float kFurthestFromChair = 2;
 /// A stylist called back from no further than this goes at once, whoever passes.
 constexpr float kBesideHerChair = 1;
 constexpr int kDancesInTen = 4;
+/// How often a stylist on her way to stroll looks again at the place she is going to.
+constexpr float kLookAtStrollInterval = 0.5f;
+constexpr std::string_view kLookAtStroll = "LookAtStroll";
 constexpr float kChatInterval = 7;
 constexpr float kBubbleCheckInterval = 5;
 constexpr auto kBubblePatience = 18s;
@@ -266,8 +270,9 @@ bool HaircutServer::IsStylistGoingTo(engine::Vec2 spot) const {
     });
 }
 
-engine::Vec2 HaircutServer::StrollPlaceFor(const EmployeeHairstylist& stylist) const {
-    std::vector<engine::Vec2> taken;
+engine::Vec2 HaircutServer::StrollPlaceFor(const EmployeeHairstylist& stylist,
+                                           std::span<const engine::Vec2> alsoTaken) const {
+    std::vector<engine::Vec2> taken(alsoTaken.begin(), alsoTaken.end());
     for (const auto& [id, other] : workTables) {
         if (other && other.Get() != &stylist) taken.push_back(other->character->navAgent->destination);
     }
@@ -291,12 +296,24 @@ engine::Vec2 HaircutServer::StrollPlaceFor(const EmployeeHairstylist& stylist) c
     return WatchArea::RoomiestPosIn(hairstylistWanderAreas, taken);
 }
 
+// On the way she looks again every half second: where someone has come to stand on her place since she set out, as a
+// customer who stands aside by the right arch's mouth for whoever comes down it, she strolls elsewhere rather than
+// onto them. Sent anywhere else meanwhile, as back to her chair, she stops looking.
 void HaircutServer::HairstylistWander(Service& chair, engine::Vec2 dest) {
     EmployeeHairstylist& stylist = StylistOf(chair);
     const auto maybeDance = [&stylist] {
         if (engine::Random::Int(0, 9) < kDancesInTen) stylist.Dance();
     };
     stylist.character->SetDestination(dest, {&stylist, maybeDance}, BeyondTheNearerEnd(chair));
+    const auto lookAgain = [this, &chair, &stylist, dest] {
+        const PathAgent& legs = *stylist.character->navAgent;
+        if (legs.destination != dest || legs.IsReachedEndofCurrentPath()) return stylist.CancelInvoke(kLookAtStroll);
+        if (!SomeoneStandsAt(dest, legs)) return;
+        if (const engine::Vec2 elsewhere = StrollPlaceFor(stylist, std::span(&dest, 1)); !Crowds(elsewhere, dest))
+            HairstylistWander(chair, elsewhere);
+    };
+    stylist.CancelInvoke(kLookAtStroll);
+    stylist.InvokeRepeating(kLookAtStroll, kLookAtStrollInterval, kLookAtStrollInterval, {&stylist, lookAgain});
 }
 
 std::vector<engine::Box> HaircutServer::BeyondTheNearerEnd(const Service& chair) const {

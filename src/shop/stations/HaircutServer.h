@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 
 #include "engine/time/Signal.h"
@@ -32,8 +33,11 @@ public:
     /// Whether a stylist is going to, or stands at, a spot that crowds `spot`.
     bool IsStylistGoingTo(engine::Vec2 spot) const;
     /// Somewhere to stroll to, as far as the corners allow from where the other stylists and the shift workers stand
-    /// or are going, and from whoever stands aside by an arch meanwhile.
-    engine::Vec2 StrollPlaceFor(const EmployeeHairstylist& stylist) const;
+    /// or are going, from whoever stands aside by an arch meanwhile, and from the places `alsoTaken`.
+    engine::Vec2 StrollPlaceFor(const EmployeeHairstylist& stylist, std::span<const engine::Vec2> alsoTaken = {}) const;
+    /// Sends the chair's stylist to stroll at `dest`, where she may dance. On the way she looks again every half
+    /// second, and strolls elsewhere where someone has come to stand there meanwhile.
+    void HairstylistWander(Service& chair, engine::Vec2 dest);
 
 private:
     /// One customer's turn in a chair.
@@ -60,7 +64,6 @@ private:
     void CreateHaircutProgressbar(Tourist& t, float duration);
     engine::Action GetCompleteServiceFunc(const Haircut& cut);
     engine::Action GetFinishSessionFunc(const Haircut& cut);
-    void HairstylistWander(Service& chair, engine::Vec2 dest);
     /// What a stylist whose place lies in the aisle before a row keeps off on her ways to and from her strolls: the
     /// floor before the row beyond her place from its nearer end, so that she goes round that end and along the way
     /// behind the row rather than before the other chairs of her row. Nothing for a stylist of the back row.
