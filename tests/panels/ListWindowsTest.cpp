@@ -135,6 +135,22 @@ TEST_F(ListWindowsTest, ComposedTextsFollowTheLanguage) {
     EXPECT_EQ(TextOf("Attribute_1"), fmt::format("增加小费收入+ {}\n", row.TipAdditionAllVal));
 }
 
+// The promotion that brings a customer is a line like the other needs: what is needed on the left, and the promotion
+// alone on the right; and none shows for a customer whom any promotion brings.
+TEST_F(ListWindowsTest, APromotionThatACustomerNeedsReadsLikeTheOtherNeeds) {
+    const Customer& row = Tables().GetCustomer(500);
+    Open("CustomInfoPanel", row);
+    EXPECT_EQ(TextOf("Infotmation/Need/Caption"), "Promotion needed");
+    EXPECT_EQ(TextOf("Infotmation/Need"), "Signboard");
+    BeanManager::SetLanguage(SystemLanguage::ChineseSimplified);
+    game.Frames(1);
+    EXPECT_EQ(TextOf("Infotmation/Need/Caption"), "需要宣传方式");
+    EXPECT_EQ(TextOf("Infotmation/Need"), Tables().GetAdvertise(row.UnlockAdvertise).Name);
+
+    Open("CustomInfoPanel", Tables().GetCustomer(100));
+    EXPECT_FALSE(Shows("Infotmation/Need/Caption"));
+}
+
 TEST_F(ListWindowsTest, ACustomersRewardIsPaidOnceOnEitherCard) {
     Customer row = Tables().GetCustomer(200);
     row.type = CurrencyCode::Gold;
