@@ -690,6 +690,70 @@ TEST_F(MovementTest, TheThiefPassesAShoulderFromEachInAFullQueueOnHisWayInAndToA
     EXPECT_EQ(queue.QueueCount(), queue.Capacity) << "The queue stood all the while.";
 }
 
+// As the barber queue steps up, its two rows walk past each other the opposite ways, a head apart in depth: each walks
+// straight along its row, rather than round the one whose place it goes to, who still stands there when its way is
+// found, so that no face of the back row shows under the head of one of the front row on the way. Once the head has
+// left, and again with the next head gone a beat later, as when two chairs come free at once.
+TEST_F(MovementTest, AsTheBarberQueueStepsUpItsRowsKeepToThemAndTheBackRowsFacesShow) {
+    NobodyElseComesIn();
+    TouristsManager& manager = *TouristsManager::Instance;
+    GuestQueue& queue = *GameContext::ctx->barberServer->queue;
+    // Within this sideways and depth of a face behind, a head in front hides more than a tenth of it
+    // (`FloorPlanTest.EveryFaceInAQueueShows` holds the rows a head apart, 1.4).
+    const Vec2 kHides{0.45f, 1.25f};
+    for (const int leaving : {1, 2}) {
+        while (queue.Dequeue()) {
+        }
+        std::vector<Tourist*> queued;
+        while (!queue.IsQueueFull()) {
+            Tourist& guest = manager.CreateGuest(engine::Prefab("Prefabs/Customers/Student"), {});
+            queue.Enqueue(guest);
+            guest.node().SetPosition(guest.character->navAgent->destination);
+            queued.push_back(&guest);
+        }
+        game.Frames(2);
+        const float backRow = queue.Place(0).y;
+        // The row of each who steps up along one, not through the turn from one to the other.
+        std::map<const Tourist*, float> alongRow;
+        const auto leave = [&] {
+            Tourist* head = static_cast<Tourist*>(queue.Dequeue());
+            head->character->SetDestination(head->node().Position() + Vec2{-1, 3});
+            std::erase(queued, head);
+            alongRow.clear();
+            for (const Tourist* guest : queued) {
+                const float row = guest->character->navAgent->destination.y;
+                if (std::abs(guest->node().Position().y - row) < 0.01f) alongRow[guest] = row;
+            }
+        };
+        leave();
+        float strayed = 0;
+        for (int64_t frame = 0; frame < engine::FramesIn(3); ++frame) {
+            if (leaving == 2 && frame == engine::FramesIn(0.5)) leave();
+            game.Frames(1);
+            for (const auto& [guest, row] : alongRow) {
+                strayed = std::max(strayed, std::abs(guest->node().Position().y - row));
+                if (row != backRow) continue;
+                const Vec2 face = guest->node().Position();
+                for (const Tourist* before : queued) {
+                    const Vec2 apart = face - before->node().Position();
+                    EXPECT_FALSE(std::abs(apart.x) < kHides.x && apart.y > 0 && apart.y < kHides.y)
+                        << leaving << " left: a face at " << face.x << " " << face.y << " under a head " << apart.y
+                        << " in front, frame " << frame;
+                }
+            }
+        }
+        EXPECT_LT(strayed, 0.1f) << leaving << " left";
+        for (const Tourist* guest : queued) {
+            EXPECT_LT(engine::Distance(guest->node().Position(), guest->character->navAgent->destination), 0.001f)
+                << "Each has come to its place.";
+        }
+        for (const auto& tourist : *TouristsManager::Instance) {
+            if (tourist) tourist->node().Destroy();
+        }
+        game.Frames(1);
+    }
+}
+
 // Through the back gate and the front door neither of two can step aside: the one behind falls in behind.
 void MovementTest::GoOneBehindTheOther() {
     struct Pair {
