@@ -532,19 +532,17 @@ TEST_F(MovementTest, ThoseWhoComeDownTheRightAisleForTheDoorPassTheWaiterBelowTh
 // Those who pass the right end of the front row, between the door and the right arch, meet there in the aisle beside
 // it, and each keeps right: one who comes down would step aside into the end of the strip before the row, where the
 // end chair's customer leaves and its coins are picked up, and cut across it for the door. Met at every point of the
-// way up and down, both keep off the strip, but for a brush of its edge by one who steps aside at the last moment
-// rather than walk into the other.
+// way up and down, both step aside only off the strip.
 TEST_F(MovementTest, ThoseWhoMeetBesideTheRightEndOfTheFrontRowStepAsideOffTheStripBeforeIt) {
     NobodyElseComesIn();
     Scene().Require<Service>("Haircuts/Chair6").SetLevel(1);
     game.Frames(1);
     const engine::Box aisle = playtest::FrontAisle();
     // The end of the strip and the floor beside it as far as a knot reaches, short of its lower edge, whose corner a
-    // walker turning round it for the door or the arch may brush, and of its outer edge, which one who steps aside at
-    // the last moment, rather than walk into the other, may brush.
-    constexpr float kBelow = 0.3f, kBeside = 0.1f;
+    // walker turning round it for the door or the arch may brush.
+    constexpr float kBelow = 0.3f;
     const engine::Box stripsEnd{{aisle.max.x - playtest::kRoundTheEnds, aisle.min.y + kBelow},
-                                {aisle.max.x + playtest::kRoundTheEnds - kBeside, aisle.max.y}};
+                                {aisle.max.x + playtest::kRoundTheEnds, aisle.max.y}};
     constexpr Vec2 kArch{5.9f, 13}, kDoor{0.3f, 0.9f};
     for (int start = 0; start < 10; ++start) {
         // The one coming up sets out later and later, so that they meet further and further down.

@@ -35,8 +35,6 @@ constexpr float kSettle = 0.6f;
 /// What it costs to meet someone in a second, to stay in someone for a second, and to turn a radian from the way
 /// of the last frame; going off the path costs the change of velocity as a share of the speed.
 constexpr float kMeetingCost = 2, kOverlapCost = 3, kTurningCost = 0.1f, kOffPathCost = 0.5f, kSlowCost = 0.5f;
-/// Within this many seconds of meeting someone, a walker may step aside anywhere it can.
-constexpr float kSoon = 0.5f;
 /// How near a corner one who has stepped aside may leave it out.
 constexpr float kCornerCut = 0.8f;
 /// A walker heeds no more than this many of those near it.
@@ -431,17 +429,8 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
     // The cheapest that keeps to open floor, from where the corner can still be walked to straight; the floor is
     // looked at only for the few that come first, and once for both paces of a turn. Of equal choices the one tried
     // first wins.
-    // Whether it stands in someone already, or is about to, and may step aside anywhere; worked out only where a step
-    // would lead into an aisle.
-    std::optional<bool> aboutToMeet;
-    const auto mayStepAnywhere = [&] {
-        if (!aboutToMeet) {
-            const Holds soon = meet(straight * speed, kSoon).met;
-            aboutToMeet = (soon[0] | soon[1] | soon[2] | soon[3]) != 0 ||
-                          std::ranges::any_of(nearby, [](const Other& other) { return other.gap < 0; });
-        }
-        return *aboutToMeet;
-    };
+    // Whether it stands in someone already, and may step out of them anywhere.
+    const bool inSomeone = std::ranges::any_of(nearby, [](const Other& other) { return other.gap < 0; });
     enum class Floor : uint8_t { Unseen, Open, Closed };
     std::array<Floor, std::size(kTurns)> floor{};
     floor[0] = Floor::Open;
@@ -452,14 +441,14 @@ PathAgent::Heading PathAgent::LookAbout(Vec2 position, Vec2 straight, Vec2 waypo
         if (there == Floor::Unseen) {
             // Furniture's edge may run through open floor, so the step is held against the furniture too.
             // Nor does it step into an aisle that its way keeps off, or to where the way on to the corner would cut
-            // through one that the straight way does not, unless it is about to walk into someone: one who came down
-            // the side of the salon for the door and met someone coming up would step, keeping right, into the end of
-            // the strip before the front row, among those who come round the row from its chairs.
+            // through one that the straight way does not, unless it has to step out of someone: one who came down the
+            // side of the salon for the door and met someone coming up would step, keeping right, into the end of the
+            // strip before the front row, among those who come round the row from its chairs.
             const bool clear = HasRoom(grid, ahead) && !grid.InObstacle(ahead) && grid.Sees(position, ahead) &&
-                               (!EntersAnAisleKeptOff(position, ahead) || mayStepAnywhere());
+                               (inSomeone || !EntersAnAisleKeptOff(position, ahead));
             there = clear && grid.Sees(ahead, waypoint) &&
-                            (!EntersAnAisleKeptOff(ahead, waypoint) || EntersAnAisleKeptOff(position, waypoint) ||
-                             mayStepAnywhere())
+                            (inSomeone || !EntersAnAisleKeptOff(ahead, waypoint) ||
+                             EntersAnAisleKeptOff(position, waypoint))
                         ? Floor::Open
                         : Floor::Closed;
         }
