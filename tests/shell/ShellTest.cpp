@@ -61,6 +61,14 @@ protected:
         return names;
     }
 
+    /// A customer who stands where the point `onScreen` of the screen shows the floor and asks what it'll be.
+    static Tourist& SpeaksAt(engine::Vec2 onScreen) {
+        auto& guest = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
+        guest.node().SetPosition(engine::Camera::Main->ToFloor(onScreen));
+        DialogManager::Instance->Create(guest.node(), "What'll it be today?", 4);
+        return guest;
+    }
+
     playtest::Hand hand{game};
 };
 
@@ -296,9 +304,7 @@ TEST_F(ShellTest, ABubbleLiesOverTheDropsMarkersAndRisingAmountsOfTheFloorWhileT
 // The coins fly over the HUD to their counter, but a bubble is read: on their way they pass behind its words.
 TEST_F(ShellTest, CoinsFlyingToTheirCounterPassBehindABubble) {
     const engine::Box screen = engine::Screen::Canvas();
-    auto& guest = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
-    guest.node().SetPosition(engine::Camera::Main->ToFloor({screen.Center().x, screen.min.y + screen.Size().y * 0.7f}));
-    DialogManager::Instance->Create(guest.node(), "What'll it be today?", 4);
+    Tourist& guest = SpeaksAt({screen.Center().x, screen.min.y + screen.Size().y * 0.7f});
     game.Wait(0.5);
     CoinThrower::Instance->CollectDirectFromObject(9'100, guest.node());
 
@@ -321,9 +327,7 @@ TEST_F(ShellTest, CoinsFlyingToTheirCounterPassBehindABubble) {
 // Whatever flies from the floor to the HUD, a coin or a product for the bag, is not drawn while it lies on the words.
 TEST_F(ShellTest, WhatFliesToTheHudPassesBehindABubble) {
     const engine::Box screen = engine::Screen::Canvas();
-    auto& guest = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
-    guest.node().SetPosition(engine::Camera::Main->ToFloor(screen.Center()));
-    DialogManager::Instance->Create(guest.node(), "What'll it be today?", 4);
+    SpeaksAt(screen.Center());
     game.Wait(0.5);
     const engine::Vec2 words = BoxOf(RequireTarget("@DialogBox/Body")).Center();
     const engine::Vec2 clear{words.x, screen.min.y + screen.Size().y * 0.9f};
@@ -355,10 +359,8 @@ TEST_F(ShellTest, TheAmountsOfARewardRiseClearOfABubblesWordsAndOfEachOther) {
     engine::Node& claim = RequireTarget("ReservationGetPanel/Confirm");
 
     // The customer's words lie where the amounts would start, over the claim button.
-    auto& guest = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
+    Tourist& guest = SpeaksAt(BoxOf(claim).Center());
     const engine::Camera& camera = *engine::Camera::Main;
-    guest.node().SetPosition(camera.ToFloor(BoxOf(claim).Center()));
-    DialogManager::Instance->Create(guest.node(), "What'll it be today?", 4);
     game.Wait(0.2);
     const engine::Node& bubble = RequireTarget("@DialogBox/Body");
     const engine::Vec2 above = BoxOf(claim).Center() - BoxOf(bubble).Center();
@@ -396,9 +398,7 @@ TEST_F(ShellTest, TheAmountsOfARewardRiseClearOfABubblesWordsAndOfEachOther) {
 // Behind a window the floor is dimmed, bubbles and all, and a reward claimed there flies in front of it whole.
 TEST_F(ShellTest, ARewardClaimedInAWindowFliesInFrontOfTheBubblesBehindIt) {
     const engine::Box screen = engine::Screen::Canvas();
-    auto& guest = engine::Prefab("Prefabs/Customers/Student").Instantiate<Tourist>();
-    guest.node().SetPosition(engine::Camera::Main->ToFloor(screen.Center()));
-    DialogManager::Instance->Create(guest.node(), "What'll it be today?", 4);
+    SpeaksAt(screen.Center());
     game.Wait(0.5);
     Manager().ShowWindow("", "TaskPanel");
     game.Wait(0.4);
