@@ -23,8 +23,6 @@ public:
     virtual bool InTheWay() const { return true; }
     /// How close others' feet may come, sideways and in depth, before one stands in the other.
     virtual Vec2 ElbowRoom() const = 0;
-    /// Whether it stands only until its next step, having been sent on.
-    virtual bool SetsOut() const { return false; }
 
     /// Whether this walker was made before `other`: the same in every run with the same seed, unlike their places
     /// in memory, so that the one of two who gives way to the other does not hang on where each was made.

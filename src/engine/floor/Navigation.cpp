@@ -63,14 +63,11 @@ void Navigation::RequestPath(Vec2 start, Vec2 goal, const Callback<const Path&>&
                                keepOff_.assign(also.begin(), also.end());
                                AddAislesKeptOff(start, goal, keepOff_);
                                if (const auto* walker = dynamic_cast<const Walker*>(answer.GetOwner())) {
-                                   // Those who stand about the way, not the whole floor. No way leads round one
-                                   // who stands on the goal itself only until it sets out, as the next in a line that
-                                   // steps up: it will have gone on by then.
+                                   // Those who stand about the way, not the whole floor.
                                    const Box about{glm::min(start, goal) - kDetour, glm::max(start, goal) + kDetour};
                                    crowd.ForEachIn(about, *walker, [&](const Passer& other) {
                                        if (other.velocity != Vec2{}) return;
-                                       const Box room = Box::Around(other.at, walker->ElbowRoom() * 2.0f);
-                                       if (!(room.Contains(goal) && other.walker->SetsOut())) keepOff_.push_back(room);
+                                       keepOff_.push_back(Box::Around(other.at, walker->ElbowRoom() * 2.0f));
                                    });
                                }
                                answer(Grid().FindPath(start, goal, keepOff_));

@@ -25,9 +25,6 @@ public:
     engine::Vec2 Velocity() const override { return desiredVelocity * speed * pace; }
     bool InTheWay() const override;
     engine::Vec2 ElbowRoom() const override { return elbowRoom; }
-    bool SetsOut() const override {
-        return !isPaused && !givingWayAt && (unansweredRequests > 0 || currentWaypoint < path.size());
-    }
 
     engine::Action onReachedCallback;
     engine::Vec2 destination{};
