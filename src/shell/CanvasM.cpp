@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/Utils.h"
 #include "engine/core/Fault.h"
+#include "engine/gfx/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -144,6 +145,11 @@ void CanvasM::PlacePictures(HudBar& bar, const engine::Affine& toCanvas) {
 // The guide fits its dialog to the HUD every frame, and the HUD seldom changes. So the bars' nodes are listed once
 // until a bar's make-up changes, and their boxes are worked out again only once a node has moved or been switched
 // on or off, or a picture or its rectangle has changed.
+bool CanvasM::HidesWords(const engine::Box& box) const {
+    return box.max.y > engine::Screen::SafeArea().max.y ||
+           std::ranges::any_of(HudBoxes(), [&](const engine::Box& bar) { return bar.Overlaps(box); });
+}
+
 std::span<const engine::Box> CanvasM::HudBoxes() const {
     hudBoxes_.clear();
     hudBars_.resize(hud.size());

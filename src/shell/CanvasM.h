@@ -57,6 +57,9 @@ public:
     /// Where the pictures of the HUD's bars lie now, in canvas pixels: what nothing to be read or tapped should lie
     /// under. The answer lasts until the next call.
     std::span<const engine::Box> HudBoxes() const;
+    /// Whether words at `box`, in canvas pixels, lie under the HUD or above the top of the screen, where nobody reads
+    /// them.
+    bool HidesWords(const engine::Box& box) const;
 
     /// The HUD's icons of silver, gold and prestige.
     std::vector<engine::Ref<engine::Node>> Currency;

@@ -6,6 +6,9 @@
 #include "engine/floor/Collider.h"
 #include "engine/floor/Sprite.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/WidgetGroup.h"
+#include "shell/CanvasM.h"
 #include "shell/windows/UIManagers.h"
 #include "shop/camera/ZoomInZoomOut.h"
 #include "shop/effects/SpineEffect.h"
@@ -43,7 +46,13 @@ void BackYardLock::SetLocked(bool locked) {
 }
 
 void BackYardLock::Update() {
-    if (isLocked) TipsPanel->SetPosition(node().Position() + offSet);
+    if (!isLocked) return;
+    TipsPanel->SetPosition(node().Position() + offSet);
+    // Under the HUD its words are not read, so there it waits unseen until the view moves on.
+    if (const CanvasM* canvas = CanvasM::Instance.Get()) {
+        const bool hidden = canvas->HidesWords(TipsPanel->Require<engine::Rect>().CanvasBox());
+        engine::WidgetGroup::Of(*TipsPanel).SetAlpha(hidden ? 0.f : 1.f);
+    }
 }
 
 void BackYardLock::OnPointerUp() {

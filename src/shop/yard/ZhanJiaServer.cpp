@@ -13,6 +13,7 @@
 #include "engine/gfx/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/WidgetGroup.h"
 #include "shell/CanvasM.h"
 #include "shell/bridge/SDK.h"
 #include "shell/windows/BagItemContext.h"
@@ -80,6 +81,11 @@ void ZhanJiaServer::PlaceEmptyHint() {
             clear = std::max(clear, button.max.x + kHudGap - box.min.x);
     }
     hint.SetPosition(hint.Position() + engine::Vec2{(inward + clear) / engine::Camera::Main->PixelsPerUnit(), 0});
+    // Its words are not read under a bar of the HUD or above the top of the screen, so there it waits unseen until the
+    // view moves on.
+    box.min.x += clear;
+    box.max.x += clear;
+    engine::WidgetGroup::Of(hint).SetAlpha(CanvasM::Instance->HidesWords(box) ? 0.f : 1.f);
 }
 
 engine::Routine ZhanJiaServer::Browse(engine::Ref<Tourist> guest) {
